@@ -1,0 +1,382 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace kestrune::engine {
+
+World::World() {
+    objects_.reserve(256);
+    components_.reserve(1024);
+}
+
+World::~World() {
+    // Tear down without lifecycle calls: the game is over, nothing may run on half-gone objects.
+    sequences_.stopAll();
+    for (auto& o : objects_) {
+        for (auto& c : o->components_)
+            for (auto& s : systems_) s->onComponentRemoved(*c);
+    }
+    objects_.clear();
+    systems_.clear();
+}
+
+Object& World::createObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<Object>(*this, std::move(name), nextSerial_++);
+    Object& o = *owned;
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        o.transform_.parent_ = parent;
+        parent->children_.push_back(&o.transform_);
+        o.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
+    } else {
+        roots_.push_back(&o);
+    }
+    return o;
+}
+
+Object* World::instantiate(std::string_view templateName, Transform* parent) {
+    if (!templates_) {
+        Log::error("cannot instantiate template '" + std::string(templateName) + "': no template source");
+        return nullptr;
+    }
+    return templates_->instantiate(*this, templateName, parent, Placement{});
+}
+
+Object* World::instantiate(std::string_view templateName, const Vector3& position, const Quaternion& rotation,
+                           Transform* parent) {
+    if (!templates_) {
+        Log::error("cannot instantiate template '" + std::string(templateName) + "': no template source");
+        return nullptr;
+    }
+    return templates_->instantiate(*this, templateName, parent, Placement{true, position, rotation});
+}
+
+int World::rootIndex(const Object& object) const {
+    auto it = std::find(roots_.begin(), roots_.end(), &object);
+    return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+void World::registerComponent(Component& c) {
+    c.serial_ = nextSerial_++;
+    components_.push_back(&c);
+    ++liveComponents_;
+    pendingStart_.push_back(&c);
+    if (lifecycleHold_ > 0) {
+        heldCreates_.push_back(&c);
+        return;
+    }
+    if (c.object_->activeInHierarchy()) ensureCreated(c);
+}
+
+void World::releaseLifecycle() {
+    if (lifecycleHold_ == 0 || --lifecycleHold_ > 0) return;
+    std::vector<Component*> held;
+    held.swap(heldCreates_);
+    for (Component* c : held)
+        if (!c->destroying_ && c->object_->activeInHierarchy()) ensureCreated(*c);
+}
+
+void World::ensureCreated(Component& c) {
+    if (!c.created_) {
+        c.created_ = true;
+        c.onCreate();
+    }
+    if (c.enabled_ && !c.enableCalled_ && !c.destroying_ && c.object_->activeInHierarchy()) {
+        c.enableCalled_ = true;
+        c.onEnable();
+    }
+}
+
+void World::enableComponent(Component& c) {
+    if (lifecycleHold_ > 0) return; // the release runs it
+    if (!c.object_->activeInHierarchy()) return;
+    ensureCreated(c);
+    if (!c.started_) pendingStart_.push_back(&c);
+}
+
+void World::disableComponent(Component& c) {
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.onDisable();
+    }
+}
+
+void World::refreshActive(Object& o, bool parentActive) {
+    const bool now = parentActive && o.activeSelf_;
+    if (now != o.activeInHierarchy_) {
+        o.activeInHierarchy_ = now;
+        if (now) {
+            if (lifecycleHold_ == 0)
+                for (size_t i = 0; i < o.components_.size(); ++i) {
+                    Component& c = *o.components_[i];
+                    if (c.destroying_) continue;
+                    ensureCreated(c);
+                    if (!c.started_) pendingStart_.push_back(&c);
+                }
+        } else {
+            sequences_.stopObject(o);
+            for (size_t i = 0; i < o.components_.size(); ++i) disableComponent(*o.components_[i]);
+        }
+        for (auto& s : systems_) s->onActiveChanged(o);
+    }
+    // Index loop: a hook may add children.
+    for (size_t i = 0; i < o.transform_.children_.size(); ++i)
+        refreshActive(o.transform_.children_[i]->gameObject(), o.activeInHierarchy_);
+}
+
+void World::onParentChanged(Object& o, bool wasActive) {
+    (void)wasActive;
+    auto it = std::find(roots_.begin(), roots_.end(), &o);
+    if (o.transform_.parent_) {
+        if (it != roots_.end()) roots_.erase(it);
+    } else if (it == roots_.end()) {
+        roots_.push_back(&o);
+    }
+    const Transform* p = o.transform_.parent_;
+    refreshActive(o, p ? p->gameObject().activeInHierarchy() : true);
+    for (auto& s : systems_) s->onParentChanged(o);
+}
+
+void World::onLayerChanged(Object& o) {
+    for (auto& s : systems_) s->onLayerChanged(o);
+}
+
+void World::runPendingStarts() {
+    if (pendingStart_.empty()) return;
+    // Index loop: a start call may create more components.
+    size_t keep = 0;
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->started_ || c->destroying_) continue;
+        if (c->created_ && c->enabled_ && c->object_->activeInHierarchy()) {
+            c->started_ = true;
+            c->onStart();
+        } else {
+            pendingStart_[keep++] = c;
+        }
+    }
+    // Entries before `keep` are the ones still waiting; anything appended during the loop was handled.
+    pendingStart_.resize(keep);
+}
+
+template <class F>
+void World::forEachRunnable(F&& call) {
+    runPendingStarts();
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->object_->activeInHierarchy_) call(*c);
+    }
+}
+
+void World::runFrame(float realDeltaTime) {
+    if (!(realDeltaTime >= 0)) realDeltaTime = 0; // NaN or negative from a broken clock
+    Time& t = time_;
+    ++t.frameCount_;
+    t.unscaledDeltaTime_ = realDeltaTime;
+    t.realTime_ += realDeltaTime;
+    const float scaled = std::min(realDeltaTime, t.maximumDeltaTime_) * t.timeScale_;
+    t.deltaTime_ = scaled;
+    t.time_ += scaled;
+
+    if (inputSource_) inputSource_->poll(*this);
+    for (auto& s : systems_) s->onFrameBegin(*this);
+
+    // Fixed steps until the fixed clock catches up with the scaled clock (none at time scale 0).
+    while (t.fixedTime_ + t.fixedDeltaTime_ <= t.time_ + 1e-7) {
+        t.fixedTime_ += t.fixedDeltaTime_;
+        t.inPhysicsStep_ = true;
+        forEachRunnable([](Component& c) { c.onPhysicsStep(); });
+        for (auto& s : systems_) s->onPhysicsStep(*this, t.fixedDeltaTime_);
+        sequences_.resumePhysicsStep();
+        t.inPhysicsStep_ = false;
+    }
+
+    forEachRunnable([](Component& c) { c.onFrame(); });
+    sequences_.resumeFrame();
+    for (auto& s : systems_) s->onAfterUpdate(*this, scaled);
+
+    forEachRunnable([](Component& c) { c.onAfterFrame(); });
+    sequences_.resumeEndOfFrame();
+    for (auto& s : systems_) s->onFrameEnd(*this);
+
+    flushDestroyed();
+}
+
+// ---- destruction -----------------------------------------------------------------------------
+
+void World::destroy(Object* object, float delaySeconds) {
+    if (!object || object->destroying_ || &object->world() != this) return;
+    if (delaySeconds > 0) {
+        delayed_.push_back({Ref<Object>(object), Ref<Component>(), time_.time() + delaySeconds});
+        return;
+    }
+    markDestroying(*object);
+    destroyQueue_.push_back(object);
+}
+
+void World::destroy(Component* component, float delaySeconds) {
+    if (!component || component->destroying_ || &component->world() != this) return;
+    if (delaySeconds > 0) {
+        delayed_.push_back({Ref<Object>(), Ref<Component>(component), time_.time() + delaySeconds});
+        return;
+    }
+    component->destroying_ = true;
+    componentDestroyQueue_.push_back(component);
+}
+
+void World::markDestroying(Object& o) {
+    o.destroying_ = true;
+    for (auto& c : o.components_) c->destroying_ = true;
+    for (Transform* ch : o.transform_.children_) markDestroying(ch->gameObject());
+}
+
+void World::removeComponent(Component& c) {
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.onDisable();
+    }
+    if (c.created_) c.onDestroy();
+    sequences_.stopOwner(c);
+    for (auto& s : systems_) s->onComponentRemoved(c);
+    auto it = std::find(components_.begin(), components_.end(), &c);
+    if (it != components_.end()) *it = nullptr;
+    componentsHaveHoles_ = true;
+    --liveComponents_;
+}
+
+void World::destroyNow(Object& o) {
+    // Children first, so that a parent's destroy call sees its children already gone.
+    while (!o.transform_.children_.empty()) destroyNow(o.transform_.children_.back()->gameObject());
+    for (size_t i = 0; i < o.components_.size(); ++i) removeComponent(*o.components_[i]);
+    sequences_.stopObject(o);
+    o.transform_.detachFromParent();
+    auto rit = std::find(roots_.begin(), roots_.end(), &o);
+    if (rit != roots_.end()) roots_.erase(rit);
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &o; });
+    if (it != objects_.end()) objects_.erase(it); // frees the object: every Ref to it now reads empty
+}
+
+void World::flushDestroyed() {
+    const double now = time_.time();
+    for (size_t i = 0; i < delayed_.size();) {
+        Delayed& d = delayed_[i];
+        if (!d.object && !d.component) {
+            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+            continue;
+        }
+        if (d.at <= now) {
+            Object* o = d.object.get();
+            Component* c = d.component.get();
+            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+            if (o) destroy(o);
+            if (c) destroy(c);
+            continue;
+        }
+        ++i;
+    }
+    // Destroy calls may destroy more; bounded so a component that recreates itself cannot hang the loop.
+    for (int round = 0; round < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+        std::vector<Component*> comps;
+        comps.swap(componentDestroyQueue_);
+        for (Component* c : comps) {
+            Object& o = *c->object_;
+            if (o.destroying_ && std::find(destroyQueue_.begin(), destroyQueue_.end(), &o) != destroyQueue_.end())
+                continue; // goes with its object
+            removeComponent(*c);
+            auto it = std::find_if(o.components_.begin(), o.components_.end(),
+                                   [&](const auto& p) { return p.get() == c; });
+            if (it != o.components_.end()) o.components_.erase(it);
+        }
+        std::vector<Object*> objs;
+        objs.swap(destroyQueue_);
+        // Only the top of each destroyed subtree: children go with it.
+        std::vector<Ref<Object>> tops;
+        tops.reserve(objs.size());
+        for (Object* o : objs) {
+            bool underQueued = false;
+            for (const Transform* p = o->transform_.parent_; p; p = p->parent_)
+                if (std::find(objs.begin(), objs.end(), &p->gameObject()) != objs.end()) underQueued = true;
+            if (!underQueued) tops.emplace_back(o);
+        }
+        for (auto& ref : tops)
+            if (Object* o = ref.get()) destroyNow(*o);
+    }
+    if (componentsHaveHoles_) compactComponents();
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](Component* c) { return c->destroying_; }),
+                        pendingStart_.end());
+}
+
+void World::compactComponents() {
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    componentsHaveHoles_ = false;
+}
+
+void World::discardUnborn(Object& object) {
+    markDestroying(object);
+    // No hook has run on these components: remove them silently.
+    std::vector<Object*> subtree{&object};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* c : subtree[i]->transform_.children_) subtree.push_back(&c->gameObject());
+    for (Object* o : subtree)
+        for (auto& c : o->components_) {
+            c->created_ = false;
+            c->enableCalled_ = false;
+            heldCreates_.erase(std::remove(heldCreates_.begin(), heldCreates_.end(), c.get()), heldCreates_.end());
+        }
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        Object& o = **it;
+        for (auto& c : o.components_) {
+            for (auto& s : systems_) s->onComponentRemoved(*c);
+            auto cit = std::find(components_.begin(), components_.end(), c.get());
+            if (cit != components_.end()) *cit = nullptr;
+            --liveComponents_;
+            componentsHaveHoles_ = true;
+        }
+        o.transform_.detachFromParent();
+        auto rit = std::find(roots_.begin(), roots_.end(), &o);
+        if (rit != roots_.end()) roots_.erase(rit);
+        auto oit = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &o; });
+        if (oit != objects_.end()) objects_.erase(oit);
+    }
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](Component* c) { return c->destroying_; }),
+                        pendingStart_.end());
+    compactComponents();
+}
+
+// ---- finding ---------------------------------------------------------------------------------
+
+Object* World::find(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        for (const auto& o : objects_)
+            if (o->activeInHierarchy_ && !o->destroying_ && o->name_ == nameOrPath) return o.get();
+        return nullptr;
+    }
+    const std::string_view head = nameOrPath.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->destroying_ || o->name_ != head) continue;
+        if (Transform* t = o->transform_.find(nameOrPath.substr(slash + 1)))
+            if (t->gameObject().activeInHierarchy_) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+Object* World::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroying_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+void World::findAllWithTag(std::string_view tag, std::vector<Object*>& out) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroying_ && o->tag_ == tag) out.push_back(o.get());
+}
+
+} // namespace kestrune::engine

@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+#include "engine/scene/ComponentTypeInfo.h"
+#include "engine/scene/FieldCodec.h"
+
+namespace kestrune::engine {
+
+// Builder handed to a class's registration: its scene-set fields, base class and the methods
+// that clips and buttons may call by name.
+template <class T>
+class ComponentType {
+public:
+    explicit ComponentType(ComponentTypeInfo& info) : info_(info) {}
+
+    template <class B>
+    ComponentType& base() {
+        static_assert(std::is_base_of_v<B, T>);
+        info_.base = std::type_index(typeid(B));
+        return *this;
+    }
+
+    template <class M, class C>
+    ComponentType& field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "field of another class");
+        info_.fields.push_back(ComponentTypeInfo::Field{
+            std::move(name),
+            [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                return FieldCodec<M, void>::read(j, static_cast<C&>(static_cast<T&>(c)).*member, ctx);
+            },
+            [member](const Component& c) {
+                return FieldCodec<M, void>::write(static_cast<const C&>(static_cast<const T&>(c)).*member);
+            }});
+        return *this;
+    }
+
+    template <class C>
+    ComponentType& method(std::string name, void (C::*fn)()) {
+        info_.methods.push_back({std::move(name), ComponentTypeInfo::ArgKind::None,
+                                 [fn](Component& c, double) { (static_cast<C&>(static_cast<T&>(c)).*fn)(); }});
+        return *this;
+    }
+    template <class C>
+    ComponentType& method(std::string name, void (C::*fn)(int)) {
+        info_.methods.push_back({std::move(name), ComponentTypeInfo::ArgKind::Int, [fn](Component& c, double a) {
+                                     (static_cast<C&>(static_cast<T&>(c)).*fn)(static_cast<int>(a));
+                                 }});
+        return *this;
+    }
+    template <class C>
+    ComponentType& method(std::string name, void (C::*fn)(float)) {
+        info_.methods.push_back({std::move(name), ComponentTypeInfo::ArgKind::Float, [fn](Component& c, double a) {
+                                     (static_cast<C&>(static_cast<T&>(c)).*fn)(static_cast<float>(a));
+                                 }});
+        return *this;
+    }
+
+private:
+    ComponentTypeInfo& info_;
+};
+
+} // namespace kestrune::engine

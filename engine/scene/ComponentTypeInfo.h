@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/LoadContext.h"
+
+namespace kestrune::engine {
+
+class Component;
+class Object;
+
+// Everything the scene loader, the state dump and clip events know about one component class.
+struct ComponentTypeInfo {
+    enum class ArgKind { None, Int, Float };
+    struct Field {
+        std::string name;
+        std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read;
+        std::function<nlohmann::json(const Component&)> write;
+    };
+    struct Method {
+        std::string name;
+        ArgKind arg = ArgKind::None;
+        std::function<void(Component&, double)> call;
+    };
+
+    std::string name;
+    std::type_index type = typeid(void);
+    std::optional<std::type_index> base;           // registered base class, resolved lazily
+    std::function<Component&(Object&)> create;     // empty for abstract classes
+    std::function<bool(const Component&)> isInstance;
+    std::vector<Field> fields;
+    std::vector<Method> methods;
+};
+
+} // namespace kestrune::engine
