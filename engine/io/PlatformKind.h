@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kestrune::engine {
+
+enum class PlatformKind { Desktop, Mobile, Other };
+
+} // namespace kestrune::engine
