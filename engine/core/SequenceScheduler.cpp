@@ -63,8 +63,9 @@ bool SequenceScheduler::due(const SequenceRecord& r, WaitKind pass) const {
     case WaitKind::NextFrame:
         if (r.sinceFrame >= time_.frameCount()) return false;
         if (r.wait == WaitKind::NextFrame) return true;
-        if (r.wait == WaitKind::ScaledSeconds) return time_.time() >= r.until;
-        if (r.wait == WaitKind::RealSeconds) return time_.realTime() >= r.until;
+        // A little slack: frame times like 0.02 s are not exact in binary and must not cost a frame.
+        if (r.wait == WaitKind::ScaledSeconds) return time_.time() >= r.until - 1e-6;
+        if (r.wait == WaitKind::RealSeconds) return time_.realTime() >= r.until - 1e-6;
         return false;
     default: return false;
     }

@@ -1,6 +1,7 @@
 #include "engine/scene/TemplateLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/SafeName.h"
 #include "engine/scene/SceneLoader.h"

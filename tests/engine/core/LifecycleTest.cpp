@@ -111,12 +111,13 @@ TEST(Lifecycle, PhysicsStepsPerFrameAreCappedAndFrameTimeReadsFixedStepInside) {
 
 TEST(Lifecycle, DestroyDuringUpdateIsDeferredIdempotentAndRefsReadEmpty) {
     struct Killer : Component {
-        Object* target = nullptr;
+        Ref<Object> target;
         int frames = 0;
         void onFrame() override {
             ++frames;
-            world().destroy(target);
-            world().destroy(target); // twice in a frame: a no-op
+            if (!target) return;
+            world().destroy(target.get());
+            world().destroy(target.get()); // twice in a frame: a no-op
             EXPECT_TRUE(target->isDestroying());
             EXPECT_EQ(target->name(), "Victim"); // still there until the end of the frame
         }
@@ -140,7 +141,7 @@ TEST(Lifecycle, DestroyDuringUpdateIsDeferredIdempotentAndRefsReadEmpty) {
     EXPECT_EQ(j[j.size() - 2], "c:disable");
     w.destroy(victimRef.get()); // destroying what is gone
     w.runFrame(0.01f);
-    EXPECT_EQ(killer.frames, 1) << "the killer's own object is intact";
+    EXPECT_EQ(killer.frames, 2) << "the killer's own object is intact";
     EXPECT_EQ(w.objects().size(), 1u);
 }
 
