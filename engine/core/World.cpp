@@ -74,6 +74,19 @@ void World::registerComponent(Component& c) {
 
 void World::releaseLifecycle() {
     if (lifecycleHold_ == 0 || --lifecycleHold_ > 0) return;
+    if (rootsDirty_) {
+        // Keep the first place of each object that is a root now, in order.
+        std::vector<Object*> kept;
+        kept.reserve(roots_.size());
+        for (Object* o : roots_)
+            if (!o->transform_.parent_ && !o->rootListed_) {
+                o->rootListed_ = true;
+                kept.push_back(o);
+            }
+        for (Object* o : kept) o->rootListed_ = false;
+        roots_.swap(kept);
+        rootsDirty_ = false;
+    }
     std::vector<Component*> held;
     held.swap(heldCreates_);
     for (Component* c : held)
@@ -130,11 +143,17 @@ void World::refreshActive(Object& o, bool parentActive) {
 
 void World::onParentChanged(Object& o, bool wasActive) {
     (void)wasActive;
-    auto it = std::find(roots_.begin(), roots_.end(), &o);
-    if (o.transform_.parent_) {
-        if (it != roots_.end()) roots_.erase(it);
-    } else if (it == roots_.end()) {
-        roots_.push_back(&o);
+    if (lifecycleHold_ > 0) {
+        // A scene or template being built: the root list is rebuilt once at the release.
+        rootsDirty_ = true;
+        if (!o.transform_.parent_) roots_.push_back(&o);
+    } else {
+        auto it = std::find(roots_.begin(), roots_.end(), &o);
+        if (o.transform_.parent_) {
+            if (it != roots_.end()) roots_.erase(it);
+        } else if (it == roots_.end()) {
+            roots_.push_back(&o);
+        }
     }
     const Transform* p = o.transform_.parent_;
     refreshActive(o, p ? p->gameObject().activeInHierarchy() : true);
@@ -255,8 +274,7 @@ void World::destroyNow(Object& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) removeComponent(*o.components_[i]);
     sequences_.stopObject(o);
     o.transform_.detachFromParent();
-    auto rit = std::find(roots_.begin(), roots_.end(), &o);
-    if (rit != roots_.end()) roots_.erase(rit);
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &o; });
     if (it != objects_.end()) objects_.erase(it); // frees the object: every Ref to it now reads empty
 }
@@ -339,8 +357,7 @@ void World::discardUnborn(Object& object) {
             componentsHaveHoles_ = true;
         }
         o.transform_.detachFromParent();
-        auto rit = std::find(roots_.begin(), roots_.end(), &o);
-        if (rit != roots_.end()) roots_.erase(rit);
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
         auto oit = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &o; });
         if (oit != objects_.end()) objects_.erase(oit);
     }
