@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -337,34 +338,30 @@ void World::compactComponents() {
 
 void World::discardUnborn(Object& object) {
     markDestroying(object);
-    // No hook has run on these components: remove them silently.
     std::vector<Object*> subtree{&object};
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Transform* c : subtree[i]->transform_.children_) subtree.push_back(&c->gameObject());
+    // No hook has run on these components: drop every list entry first, then free them silently.
+    std::unordered_set<Component*> doomed;
     for (Object* o : subtree)
-        for (auto& c : o->components_) {
-            c->created_ = false;
-            c->enableCalled_ = false;
-            heldCreates_.erase(std::remove(heldCreates_.begin(), heldCreates_.end(), c.get()), heldCreates_.end());
+        for (auto& c : o->components_) doomed.insert(c.get());
+    auto isDoomed = [&](Component* c) { return doomed.count(c) > 0; };
+    heldCreates_.erase(std::remove_if(heldCreates_.begin(), heldCreates_.end(), isDoomed), heldCreates_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), isDoomed), pendingStart_.end());
+    for (Component*& c : components_)
+        if (c && isDoomed(c)) {
+            for (auto& s : systems_) s->onComponentRemoved(*c);
+            c = nullptr;
+            --liveComponents_;
         }
+    compactComponents();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         Object& o = **it;
-        for (auto& c : o.components_) {
-            for (auto& s : systems_) s->onComponentRemoved(*c);
-            auto cit = std::find(components_.begin(), components_.end(), c.get());
-            if (cit != components_.end()) *cit = nullptr;
-            --liveComponents_;
-            componentsHaveHoles_ = true;
-        }
         o.transform_.detachFromParent();
         roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
         auto oit = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &o; });
         if (oit != objects_.end()) objects_.erase(oit);
     }
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](Component* c) { return c->destroying_; }),
-                        pendingStart_.end());
-    compactComponents();
 }
 
 // ---- finding ---------------------------------------------------------------------------------
