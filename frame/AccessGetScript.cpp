@@ -24,6 +24,7 @@ AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& com
 }
 
 KESTRUNE_REGISTER_COMPONENT(AccessGetScript, t) {
+    t.field("light2D_", &AccessGetScript::light2D_);
     t.field("shadow_Material_", &AccessGetScript::shadow_Material_);
     t.field("MyGameTargetFps_", &AccessGetScript::MyGameTargetFps_);
     t.field("Level32_OB", &AccessGetScript::Level32_OB);

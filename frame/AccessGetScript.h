@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Light2D.h"
 
 namespace Kestrune_456 {
 
@@ -12,6 +13,7 @@ class MyGameTargetFPS;
 // taking this from their own transform's root and reading one field. Scene data sets every field.
 class AccessGetScript : public kestrune::engine::Component {
 public:
+    kestrune::engine::Ref<kestrune::engine::Light2D> light2D_;
     kestrune::engine::Ref<Shadow_Material> shadow_Material_;
     kestrune::engine::Ref<MyGameTargetFPS> MyGameTargetFps_;
     kestrune::engine::Ref<kestrune::engine::Transform> Level32_OB;
