@@ -91,9 +91,9 @@ void Play_Boy::onCreate() {
 void Play_Boy::onFrame() {
     if (!PlatformeRunning) FixedUpdateL();
     // One write to the mixer per change of AudioPlay seen at a frame boundary.
-    if (!soundFrameSet_ || AudioPlay != soundFrame) {
+    if (!soundFrameSet_ || AudioPlay != soundFrame_) {
         if (soundFrameSet_) LinkMasterAudio(AudioPlay);
-        soundFrame = AudioPlay;
+        soundFrame_ = AudioPlay;
         soundFrameSet_ = true;
     }
 }
@@ -133,7 +133,7 @@ void Play_Boy::FixedUpdateL() {
         changer = 0;
         SmoothAtouMove = MoveGuvingStick = 0;
         AnimationStart = false;
-        playerAttack_ = nullptr;
+        playerAttack_ = Ref<PlayerAttackAnimation>();
         HandAnimation = 0;
         HandBrock = HandBrockNewHand = MagicArme = GetStick = StickAnimationFalse = OnSuperMan = false;
         if (!PlatformeBlockInput) blockKeyControl = false;
@@ -297,9 +297,9 @@ void Play_Boy::Moves(Vector2 moveAmount, Vector2 /*input*/, bool standingOnPlatf
     if (moveAmount.y != 0) VerticalCollisions(moveAmount);
     if (!GetStickAnimation) Translate(Vector3(moveAmount.x, moveAmount.y, 0));
     if (standingOnPlatform) Info_collisions.below = true;
-    if (Info_collisions.slidingDownMaxSlope != slopeSoundFrame) {
-        slopeSoundFrame = Info_collisions.slidingDownMaxSlope;
-        LinkSlideLoop(slopeSoundFrame);
+    if (Info_collisions.slidingDownMaxSlope != slopeSoundFrame_) {
+        slopeSoundFrame_ = Info_collisions.slidingDownMaxSlope;
+        LinkSlideLoop(slopeSoundFrame_);
     }
 }
 
@@ -797,36 +797,36 @@ bool Play_Boy::OnWindowsPlay(Vector2 autoAcsses, float moveSmooth, float stopSmo
 }
 
 void Play_Boy::OnTouchPlay(Vector2 autoAcsses, float moveSmooth, float stopSmooth, bool falling) {
-    const Vector2 left = Info_Move.getScriptTouchLeft;
-    const Vector2 right = Info_Move.getScriptTouchRight;
+    const Vector2 leftPad = Info_Move.getScriptTouchLeft;
+    const Vector2 rightPad = Info_Move.getScriptTouchRight;
 
     // 1.-2. Ramps.
     Vector2 ramped;
-    ramped.x = CharacterStats_.moveInput(falling ? 0 : (100 - autoAcsses.x) * left.x, TouchMove.x, moveSmooth,
+    ramped.x = CharacterStats_.moveInput(falling ? 0 : (100 - autoAcsses.x) * leftPad.x, TouchMove.x, moveSmooth,
                                          stopSmooth);
-    ramped.y = CharacterStats_.moveInput(left.y * 100, TouchMove.y, moveSmooth, stopSmooth);
-    CharacterStats_.moveInput((autoAcsses.x + 100) * right.x, Info_Move.RightTouchderectValue.x, moveSmooth + 50,
+    ramped.y = CharacterStats_.moveInput(leftPad.y * 100, TouchMove.y, moveSmooth, stopSmooth);
+    CharacterStats_.moveInput((autoAcsses.x + 100) * rightPad.x, Info_Move.RightTouchderectValue.x, moveSmooth + 50,
                               stopSmooth);
-    CharacterStats_.moveInput(right.y * 100, Info_Move.RightTouchderectValue.y, moveSmooth + 50, stopSmooth);
+    CharacterStats_.moveInput(rightPad.y * 100, Info_Move.RightTouchderectValue.y, moveSmooth + 50, stopSmooth);
 
     // 3.
-    DarectMoveX = sign0(left.x);
-    DarectMoveY = sign0(left.y);
+    DarectMoveX = sign0(leftPad.x);
+    DarectMoveY = sign0(leftPad.y);
     if (DarectMoveX != 0) DarectMoveXNotZero = DarectMoveX;
 
     // 4. On a ladder or pushing only a firm push moves the boy.
     if (onLadder || onPush) {
-        TouchMove.x = std::fabs(left.x) > 0.5f ? ramped.x : 0;
-        TouchMove.y = std::fabs(left.y) > 0.5f ? ramped.y : 0;
+        TouchMove.x = std::fabs(leftPad.x) > 0.5f ? ramped.x : 0;
+        TouchMove.y = std::fabs(leftPad.y) > 0.5f ? ramped.y : 0;
     } else {
         TouchMove = ramped;
     }
 
     // 5.
-    OutputRightTouch = std::fabs(right.y) > 0.3f ? Info_Move.RightTouchderectValue : Vector2(0, 0);
+    OutputRightTouch = std::fabs(rightPad.y) > 0.3f ? Info_Move.RightTouchderectValue : Vector2(0, 0);
 
-    // 6. Jump by pushing the right pad up.
-    if (right.y > 0.3f && !info_player.up_Kyes_True && Its_Grund && !info_player.dontJump_call_from_odherScript &&
+    // 6. Jump by pushing the rightPad pad up.
+    if (rightPad.y > 0.3f && !info_player.up_Kyes_True && Its_Grund && !info_player.dontJump_call_from_odherScript &&
         !headRoomNoJump()) {
         info_player.up_Kyes_True = true;
         JumpOutput = true;
@@ -835,7 +835,7 @@ void Play_Boy::OnTouchPlay(Vector2 autoAcsses, float moveSmooth, float stopSmoot
             Info_Move.FacingJump = static_cast<int>(DarectMoveX);
         }
     }
-    if (right.y <= 0.3f && Its_Grund) info_player.up_Kyes_True = false;
+    if (rightPad.y <= 0.3f && Its_Grund) info_player.up_Kyes_True = false;
 
     // 7.
     Info_Move.LeftTouchderectValue = TouchMove;
