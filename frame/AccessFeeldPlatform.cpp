@@ -69,7 +69,8 @@ void AccessFeeldPlatform::onStart() {
         if (!c) continue;
         const char* cls = Shadow_Material::info(k.slot).className;
         const auto* info = ComponentRegistry::instance().find(cls);
-        if (info && info->isInstance(*c)) continue;
+        // A slot whose class is not built yet takes any stepped mechanism.
+        if (!info || info->isInstance(*c)) continue;
         const auto* actual = ComponentRegistry::instance().typeOf(*c);
         Log::warning("AccessFeeldPlatform on '" + gameObject().name() + "': " + k.referenceField + " holds " +
                      (actual ? actual->name : std::string("an unregistered class")) + " on '" +
