@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/AccessGetScript.h"
 #include "frame/MyGameTargetFPS.h"
@@ -33,14 +35,23 @@ void SwitchTrigger::lookUp() {
     if (!switchMove_) switchMove_ = world().findFirst<SwitchMove>();
     if (!BOY) BOY = gameObject().getComponentInParent<Play_Boy>();
     if (BOY) mask = BOY->collisionMask;
+    if (!BoxCollider2D_) BoxCollider2D_ = gameObject().getComponent<kestrune::engine::BoxCollider2D>();
 }
+
+void SwitchTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { ZoneEnter(other.gameObject()); }
+
+void SwitchTrigger::onTriggerStay(kestrune::engine::Collider2D& other) { ZoneStay(other.gameObject()); }
+
+void SwitchTrigger::onTriggerExit(kestrune::engine::Collider2D& other) { ZoneExit(other.gameObject()); }
 
 // The climbing and pushing components of the boy come with their own subsystems; until then the
 // boy's own flags say whether he pushes, and he never climbs.
 bool SwitchTrigger::pushing() const { return BOY && BOY->onPush; }
 bool SwitchTrigger::climbing() const { return false; }
 
-void SwitchTrigger::setZoneOffset(Vector2 /*offset*/) {}
+void SwitchTrigger::setZoneOffset(Vector2 offset) {
+    if (kestrune::engine::BoxCollider2D* box = BoxCollider2D_.get()) box->setOffset(offset);
+}
 
 void SwitchTrigger::dropMarker() {
     if (Object* m = hitPosition.get()) world().destroy(m);
@@ -152,9 +163,11 @@ void SwitchTrigger::ZoneExit(Object& other) {
     }
 }
 
-bool SwitchTrigger::lineCast(Vector2 /*from*/, Vector2 /*to*/, Object*& hitObject, Vector2& /*centroid*/) const {
-    hitObject = nullptr;
-    return false;
+bool SwitchTrigger::lineCast(Vector2 from, Vector2 to, Object*& hitObject, Vector2& centroid) const {
+    const kestrune::engine::RaycastHit2D hit = kestrune::engine::Physics2D::Linecast(world(), from, to, mask);
+    hitObject = hit ? hit.gameObject() : nullptr;
+    centroid = hit.centroid;
+    return hitObject != nullptr;
 }
 
 KESTRUNE_REGISTER_COMPONENT(SwitchTrigger, t) {

@@ -5,6 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 
+namespace kestrune::engine {
+class BoxCollider2D;
+}
+
 namespace Kestrune_456 {
 
 class Gear_And_Switch;
@@ -27,7 +31,7 @@ public:
     float changer = 0.0f;
     kestrune::engine::Ref<kestrune::engine::Object> hitPosition;
     int mask = 0;
-    kestrune::engine::Ref<kestrune::engine::Component> BoxCollider2D_;
+    kestrune::engine::Ref<kestrune::engine::BoxCollider2D> BoxCollider2D_;
     kestrune::engine::Ref<Camera_Zoom> camera_;
     kestrune::engine::Ref<SwitchMove> switchMove_;
     float Default_Zooming_Value = 6.0f;
@@ -42,6 +46,9 @@ public:
     void ZoneEnter(kestrune::engine::Object& other);
     void ZoneStay(kestrune::engine::Object& other);
     void ZoneExit(kestrune::engine::Object& other);
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    void onTriggerStay(kestrune::engine::Collider2D& other) override;
+    void onTriggerExit(kestrune::engine::Collider2D& other) override;
 
 private:
     void lookUp();
