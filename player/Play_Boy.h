@@ -237,6 +237,9 @@ public:
     void Slope_Angle();
     void Stairs();
     void DescendSlope(Vector2& moveAmount);
+    void SlideDownMaxSlope(const Hit& hit, Vector2& moveAmount);
+    // An animation event; it does nothing.
+    void InSlopeJump(int /*face*/) {}
     // Animation parameters and the hand-state change, after the motor.
     void AnimationInt();
     void Animation_Value();
@@ -293,6 +296,10 @@ private:
     bool climbLanding() const;
     bool climbJumpMoveValue();
     bool ridingHitsPlatform() const;
+    void LinkStickGiveStart();
+
+    // Long enough to reach any ground below in a level.
+    static constexpr float unlimitedRay = 1000.0f;
 
     bool soundFrame_ = false;
     bool soundFrameSet_ = false;
