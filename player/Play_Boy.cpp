@@ -91,10 +91,9 @@ void Play_Boy::onCreate() {
 void Play_Boy::onFrame() {
     if (!PlatformeRunning) FixedUpdateL();
     // One write to the mixer per change of AudioPlay seen at a frame boundary.
-    if (!soundFrameSet_ || AudioPlay != soundFrame_) {
-        if (soundFrameSet_) LinkMasterAudio(AudioPlay);
+    if (AudioPlay != soundFrame_) {
         soundFrame_ = AudioPlay;
-        soundFrameSet_ = true;
+        LinkMasterAudio(AudioPlay);
     }
 }
 
@@ -110,15 +109,8 @@ float Play_Boy::DarectMove(float value) { return sign0(value); }
 // The boy step
 
 void Play_Boy::FixedUpdateL() {
-    if (!colliders) {
-        // Without its box the body has no ray origins; the controller does nothing further.
-        if (!missingColliderLogged_) {
-            missingColliderLogged_ = true;
-            Log::warning("Play_Boy on '" + gameObject().name() +
-                         "': pleas add BoxCollider2D (the boy's body has no box collider; the boy does not move)");
-        }
-        return;
-    }
+    // Without its box the body has no ray origins (the creation step said so); nothing moves.
+    if (!colliders) return;
     const float dt = time().deltaTime();
 
     // 1.
@@ -273,9 +265,46 @@ void Play_Boy::HandTarget() {
 }
 
 void Play_Boy::StickHooks() {
-    // The stick pick-up, the get-light walk and the stick end hooks drive flags of the climbing
-    // component, the riding component and the camera rig; see the links below.
-    LinkHandRig();
+    // Stick pick-up: the climbing component runs the clip; once it has started, the boy is held.
+    if (GetStick_AinmationOn && LinkStickAnimationStarted()) {
+        GetStickAnimation = OnSuperMan = blockKeyControl = true;
+        GetStick_AinmationOn = false;
+        LinkRidingPaused(true);
+        changer = 1;
+    }
+    // Get-light: stop on the ground, then walk to the light.
+    if (GetLight && Its_Grund && !StartGetLightPlay) {
+        OnSuperMan = blockKeyControl = StartGetLightPlay = true;
+    }
+    if (MoveGetLight) {
+        OnSuperMan = false;
+        if (!PlatformeBlockInput) blockKeyControl = false;
+        if (transform().position().x <= 27.0f) {
+            LinkWalkToLight();
+        } else if (!getLightFrame) {
+            GetLightMove = 0;
+            getLightAnimation = 1;
+        }
+    }
+    // Stick end hooks.
+    if (GetStick && AnimationChanger) {
+        GetStick_AinmationOn = false;
+        changer = 3;
+        if (!PlatformeBlockInput) blockKeyControl = false;
+        LinkRidingPaused(false);
+        OnSuperMan = AnimationChanger = GetStickAnimation = false;
+        LinkStickAnimationEnded(false);
+    }
+    if (StickAnimationFalse) {
+        GetStickAnimation = false;
+        if (!PlatformeBlockInput) blockKeyControl = false;
+        OnSuperMan = false;
+        LinkRidingPaused(false);
+        LinkStickAnimationEnded(true);
+        AnimationChanger = false;
+        changer = 3;
+        StickAnimationFalse = false;
+    }
 }
 
 void Play_Boy::SetAnimFloat(int hash, float value) {
@@ -678,11 +707,13 @@ void Play_Boy::MoveInput() {
                 Move.x = edgeSlip * 150;
         }
     } else {
+        bool rightWall = false;
         if (onClimb) {
             Info_Move.RunOrStopOnAir = false;
             move = stop = 50;
         } else if (Info_collisions.right) {
             Info_Move.RunOrStopOnAir = false;
+            rightWall = true;
         } else if (Info_collisions.left || onLadder) {
             Info_Move.RunOrStopOnAir = false;
             move = stop = 50;
@@ -697,7 +728,7 @@ void Play_Boy::MoveInput() {
                     move = 2;
                     if (Info_Move.RunOrStopOnAir) {
                         // A running jump keeps its push toward the take-off direction.
-                        const float push = static_cast<float>(DarectMoveXNotZero) == static_cast<float>(Face_Right)
+                        const float push = DarectMoveXNotZero == static_cast<float>(Face_Right)
                                                ? (info_player.in_slope_jump ? 70.0f : 100.0f)
                                                : 20.0f;
                         horizontal = static_cast<float>(Info_Move.FacingJump) * push;
@@ -714,7 +745,7 @@ void Play_Boy::MoveInput() {
             }
         }
         // Against a wall in the air no horizontal input applies.
-        if (Info_collisions.right || Info_collisions.left) zero();
+        if (rightWall || Info_collisions.left) zero();
     }
 
     if (LittleForce) {
@@ -1107,27 +1138,20 @@ bool Play_Boy::LinkLadder() { return onLadder; }
 // SwitchMove: return gear_ ? gear_->GearMecanical(Its_Grund) : onGear;
 bool Play_Boy::LinkLevers() { return onGear; }
 
-// The stick and light hooks set and clear flags of RayCastsClimb (BoyCallStickAnimationOn,
-// stickAnimationOn), MovingPlatformStick (PlayAnimation) and Camera_Zoom (continueBigDust); the
-// boy's own half of each hook needs one of them to start, so nothing starts without them.
-void Play_Boy::LinkHandRig() {
-    if (GetStick && AnimationChanger) {
-        GetStick_AinmationOn = false;
-        changer = 3;
-        if (!PlatformeBlockInput) blockKeyControl = false;
-        OnSuperMan = false;
-        AnimationChanger = false;
-        GetStickAnimation = false;
-    }
-    if (StickAnimationFalse) {
-        GetStickAnimation = false;
-        if (!PlatformeBlockInput) blockKeyControl = false;
-        OnSuperMan = false;
-        AnimationChanger = false;
-        changer = 3;
-        StickAnimationFalse = false;
-    }
-}
+// RayCastsClimb runs the stick pick-up clip:
+//   climbs_->BoyCallStickAnimationOn = true; return climbs_->stickAnimationOn;
+bool Play_Boy::LinkStickAnimationStarted() { return false; }
+
+// RayCastsClimb and Camera_Zoom at the end of the stick clip:
+//   climbs_->stickAnimationOn = false; if (alsoCall) climbs_->BoyCallStickAnimationOn = false;
+//   if (!alsoCall) camera_->continueBigDust = false;
+void Play_Boy::LinkStickAnimationEnded(bool /*alsoCall*/) {}
+
+// MovingPlatformStick: platformMove_->PlayAnimation = paused;
+void Play_Boy::LinkRidingPaused(bool /*paused*/) {}
+
+// The walk-to-light sequence of the boy's scripted moves.
+void Play_Boy::LinkWalkToLight() {}
 
 // MovingPlatformStick: platformMove_->Its_Grund = grounded;
 void Play_Boy::LinkPlatformGrounded(bool /*grounded*/) {}

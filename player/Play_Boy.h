@@ -280,7 +280,10 @@ private:
     void LinkObjects();
     bool LinkLadder();
     bool LinkLevers();
-    void LinkHandRig();
+    bool LinkStickAnimationStarted();
+    void LinkStickAnimationEnded(bool alsoCall);
+    void LinkRidingPaused(bool paused);
+    void LinkWalkToLight();
     void LinkPlatformGrounded(bool grounded);
     void LinkPlatformJumpBlock(bool blocked);
     void LinkSlideLoop(bool sliding);
@@ -302,12 +305,10 @@ private:
     static constexpr float unlimitedRay = 1000.0f;
 
     bool soundFrame_ = false;
-    bool soundFrameSet_ = false;
     bool slopeSoundFrame_ = false;
     bool graundFrame_ = false;
     int handObFrame_ = -1;
     bool jhumpFinishSlidDownAnmation_ = false;
-    bool missingColliderLogged_ = false;
     bool freezeSequenceRunning_ = false;
     int wallHitFloatHash_ = 0;
 };

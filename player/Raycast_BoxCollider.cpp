@@ -17,6 +17,9 @@ using kestrune::engine::Quaternion;
 
 void Raycast_BoxCollider::onCreate() {
     // colliders = gameObject().getComponent<kestrune::engine::BoxCollider2D>();
+    if (!colliders)
+        Log::warning("'" + gameObject().name() +
+                     "': please add BoxCollider2D (a ray-cast body needs a box collider on its own object)");
 }
 
 void Raycast_BoxCollider::RaySpacingFor(float shrunkWidth, float shrunkHeight, int& horizontalCount,
