@@ -7,7 +7,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/Shadow_Material.h"
+#include "mechanisms/GearRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
+#include "mechanisms/LineRenderRope.h"
 #include "player/Play_Boy.h"
 #include "player/SwitchMove.h"
 
@@ -33,7 +35,7 @@ struct Hall {
     Object* door = nullptr;
     int frame = 0;
 
-    explicit Hall(const char* scriptFile) {
+    explicit Hall(const char* scriptFile, float startX = kHallStart) {
         std::string error;
         const auto script = ContentFolder::readText(ContentFolder::root().parent_path() / "tests" / "data" / scriptFile);
         EXPECT_TRUE(script.has_value()) << scriptFile;
@@ -45,7 +47,7 @@ struct Hall {
         lever = runner.world().find("World/Lever Hall/Door Lever")->getComponent<Gear_And_Switch>();
         springLever = runner.world().find("World/Lever Hall/Spring Lever")->getComponent<Gear_And_Switch>();
         door = runner.world().find("World/Lever Hall/Door");
-        boy->transform().setPosition({kHallStart, 0, 0});
+        boy->transform().setPosition({startX, 0, 0});
     }
     void until(int f) {
         while (frame < f) {
@@ -54,6 +56,7 @@ struct Hall {
         }
     }
     float x() const { return boy->transform().position().x; }
+    float y() const { return boy->transform().position().y; }
     float doorY() const { return door->transform().position().y; }
     Gear_And_Switch* leverInSlot() const {
         return driver->gear_And_Switch_Bool ? driver->gear_And_Switch_.as<Gear_And_Switch>() : nullptr;
@@ -129,6 +132,49 @@ TEST(LeverHall, WithoutTheLeverTheClosedDoorStopsHim) {
     EXPECT_EQ(h.doorY(), kDoorClosedY);
     EXPECT_LE(h.x() + kBoyHalfWidth, kDoorX - kDoorHalfWidth + 1e-3f);
     EXPECT_GT(h.x(), kStandPoint) << "walked past the lever up to the door";
+}
+
+TEST(LeverHall, TheWinchLeverWindsItsLoadUpTheRope) {
+    // The same walk, grab and push at the winch lever, three units right of the boy's start.
+    Hall h("lever-hall-door.txt", 45.0f + 59.0f - 3.0f);
+    auto* winch = h.runner.world().find("World/Lever Hall/Winch Lever")->getComponent<Gear_And_Switch>();
+    auto* rope = h.runner.world().find("World/Lever Hall/Winch Rope")->getComponent<Kestrune_456::LineRenderRope>();
+    Object* load = h.runner.world().find("World/Lever Hall/Winch Load");
+    ASSERT_NE(winch, nullptr);
+    ASSERT_NE(rope, nullptr);
+    ASSERT_NE(load, nullptr);
+    h.until(60);
+    EXPECT_EQ(h.leverInSlot(), winch);
+    EXPECT_TRUE(h.driver->lineRenderRope_Bool);
+    EXPECT_NEAR(rope->RopeDistance, 4.0f, 1e-4f) << "taken from the hinge at creation";
+    const float hanging = load->transform().position().y;
+    EXPECT_NEAR(hanging, 5.5f - 4.0f, 0.05f);
+    h.until(520);
+    EXPECT_TRUE(winch->ON_OFF);
+    EXPECT_LE(rope->RopeDistance, 0.5f);
+    EXPECT_GT(rope->RopeDistance, 0.5f - 0.04f - 1e-4f);
+    EXPECT_NEAR(load->transform().position().y, 5.5f - rope->RopeDistance, 0.05f) << "wound up to the beam";
+}
+
+TEST(LeverHall, TurningTheCrankSlidesItsGateUpToItsLimit) {
+    Hall h("lever-hall-crank.txt", 45.0f + 54.0f - 2.5f);
+    auto* crank = h.runner.world().find("World/Lever Hall/Crank")->getComponent<Kestrune_456::GearRotat>();
+    Object* gate = h.runner.world().find("World/Lever Hall/Crank Gate");
+    ASSERT_NE(crank, nullptr);
+    ASSERT_NE(gate, nullptr);
+    h.until(58);
+    EXPECT_TRUE(h.hold->On_Off);
+    EXPECT_TRUE(h.hold->oneFrame) << "the crank is taken";
+    EXPECT_NEAR(h.x(), 45.0f + 54.0f - 0.8f, 1e-3f) << "on the stand point left of the crank";
+    EXPECT_TRUE(h.driver->gearRotat_Bool);
+    h.until(120);
+    EXPECT_GT(gate->transform().position().y, 1.25f + 0.5f);
+    EXPECT_EQ(h.y(), 0.0f) << "turning up does not make him jump";
+    h.until(300);
+    const float step = 1.5f / 60.0f; // Speed x vertical input x frame time
+    EXPECT_GE(gate->transform().position().y, 1.25f + 2.6f);
+    EXPECT_LE(gate->transform().position().y, 1.25f + 2.6f + step + 1e-4f);
+    EXPECT_FALSE(h.hold->On_Off);
 }
 
 TEST(LeverHall, TheSameInputGivesTheSameState) {

@@ -137,32 +137,40 @@ def build(world, ctx):
 
     # 6: a lever that lets a hanging stone drop, and a crank that slides a stone gate up.
     f6 = field(s, hall, 6, "Stone Field")
-    stone = s.obj("Hanging Stone", parent=hall, position=(HALL_X + 53.5, 4.5), layer=GROUND_LAYER, components=[
+    stone = s.obj("Hanging Stone", parent=hall, position=(HALL_X + 52.5, 4.5), layer=GROUND_LAYER, components=[
         s.comp("Rigidbody2D", bodyType=1, gravityScale=1),
         s.comp("BoxCollider2D", size=(1.0, 1.0)),
         s.comp("SpriteRenderer", size=(1.0, 1.0), color=STONE_COLOR),
         s.comp("RigetbodyTrigger", SetBodyType=0, SetSimulatrd=True, SetGravityScale=1)])
-    l6 = lever(s, hall, "Stone Lever", HALL_X + 51, START_OR_STOP, drives=stone.ref(), Its_Up_And_Down=True,
+    l6 = lever(s, hall, "Stone Lever", HALL_X + 50, START_OR_STOP, drives=stone.ref(), Its_Up_And_Down=True,
                TypeOfMove=1, rigetbodyTrigger=stone.ref("RigetbodyTrigger"))
-    crank = s.obj("Crank", parent=hall, position=(HALL_X + 56, 1.0), tag="Rotat Gear", components=[
+    crank = s.obj("Crank", parent=hall, position=(HALL_X + 54, 1.0), tag="Rotat Gear", components=[
         kinematic(s), s.comp("BoxCollider2D", size=(1.2, 1.6), isTrigger=True),
         s.comp("SpriteRenderer", size=(0.7, 0.7), color=METAL_COLOR, shape="circle", sortingOrder=2)])
     handle = s.obj("Crank Handle", parent=crank, position=(0.3, 0.2))
-    crank_gate = solid(s, hall, "Crank Gate", HALL_X + 58.5, 1.25, 0.5, 2.5, STONE_COLOR)
+    crank_gate = solid(s, hall, "Crank Gate", HALL_X + 55.5, 1.25, 0.5, 2.5, STONE_COLOR)
     crank.add(s.comp("GearRotat", GearFunction=0, ikTransform=handle.ref(),
                      ForRotat={"FunctionObject": crank_gate.ref(), "distanceForMove": 2.6}, Speed=1.5))
     f6.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=l6.ref("Gear_And_Switch"), gear_And_Switch_Bool=True,
                   gearRotat_=crank.ref("GearRotat"), gearRotat_Bool=True))
 
-    # 7: a winch lever that winds a rope in and pays it out again.
+    # 7: a winch lever that winds a rope in and pays it out again. The load hangs from a hinge whose
+    # connected anchor, on a beam turned upside down, lies the rope's length below the beam.
     f7 = field(s, hall, 7, "Winch Field")
+    beam = s.obj("Winch Beam", parent=hall, position=(HALL_X + 62, 5.5), rotation=180,
+                 components=[s.comp("Rigidbody2D", bodyType=2)])
     drum = s.obj("Winch Drum", parent=hall, position=(HALL_X + 62, 5.5), components=[
         s.comp("SpriteRenderer", size=(0.6, 0.6), color=METAL_COLOR, shape="circle")])
     load = s.obj("Winch Load", parent=hall, position=(HALL_X + 62, 1.5), components=[
+        s.comp("Rigidbody2D", bodyType=0, gravityScale=1),
+        s.comp("BoxCollider2D", size=(0.8, 0.8)),
+        s.comp("HingeJoint2D", connectedBody=beam.ref("Rigidbody2D"), autoConfigureConnectedAnchor=False,
+               connectedAnchor=(0, 4.0)),
         s.comp("SpriteRenderer", size=(0.8, 0.8), color=STONE_COLOR)])
     rope = s.obj("Winch Rope", parent=hall, components=[
         s.comp("LineRenderer", startWidth=0.1, endWidth=0.1),
-        s.comp("LineRenderRope", RopeDistance=4.0, LineRope=[drum.ref(), load.ref()])])
+        s.comp("LineRenderRope", LineRope=[load.ref(), drum.ref()])])
+    ctx["winch_load"] = load
     l7 = lever(s, hall, "Winch Lever", HALL_X + 59, START_OR_STOP, drives=rope.ref(), Its_Up_And_Down=True,
                Object_Speed=2, WeelRotatPath=[drum.ref()])
     f7.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=l7.ref("Gear_And_Switch"), gear_And_Switch_Bool=True,
