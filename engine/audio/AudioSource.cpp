@@ -106,9 +106,10 @@ void AudioSource::setLoop(bool loop) {
 
 bool AudioSource::mayPlay() {
     if (isActiveAndEnabled()) return true;
-    Log::warningOnce("audio-off:" + std::to_string(serial()),
-                     "audio source on '" + StateDump::pathOf(gameObject()) +
-                         "' is switched off or inactive; it cannot play");
+    if (!reportedOff_)
+        Log::warning("audio source on '" + StateDump::pathOf(gameObject()) +
+                     "' is switched off or inactive; it cannot play");
+    reportedOff_ = true;
     return false;
 }
 

@@ -119,6 +119,7 @@ private:
     std::vector<OneShot> oneShots_;
     uint32_t oneShotSerial_ = 0;
     bool oneShotsPaused_ = false;
+    bool reportedOff_ = false; // the refusal to play is logged once per source
     mutable std::shared_ptr<const AudioClip> clip_;
     mutable bool clipResolved_ = false;
     mutable AudioSystem* system_ = nullptr;
