@@ -239,8 +239,7 @@ void Animator::reportMissingMethod(std::string_view function, const AnimationCli
         if (f == function) return;
     reportedMethods_.emplace_back(function);
     const std::string path = StateDump::pathOf(gameObject());
-    Log::warningOnce("anim-event:" + path + ":" + std::string(function),
-                     "animation event '" + std::string(function) + "'" +
+    Log::warning("animation event '" + std::string(function) + "'" +
                          (clip ? " of clip '" + clip->name + "' (controller '" + controller_->name() + "')" : "") +
                          " on '" + path + "': no component of the object registered a method of that name");
 }
