@@ -104,6 +104,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool rootListed_ = false; // scratch mark of the world's root-list rebuild
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -21,8 +21,6 @@ public:
     // The longest scaled frame time counted per frame; caps the physics steps of one slow frame.
     float maximumDeltaTime() const { return maximumDeltaTime_; }
     void setMaximumDeltaTime(float s) { maximumDeltaTime_ = s > fixedDeltaTime_ ? s : fixedDeltaTime_; }
-    int targetFrameRate() const { return targetFrameRate_; }
-    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
 private:
     friend class World;
@@ -35,7 +33,6 @@ private:
     double fixedTime_ = 0;
     double realTime_ = 0;
     int64_t frameCount_ = 0;
-    int targetFrameRate_ = -1;
     bool inPhysicsStep_ = false;
 };
 

@@ -115,9 +115,13 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     // Refuse a cycle: a transform cannot go under itself or its own descendant.
     for (const Transform* t = newParent; t; t = t->parent_)
         if (t == this) return;
-    const Vector3 worldPos = position();
-    const Quaternion worldRot = rotation();
-    const Vector3 worldScale = lossyScale();
+    Vector3 worldPos, worldScale;
+    Quaternion worldRot;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
     const bool wasActive = owner_->activeInHierarchy();
     detachFromParent();
     parent_ = newParent;

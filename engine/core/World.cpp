@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -74,6 +75,19 @@ void World::registerComponent(Component& c) {
 
 void World::releaseLifecycle() {
     if (lifecycleHold_ == 0 || --lifecycleHold_ > 0) return;
+    if (rootsDirty_) {
+        // Keep the first place of each object that is a root now, in order.
+        std::vector<Object*> kept;
+        kept.reserve(roots_.size());
+        for (Object* o : roots_)
+            if (!o->transform_.parent_ && !o->rootListed_) {
+                o->rootListed_ = true;
+                kept.push_back(o);
+            }
+        for (Object* o : kept) o->rootListed_ = false;
+        roots_.swap(kept);
+        rootsDirty_ = false;
+    }
     std::vector<Component*> held;
     held.swap(heldCreates_);
     for (Component* c : held)
@@ -130,11 +144,17 @@ void World::refreshActive(Object& o, bool parentActive) {
 
 void World::onParentChanged(Object& o, bool wasActive) {
     (void)wasActive;
-    auto it = std::find(roots_.begin(), roots_.end(), &o);
-    if (o.transform_.parent_) {
-        if (it != roots_.end()) roots_.erase(it);
-    } else if (it == roots_.end()) {
-        roots_.push_back(&o);
+    if (lifecycleHold_ > 0) {
+        // A scene or template being built: the root list is rebuilt once at the release.
+        rootsDirty_ = true;
+        if (!o.transform_.parent_) roots_.push_back(&o);
+    } else {
+        auto it = std::find(roots_.begin(), roots_.end(), &o);
+        if (o.transform_.parent_) {
+            if (it != roots_.end()) roots_.erase(it);
+        } else if (it == roots_.end()) {
+            roots_.push_back(&o);
+        }
     }
     const Transform* p = o.transform_.parent_;
     refreshActive(o, p ? p->gameObject().activeInHierarchy() : true);
@@ -255,8 +275,7 @@ void World::destroyNow(Object& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) removeComponent(*o.components_[i]);
     sequences_.stopObject(o);
     o.transform_.detachFromParent();
-    auto rit = std::find(roots_.begin(), roots_.end(), &o);
-    if (rit != roots_.end()) roots_.erase(rit);
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &o; });
     if (it != objects_.end()) objects_.erase(it); // frees the object: every Ref to it now reads empty
 }
@@ -319,35 +338,30 @@ void World::compactComponents() {
 
 void World::discardUnborn(Object& object) {
     markDestroying(object);
-    // No hook has run on these components: remove them silently.
     std::vector<Object*> subtree{&object};
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Transform* c : subtree[i]->transform_.children_) subtree.push_back(&c->gameObject());
+    // No hook has run on these components: drop every list entry first, then free them silently.
+    std::unordered_set<Component*> doomed;
     for (Object* o : subtree)
-        for (auto& c : o->components_) {
-            c->created_ = false;
-            c->enableCalled_ = false;
-            heldCreates_.erase(std::remove(heldCreates_.begin(), heldCreates_.end(), c.get()), heldCreates_.end());
+        for (auto& c : o->components_) doomed.insert(c.get());
+    auto isDoomed = [&](Component* c) { return doomed.count(c) > 0; };
+    heldCreates_.erase(std::remove_if(heldCreates_.begin(), heldCreates_.end(), isDoomed), heldCreates_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), isDoomed), pendingStart_.end());
+    for (Component*& c : components_)
+        if (c && isDoomed(c)) {
+            for (auto& s : systems_) s->onComponentRemoved(*c);
+            c = nullptr;
+            --liveComponents_;
         }
+    compactComponents();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         Object& o = **it;
-        for (auto& c : o.components_) {
-            for (auto& s : systems_) s->onComponentRemoved(*c);
-            auto cit = std::find(components_.begin(), components_.end(), c.get());
-            if (cit != components_.end()) *cit = nullptr;
-            --liveComponents_;
-            componentsHaveHoles_ = true;
-        }
         o.transform_.detachFromParent();
-        auto rit = std::find(roots_.begin(), roots_.end(), &o);
-        if (rit != roots_.end()) roots_.erase(rit);
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
         auto oit = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &o; });
         if (oit != objects_.end()) objects_.erase(oit);
     }
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](Component* c) { return c->destroying_; }),
-                        pendingStart_.end());
-    compactComponents();
 }
 
 // ---- finding ---------------------------------------------------------------------------------

@@ -169,6 +169,7 @@ private:
     std::size_t liveComponents_ = 0;
     int lifecycleHold_ = 0;
     bool componentsHaveHoles_ = false;
+    bool rootsDirty_ = false;
 };
 
 } // namespace kestrune::engine

@@ -4,7 +4,10 @@
 #include "engine/core/ScreenCapture.h"
 #include "engine/core/SystemInstallers.h"
 #include "engine/input/Input.h"
+#include "engine/io/Application.h"
 #include "engine/io/ContentFolder.h"
+#include "engine/io/Display.h"
+#include "engine/io/SystemDeviceInfo.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/StateDump.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -14,6 +17,9 @@ namespace kestrune::engine {
 SceneRunner::SceneRunner(EngineSetup setup)
     : setup_(setup), world_(std::make_unique<World>()), input_(std::make_unique<ScriptedInputSource>()) {
     world_->serviceOrDefault<Input>();
+    world_->serviceOrDefault<Display>();
+    world_->serviceOrDefault<Application>();
+    world_->setService<DeviceInfo>(std::make_shared<SystemDeviceInfo>());
     world_->setTemplateSource(std::make_shared<TemplateLibrary>(ContentFolder::root() / "templates"));
     world_->setInputSource(input_.get());
     SystemInstallers::installAll(*world_, setup_);
