@@ -71,7 +71,6 @@ int playInWindow(const std::filesystem::path& scene) {
         // Frame pacing: the game's target frame rate (60 when it sets none).
         const Display* display = world.service<Display>();
         int fps = display ? display->targetFrameRate() : -1;
-        if (fps <= 0) fps = world.time().targetFrameRate();
         if (fps <= 0) fps = 60;
         const double period = 1.0 / fps;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
