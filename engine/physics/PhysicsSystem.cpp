@@ -185,11 +185,6 @@ const bool installed = SystemInstallers::add(100, "physics", [](World& w, const 
 
 } // namespace
 
-std::size_t PhysicsSystem::PairKeyHash::operator()(const PairKey& k) const {
-    const auto a = reinterpret_cast<std::uintptr_t>(k.a), b = reinterpret_cast<std::uintptr_t>(k.b);
-    return std::hash<std::uintptr_t>()(a * 0x9E3779B97F4A7C15ull ^ (b + (k.trigger ? 1 : 0)));
-}
-
 PhysicsSystem::PhysicsSystem(World& world) : world_(world), b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     (void)installed;
     layerMasks_.fill(-1);
@@ -201,7 +196,7 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world), b2_(std::make_unique
     order_.reserve(256);
     events_.reserve(256);
     scratchFixtures_.reserve(64);
-    pairIndex_.reserve(512);
+    exits_.reserve(64);
 }
 
 PhysicsSystem::~PhysicsSystem() = default;
@@ -290,6 +285,7 @@ void PhysicsSystem::bodyDirty(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::applyBody(Rigidbody2D& rb) {
+    beforeContactChange(); // a type or enable switch frees the body's contacts
     Transform& t = rb.transform();
     const bool on = rb.simulated_ && rb.gameObject().activeInHierarchy() && !rb.isDestroying();
     const bool fixedRotation = hasConstraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
@@ -477,6 +473,7 @@ void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
 }
 
 void PhysicsSystem::dropFixtures(Collider2D& c) {
+    beforeContactChange();
     if (c.body_)
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
     c.fixtures_.clear();
@@ -530,27 +527,34 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
         return;
     }
     dropFixtures(c);
-    std::vector<Event> exits;
+    std::vector<Pair> ended;
     for (size_t i = 0; i < order_.size();) {
-        const size_t slot = order_[i];
+        const uint32_t slot = order_[i];
         Pair& p = pairs_[slot];
         if (p.key.a == &c || p.key.b == &c) {
             if (sendExits) {
-                Event e{EventKind::Exit, p.key.trigger, p.id, Ref<Collider2D>(p.key.a), Ref<Collider2D>(p.key.b),
-                        p.contactCount, p.pointCount, p.points, p.relVelocity};
-                exits.push_back(e);
+                ended.push_back(p);
+                ended.back().pointCount = 0;
+                ended.back().pendingCount = 0;
             }
-            pairIndex_.erase(p.key);
-            freeSlots_.push_back(slot);
+            endPair(slot);
             order_.erase(order_.begin() + static_cast<long>(i));
         } else {
             ++i;
         }
     }
-    for (const Event& e : exits) deliver(e);
+    for (const Pair& p : ended) deliverPair(p, EventKind::Exit, PairTable::npos);
+}
+
+void PhysicsSystem::endPair(uint32_t slot) {
+    Pair& p = pairs_[slot];
+    pairIndex_.erase(p.key);
+    p.id = 0;
+    freeSlots_.push_back(slot);
 }
 
 void PhysicsSystem::bodyLeaving(Rigidbody2D& rb) {
+    beforeContactChange();
     // Box2D would free the body's joints with it; take them out first so no component keeps one.
     if (rb.body_)
         for (Joint2D* j : joints_)
@@ -755,8 +759,14 @@ void PhysicsSystem::writeBack() {
             t.setPosition(Vector3(p.x, p.y, cur.z));
         }
         if (a != rb->writtenAngle_) {
-            const Vector3 e = t.eulerAngles();
-            t.setRotation(Quaternion::Euler(e.x, e.y, a * kDegPerRad));
+            const Quaternion q = t.rotation();
+            if (q.x == 0 && q.y == 0) {
+                // Turned about z only (the usual case): one sine and cosine, no Euler read-back.
+                t.setRotation(Quaternion(0, 0, std::sin(0.5f * a), std::cos(0.5f * a)));
+            } else {
+                const Vector3 e = t.eulerAngles();
+                t.setRotation(Quaternion::Euler(e.x, e.y, a * kDegPerRad));
+            }
         }
         rb->writtenX_ = p.x;
         rb->writtenY_ = p.y;
@@ -771,15 +781,15 @@ void PhysicsSystem::writeBack() {
 void PhysicsSystem::notePair(Collider2D* x, Collider2D* y, bool trigger, b2Contact* contact) {
     const bool swap = y->serial() < x->serial();
     PairKey key{swap ? y : x, swap ? x : y, trigger};
-    auto it = pairIndex_.find(key);
+    const uint32_t found = pairIndex_.find(key);
     Pair* p;
-    if (it == pairIndex_.end()) {
-        size_t slot;
+    if (found == PairTable::npos) {
+        uint32_t slot;
         if (!freeSlots_.empty()) {
             slot = freeSlots_.back();
             freeSlots_.pop_back();
         } else {
-            slot = pairs_.size();
+            slot = static_cast<uint32_t>(pairs_.size());
             pairs_.emplace_back();
         }
         p = &pairs_[slot];
@@ -787,39 +797,53 @@ void PhysicsSystem::notePair(Collider2D* x, Collider2D* y, bool trigger, b2Conta
         p->key = key;
         p->id = nextPairId_++;
         p->fresh = true;
-        pairIndex_.emplace(key, slot);
+        pairIndex_.insert(key, slot);
         order_.push_back(slot);
     } else {
-        p = &pairs_[it->second];
+        p = &pairs_[found];
     }
     if (p->seenStep != stepCount_) {
         p->seenStep = stepCount_;
         p->contactCount = 0;
         p->pointCount = 0;
+        p->pendingCount = 0;
     }
     if (!contact || trigger) return;
-    const b2Manifold* m = contact->GetManifold();
-    b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
-    // Box2D's normal points from fixture A to B; ours from the pair's b toward its a.
-    const bool aIsFixtureA = colliderOf(contact->GetFixtureA()) == key.a;
-    const b2Vec2 n = aIsFixtureA ? -wm.normal : wm.normal;
-    for (int i = 0; i < m->pointCount; ++i) {
-        if (p->pointCount < Collision2D::kMaxContacts) {
-            ContactPoint2D& cp = p->points[static_cast<size_t>(p->pointCount++)];
+    const int n = contact->GetManifold()->pointCount;
+    p->contactCount += n;
+    // The points are worked out only when the pair's event is sent (most pairs are stays nobody reads).
+    if (n > 0 && p->pendingCount < kPendingContacts) p->pending[static_cast<size_t>(p->pendingCount++)] = contact;
+}
+
+void PhysicsSystem::resolvePoints(Pair& p) const {
+    for (int k = 0; k < p.pendingCount; ++k) {
+        b2Contact* contact = p.pending[static_cast<size_t>(k)];
+        const b2Manifold* m = contact->GetManifold();
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        // Box2D's normal points from fixture A to B; ours from the pair's b toward its a.
+        const bool aIsFixtureA = colliderOf(contact->GetFixtureA()) == p.key.a;
+        const b2Vec2 n = aIsFixtureA ? -wm.normal : wm.normal;
+        for (int i = 0; i < m->pointCount && p.pointCount < Collision2D::kMaxContacts; ++i) {
+            ContactPoint2D& cp = p.points[static_cast<size_t>(p.pointCount++)];
             cp.point = Vector2(wm.points[i].x, wm.points[i].y);
             cp.normal = Vector2(n.x, n.y);
             cp.separation = wm.separations[i];
         }
-        ++p->contactCount;
+        if (k == 0 && m->pointCount > 0) {
+            const b2Vec2 va = p.key.a->body_->GetLinearVelocityFromWorldPoint(wm.points[0]);
+            const b2Vec2 vb = p.key.b->body_->GetLinearVelocityFromWorldPoint(wm.points[0]);
+            p.relVelocity = Vector2(va.x - vb.x, va.y - vb.y);
+        }
     }
-    if (m->pointCount > 0 && p->contactCount == m->pointCount) {
-        b2Body* ba = key.a->body_;
-        b2Body* bb = key.b->body_;
-        const b2Vec2 va = ba->GetLinearVelocityFromWorldPoint(wm.points[0]);
-        const b2Vec2 vb = bb->GetLinearVelocityFromWorldPoint(wm.points[0]);
-        p->relVelocity = Vector2(va.x - vb.x, va.y - vb.y);
-    }
+    p.pendingCount = 0;
+}
+
+void PhysicsSystem::beforeContactChange() {
+    // A handler is about to let Box2D free contacts: read the points of the pairs still to be sent.
+    if (!dispatching_ || pointsSettled_) return;
+    pointsSettled_ = true;
+    for (uint32_t slot : order_) resolvePoints(pairs_[slot]);
 }
 
 void PhysicsSystem::collectPairs() {
@@ -863,82 +887,105 @@ void PhysicsSystem::detectKinematicTriggers() {
 
 void PhysicsSystem::dispatch() {
     dispatching_ = true;
+    pointsSettled_ = false;
     events_.clear();
+    exits_.clear();
     size_t keep = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
-        const size_t slot = order_[i];
+        const uint32_t slot = order_[i];
         Pair& p = pairs_[slot];
         if (p.seenStep == stepCount_) {
-            events_.push_back(Event{p.fresh ? EventKind::Enter : EventKind::Stay, p.key.trigger, p.id,
-                                    Ref<Collider2D>(p.key.a), Ref<Collider2D>(p.key.b), p.contactCount, p.pointCount,
-                                    p.points, p.relVelocity});
+            events_.push_back(Event{p.fresh ? EventKind::Enter : EventKind::Stay, slot, p.id});
             p.fresh = false;
             order_[keep++] = slot;
         } else {
-            events_.push_back(Event{EventKind::Exit, p.key.trigger, p.id, Ref<Collider2D>(p.key.a),
-                                    Ref<Collider2D>(p.key.b), p.contactCount, p.pointCount, p.points, p.relVelocity});
-            pairIndex_.erase(p.key);
-            freeSlots_.push_back(slot);
+            events_.push_back(Event{EventKind::Exit, static_cast<uint32_t>(exits_.size()), p.id});
+            exits_.push_back(p);
+            exits_.back().pointCount = 0; // no points on leaving, only the last contact count
+            exits_.back().pendingCount = 0;
+            endPair(slot);
         }
     }
     order_.resize(keep);
+    // Handlers cannot start a step here, so these lists stay as they are while they run; no object
+    // or component is freed before the end of the frame, so the pairs' colliders stay valid.
     for (size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
     dispatching_ = false;
 }
 
-bool PhysicsSystem::pairLive(const Event& e) const {
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
-    if (!a || !b) return false;
-    auto it = pairIndex_.find(PairKey{a, b, e.trigger});
-    return it != pairIndex_.end() && pairs_[it->second].id == e.pairId;
-}
-
 void PhysicsSystem::deliver(const Event& e) {
-    if (e.kind != EventKind::Exit && !pairLive(e)) return;
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
-    if (!a || !b) return;
-    deliverSide(*a, *b, e, true);
-    if (e.kind != EventKind::Exit && !pairLive(e)) return; // a handler ended the pair
-    a = e.a.get();
-    b = e.b.get();
-    if (!a || !b) return;
-    deliverSide(*b, *a, e, false);
+    if (e.kind == EventKind::Exit) {
+        deliverPair(exits_[e.index], EventKind::Exit, PairTable::npos);
+        return;
+    }
+    if (!live(e.index, e.pairId)) return; // ended by an earlier handler
+    deliverPair(pairs_[e.index], e.kind, e.index);
 }
 
-void PhysicsSystem::deliverSide(Collider2D& self, Collider2D& other, const Event& e, bool sideA) {
+void PhysicsSystem::deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot) {
+    // Read everything first: a handler may end the pair and free its slot.
+    Collider2D& a = *p.key.a;
+    Collider2D& b = *p.key.b;
+    const uint64_t id = p.id;
+    const bool trigger = p.key.trigger;
+    Collision2D col;
+    if (!trigger) {
+        col.collider = &b;
+        col.otherCollider = &a;
+        col.contactCount = p.contactCount;
+        if (liveSlot != PairTable::npos) {
+            col.system_ = this;
+            col.slot_ = liveSlot;
+            col.pairId_ = id;
+            col.resolved_ = false;
+        }
+    }
+    deliverSide(a, b, trigger, kind, col);
+    if (liveSlot != PairTable::npos && !live(liveSlot, id)) return; // a handler ended the pair
+    if (!trigger) {
+        std::swap(col.collider, col.otherCollider);
+        col.flip_ = true;
+        col.resolved_ = liveSlot == PairTable::npos;
+    }
+    deliverSide(b, a, trigger, kind, col);
+}
+
+void PhysicsSystem::contactPoints(uint32_t slot, uint64_t pairId, bool flip,
+                                  std::array<ContactPoint2D, Collision2D::kMaxContacts>& out, int& count,
+                                  Vector2& relativeVelocity) const {
+    count = 0;
+    relativeVelocity = Vector2();
+    // Only while the step's events are being sent: later the contacts may be gone.
+    if (!dispatching_ || slot >= pairs_.size() || !live(slot, pairId)) return;
+    Pair& p = pairs_[slot];
+    resolvePoints(p);
+    count = std::min(p.pointCount, Collision2D::kMaxContacts);
+    for (int i = 0; i < count; ++i) {
+        ContactPoint2D cp = p.points[static_cast<size_t>(i)];
+        if (flip) cp.normal = Vector2(-cp.normal.x, -cp.normal.y);
+        out[static_cast<size_t>(i)] = cp;
+    }
+    relativeVelocity = flip ? Vector2(-p.relVelocity.x, -p.relVelocity.y) : p.relVelocity;
+}
+
+void PhysicsSystem::deliverSide(Collider2D& self, Collider2D& other, bool trigger, EventKind kind,
+                                const Collision2D& col) {
     Object* targets[2] = {&self.gameObject(), nullptr};
     if (Rigidbody2D* rb = self.attachedRigidbody())
         if (&rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
-    Collision2D col;
-    if (!e.trigger) {
-        col.collider = &other;
-        col.otherCollider = &self;
-        col.contactCount = e.contactCount;
-        const int n = std::min(e.pointCount, Collision2D::kMaxContacts);
-        for (int i = 0; i < n; ++i) {
-            ContactPoint2D cp = e.points[static_cast<size_t>(i)];
-            if (!sideA) cp.normal = Vector2(-cp.normal.x, -cp.normal.y);
-            col.contacts[static_cast<size_t>(i)] = cp;
-        }
-        col.relativeVelocity = sideA ? e.relVelocity : Vector2(-e.relVelocity.x, -e.relVelocity.y);
-    }
-    Ref<Collider2D> otherRef(&other);
     for (Object* o : targets) {
         if (!o || !o->activeInHierarchy() || o->isDestroying()) continue;
-        Ref<Object> alive(o);
-        for (size_t i = 0; alive && i < o->components().size(); ++i) {
-            if (!otherRef) return;
+        // Index loop: a handler may add components.
+        for (size_t i = 0; i < o->components().size(); ++i) {
             Component& c = *o->components()[i];
-            if (e.trigger) {
-                switch (e.kind) {
+            if (trigger) {
+                switch (kind) {
                 case EventKind::Enter: c.onTriggerEnter(other); break;
                 case EventKind::Stay: c.onTriggerStay(other); break;
                 case EventKind::Exit: c.onTriggerExit(other); break;
                 }
             } else {
-                switch (e.kind) {
+                switch (kind) {
                 case EventKind::Enter: c.onCollisionEnter(col); break;
                 case EventKind::Stay: c.onCollisionStay(col); break;
                 case EventKind::Exit: c.onCollisionExit(col); break;
@@ -947,7 +994,6 @@ void PhysicsSystem::deliverSide(Collider2D& self, Collider2D& other, const Event
         }
     }
 }
-
 
 // ---- queries ------------------------------------------------------------------------------------
 
