@@ -92,7 +92,7 @@ BENCHMARK(BM_FrameOf200BoxesVsBareBox2D)->UseManualTime()->Unit(benchmark::kMicr
 void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     World world;
     buildEngine(world);
-    for (int i = 0; i < 100; ++i) world.runFrame(kStep);
+    for (int i = 0; i < 300; ++i) world.runFrame(kStep); // the pile settles; lists reach their size
     long long frames = 0;
     kestrune::bench::allocations = 0;
     kestrune::bench::counting = true;
@@ -150,8 +150,10 @@ public:
     bool hit = false;
 };
 
+// Rays of state.range(0) units (short ones like the boy's probes, long ones like crush tests).
 void BM_10000RaysVsBareRayCast(benchmark::State& state) {
-    Level level;
+    static Level level;
+    const float length = static_cast<float>(state.range(0));
     double ours = 0, theirs = 0;
     long long rounds = 0;
     int hitsOurs = 0, hitsBare = 0;
@@ -159,12 +161,12 @@ void BM_10000RaysVsBareRayCast(benchmark::State& state) {
         hitsOurs = hitsBare = 0;
         const auto t0 = std::chrono::steady_clock::now();
         for (size_t i = 0; i < level.origins.size(); ++i)
-            if (Physics2D::Raycast(level.world, level.origins[i], level.directions[i], 8.0f, 1 << 8)) ++hitsOurs;
+            if (Physics2D::Raycast(level.world, level.origins[i], level.directions[i], length, 1 << 8)) ++hitsOurs;
         const auto t1 = std::chrono::steady_clock::now();
         for (size_t i = 0; i < level.origins.size(); ++i) {
             Closest cb;
             const b2Vec2 p1(level.origins[i].x, level.origins[i].y);
-            level.bare.RayCast(&cb, p1, p1 + 8.0f * b2Vec2(level.directions[i].x, level.directions[i].y));
+            level.bare.RayCast(&cb, p1, p1 + length * b2Vec2(level.directions[i].x, level.directions[i].y));
             if (cb.hit) ++hitsBare;
         }
         const auto t2 = std::chrono::steady_clock::now();
@@ -180,7 +182,7 @@ void BM_10000RaysVsBareRayCast(benchmark::State& state) {
     state.counters["hits"] = hitsOurs;
     state.counters["bare_hits"] = hitsBare;
 }
-BENCHMARK(BM_10000RaysVsBareRayCast)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_10000RaysVsBareRayCast)->Arg(2)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

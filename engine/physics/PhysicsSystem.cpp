@@ -60,6 +60,14 @@ uint64_t chainVersions(const Transform& t, const Transform* stop) {
     return sum;
 }
 
+// Once per component: a broken transform would otherwise be reported at every synchronisation.
+void warnPosition(const Component& c) {
+    const bool body = dynamic_cast<const Rigidbody2D*>(&c) != nullptr;
+    Log::warningOnce("physics-position:" + std::to_string(c.serial()),
+                     std::string(body ? "Rigidbody2D" : "collider") + " on '" + c.gameObject().name() +
+                         "': refused a non-finite position");
+}
+
 bool sameScale(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // Layer matrix for Box2D: the fixtures' own filter bits only hold 16 layers.
@@ -197,6 +205,7 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world), b2_(std::make_unique
     events_.reserve(256);
     scratchFixtures_.reserve(64);
     exits_.reserve(64);
+    freeSlots_.reserve(256);
 }
 
 PhysicsSystem::~PhysicsSystem() = default;
@@ -294,7 +303,7 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
         b2BodyDef def;
         def.type = toBox2d(rb.bodyType_);
         if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
-        else Log::warning("Rigidbody2D on '" + rb.gameObject().name() + "': refused a non-finite position");
+        else warnPosition(rb);
         def.angle = t.eulerAngles().z / kDegPerRad;
         if (!std::isfinite(def.angle)) def.angle = 0;
         def.linearVelocity.Set(rb.startVelocity_.x, rb.startVelocity_.y);
@@ -387,7 +396,7 @@ void PhysicsSystem::syncBodies() {
             const Vector3 p = t.position();
             float angle = t.eulerAngles().z / kDegPerRad;
             if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-                Log::warning("Rigidbody2D on '" + rb->gameObject().name() + "': refused a non-finite position");
+                warnPosition(*rb);
             } else {
                 // Keep the body's own angle when the transform's reads the same (0..360 read-back).
                 const float cur = b->GetAngle();
@@ -436,7 +445,7 @@ void PhysicsSystem::attach(Collider2D& c) {
         b2BodyDef def;
         def.type = b2_staticBody;
         if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
-        else Log::warning("collider on '" + o.name() + "': refused a non-finite position");
+        else warnPosition(c);
         def.angle = std::isfinite(angle) ? angle : 0.0f;
         c.ownBody_ = b2_->CreateBody(&def);
         target = c.ownBody_;
@@ -513,7 +522,7 @@ void PhysicsSystem::syncColliders() {
         const Vector3 p = t.position();
         const float angle = t.eulerAngles().z / kDegPerRad;
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
-        else Log::warning("collider on '" + c.gameObject().name() + "': refused a non-finite position");
+        else warnPosition(c);
         c.chainVersion_ = chain;
     }
 }
@@ -646,6 +655,7 @@ void PhysicsSystem::applyJoints() {
             continue;
         }
         Rigidbody2D* other = j.connected_.get();
+        if (!other && j.connected_.wasSet()) continue; // its connected body is gone: the joint is broken
         if (!own->body_ || (other && (!other->body_ || other->system_ != this)) || other == own) {
             if (other == own)
                 Log::warningOnce("joint-self:" + std::to_string(j.serial()),
@@ -999,42 +1009,6 @@ void PhysicsSystem::deliverSide(Collider2D& self, Collider2D& other, bool trigge
 
 namespace {
 
-class RayCollector : public b2RayCastCallback {
-public:
-    using Accept = bool (*)(const PhysicsSystem&, const Collider2D*, int);
-    RayCollector(const PhysicsSystem& sys, int mask, bool all, bool (*accept)(const PhysicsSystem&, const Collider2D*, int),
-                 std::vector<RaycastHit2D>& out, float length)
-        : sys_(sys), mask_(mask), all_(all), accept_(accept), out_(out), length_(length) {}
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = colliderOf(f);
-        if (!accept_(sys_, c, mask_)) return -1.0f;
-        RaycastHit2D h;
-        h.collider = c;
-        h.point = Vector2(point.x, point.y);
-        h.centroid = h.point;
-        h.normal = Vector2(normal.x, normal.y);
-        h.fraction = fraction;
-        h.distance = fraction * length_;
-        if (all_) {
-            out_.push_back(h);
-            return 1.0f;
-        }
-        if (!found_ || fraction < best_.fraction) best_ = h;
-        found_ = true;
-        return fraction;
-    }
-    bool found_ = false;
-    RaycastHit2D best_;
-
-private:
-    const PhysicsSystem& sys_;
-    int mask_;
-    bool all_;
-    bool (*accept_)(const PhysicsSystem&, const Collider2D*, int);
-    std::vector<RaycastHit2D>& out_;
-    float length_;
-};
-
 // Keeps the nearest hit of each collider, nearest first (stable for equal distances).
 void nearestPerCollider(std::vector<RaycastHit2D>& hits) {
     std::stable_sort(hits.begin(), hits.end(),
@@ -1048,8 +1022,6 @@ void nearestPerCollider(std::vector<RaycastHit2D>& hits) {
     hits.resize(keep);
 }
 
-bool acceptThunk(const PhysicsSystem& s, const Collider2D* c, int mask);
-
 } // namespace
 
 bool PhysicsSystem::accepts(const Collider2D* c, int mask) const {
@@ -1057,10 +1029,6 @@ bool PhysicsSystem::accepts(const Collider2D* c, int mask) const {
     if (!((static_cast<unsigned>(mask) >> (c->gameObject().layer() & 31)) & 1u)) return false;
     return queriesHitTriggers || !c->isTrigger_;
 }
-
-namespace {
-bool acceptThunk(const PhysicsSystem& s, const Collider2D* c, int mask) { return s.accepts(c, mask); }
-} // namespace
 
 int PhysicsSystem::overlapPoint(Vector2 p, int mask, bool all, std::vector<Collider2D*>& out) {
     out.clear();
@@ -1085,38 +1053,101 @@ int PhysicsSystem::overlapPoint(Vector2 p, int mask, bool all, std::vector<Colli
     return static_cast<int>(out.size());
 }
 
+namespace {
+
+// One walk of the broad phase per ray: the layer filter runs before any shape test, and the
+// start-inside test rides along (a collider holding the origin always has a leaf on the ray).
+struct RayWalker {
+    const PhysicsSystem& sys;
+    const b2BroadPhase& broadPhase;
+    int mask;
+    bool all;
+    bool startInside;
+    b2Vec2 origin;
+    b2Vec2 dir;
+    float length;
+    std::vector<RaycastHit2D>* out;
+    RaycastHit2D best;
+    bool found = false;
+
+    void record(Collider2D* c, b2Vec2 point, b2Vec2 normal, float fraction) {
+        RaycastHit2D h;
+        h.collider = c;
+        h.point = Vector2(point.x, point.y);
+        h.centroid = h.point;
+        h.normal = Vector2(normal.x, normal.y);
+        h.fraction = fraction;
+        h.distance = fraction * length;
+        if (all) {
+            out->push_back(h);
+        } else {
+            best = h;
+            found = true;
+        }
+    }
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
+        Collider2D* c = colliderOf(f);
+        if (!sys.accepts(c, mask)) return input.maxFraction;
+        if (startInside && f->TestPoint(origin)) {
+            record(c, origin, -dir, 0.0f);
+            return all ? input.maxFraction : 0.0f; // nothing is nearer than the start
+        }
+        b2RayCastOutput o;
+        if (!f->RayCast(&o, input, proxy->childIndex)) return input.maxFraction;
+        record(c, input.p1 + o.fraction * (input.p2 - input.p1), o.normal, o.fraction);
+        return all ? input.maxFraction : o.fraction;
+    }
+};
+
+} // namespace
+
 int PhysicsSystem::raycast(Vector2 origin, Vector2 dir, float distance, int mask, bool all,
                            std::vector<RaycastHit2D>& out) {
     out.clear();
+    RaycastHit2D first = raycastFirst(origin, dir, distance, mask, all ? &out : nullptr);
+    if (!all && first) out.push_back(first);
+    return static_cast<int>(out.size());
+}
+
+RaycastHit2D PhysicsSystem::raycastFirst(Vector2 origin, Vector2 dir, float distance, int mask,
+                                         std::vector<RaycastHit2D>* all) {
     if (!finite2(origin) || !finite2(dir) || std::isnan(distance)) {
         Log::warning("physics: refused a ray cast with a non-finite origin, direction or distance");
-        return 0;
+        return {};
     }
     sync();
     const Vector2 d = dir.normalized();
     float len = std::min(std::max(distance, 0.0f), kMaxCastDistance);
     if (d.x == 0 && d.y == 0) len = 0;
-    if (queriesStartInColliders) {
-        overlapPoint(origin, mask, all, scratchColliders_);
+    if (len <= 0) {
+        // No segment to walk: only what holds the start point.
+        if (!queriesStartInColliders) return {};
+        overlapPoint(origin, mask, all != nullptr, scratchColliders_);
+        RaycastHit2D h;
         for (Collider2D* c : scratchColliders_) {
-            RaycastHit2D h;
             h.collider = c;
-            h.point = origin;
-            h.centroid = origin;
+            h.point = h.centroid = origin;
             h.normal = Vector2(-d.x, -d.y);
-            out.push_back(h);
+            if (!all) return h;
+            all->push_back(h);
         }
-        if (!all && !out.empty()) return 1;
+        return {};
     }
-    if (len > 0) {
-        const b2Vec2 p1(origin.x, origin.y);
-        const b2Vec2 p2 = p1 + len * b2Vec2(d.x, d.y);
-        RayCollector rc(*this, mask, all, &acceptThunk, out, len);
-        b2_->RayCast(&rc, p1, p2);
-        if (!all && rc.found_) out.push_back(rc.best_);
+    RayWalker walker{*this, b2_->GetContactManager().m_broadPhase, mask, all != nullptr, queriesStartInColliders,
+                     b2Vec2(origin.x, origin.y), b2Vec2(d.x, d.y), len, all, RaycastHit2D{}};
+    b2RayCastInput input;
+    input.p1 = walker.origin;
+    input.p2 = walker.origin + len * walker.dir;
+    input.maxFraction = 1.0f;
+    walker.broadPhase.RayCast(&walker, input);
+    if (all) {
+        nearestPerCollider(*all);
+        return {};
     }
-    if (all) nearestPerCollider(out);
-    return static_cast<int>(out.size());
+    return walker.found ? walker.best : RaycastHit2D{};
 }
 
 int PhysicsSystem::shapeCast(const CastShape& shape, Vector2 dir, float distance, int mask, bool all,

@@ -63,6 +63,8 @@ public:
 
     // Queries (see Physics2D).
     int raycast(Vector2 origin, Vector2 dir, float distance, int mask, bool all, std::vector<RaycastHit2D>& out);
+    // The nearest hit; with `all`, every hit goes there instead (nearest first) and the result is empty.
+    RaycastHit2D raycastFirst(Vector2 origin, Vector2 dir, float distance, int mask, std::vector<RaycastHit2D>* all);
     int shapeCast(const CastShape& shape, Vector2 dir, float distance, int mask, bool all,
                   std::vector<RaycastHit2D>& out);
     int overlapPoint(Vector2 p, int mask, bool all, std::vector<Collider2D*>& out);
