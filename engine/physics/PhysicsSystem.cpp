@@ -346,20 +346,26 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
 void PhysicsSystem::applyMass(Rigidbody2D& rb) {
     b2Body* b = rb.body_;
     if (!b || b->GetType() != b2_dynamicBody) return;
-    b->ResetMassData();
-    b2MassData md;
-    b->GetMassData(&md);
-    const float dens = b->GetMass(); // Box2D's mass from unit density
-    b2MassData out;
-    out.center = b->GetLocalCenter();
-    out.mass = rb.mass_;
-    if (dens > 0 && !b->IsFixedRotation()) {
-        const float iCenter = md.I - dens * b2Dot(out.center, out.center);
-        out.I = iCenter * (rb.mass_ / dens) + rb.mass_ * b2Dot(out.center, out.center);
-    } else {
-        out.I = 0;
+    // The body's mass is set, not derived: spread it over the solid shapes by area and let Box2D
+    // work out the centre and inertia (no inertia arithmetic of ours to lose precision).
+    float area = 0;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        b2MassData md;
+        f->GetShape()->ComputeMass(&md, 1.0f);
+        area += md.mass;
     }
-    b->SetMassData(&out);
+    if (area > 0) {
+        const float density = rb.mass_ / area;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(f->IsSensor() ? 0.0f : density);
+        b->ResetMassData();
+    } else {
+        b2MassData md;
+        md.mass = rb.mass_;
+        md.center.SetZero();
+        md.I = 0;
+        b->SetMassData(&md);
+    }
 }
 
 // ---- synchronisation ----------------------------------------------------------------------------
