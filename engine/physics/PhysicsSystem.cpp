@@ -410,6 +410,7 @@ void PhysicsSystem::syncBodies() {
                 if (std::fabs(diff) < 1e-6f) angle = cur;
                 b->SetTransform(b2Vec2(p.x, p.y), angle);
                 if (rb->bodyType_ != RigidbodyType2D::Static) b->SetAwake(true);
+                else wakeAround(*b);
                 rb->writtenX_ = p.x;
                 rb->writtenY_ = p.y;
                 rb->writtenAngle_ = angle;
@@ -527,9 +528,27 @@ void PhysicsSystem::syncColliders() {
         }
         const Vector3 p = t.position();
         const float angle = t.eulerAngles().z / kDegPerRad;
-        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
-        else warnPosition(c);
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) {
+            c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
+            wakeAround(*c.ownBody_);
+        } else {
+            warnPosition(c);
+        }
         c.chainVersion_ = chain;
+    }
+}
+
+// Box2D updates a contact only when one of its bodies is awake: a static shape moved onto a
+// sleeping body would never meet it, so the bodies under its new place are woken.
+void PhysicsSystem::wakeAround(b2Body& moved) {
+    for (b2Fixture* f = moved.GetFixtureList(); f; f = f->GetNext()) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, moved.GetTransform(), 0);
+        scratchFixtures_.clear();
+        CollectAabb collect(scratchFixtures_);
+        b2_->QueryAABB(&collect, box);
+        for (b2Fixture* g : scratchFixtures_)
+            if (g->GetBody()->GetType() != b2_staticBody && !g->GetBody()->IsAwake()) g->GetBody()->SetAwake(true);
     }
 }
 

@@ -126,6 +126,7 @@ private:
     void applyBody(Rigidbody2D& rb);
     void applyMass(Rigidbody2D& rb);
     void writeBack();
+    void wakeAround(b2Body& moved);
     void applyJoints();
     void collectPairs();
     void notePair(Collider2D* x, Collider2D* y, bool trigger, b2Contact* contact);

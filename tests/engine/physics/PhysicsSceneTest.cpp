@@ -46,6 +46,8 @@ TEST(PhysicsScene, RunnerPlaysBodiesAndJointsRepeatably) {
             EXPECT_NEAR(o["position"][1].get<float>(), -0.0f, 0.02f); // resting on the ground
             EXPECT_NEAR(o["velocity"][1].get<float>(), 0.0f, 0.05f);
         }
-        if (o["name"] == "Lamp") EXPECT_NEAR(o["position"][1].get<float>(), 3.0f, 0.02f); // held by two pins
+        if (o["name"] == "Lamp") {
+            EXPECT_NEAR(o["position"][1].get<float>(), 3.0f, 0.02f); // held by two pins
+        }
     }
 }
