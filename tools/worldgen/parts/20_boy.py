@@ -40,6 +40,9 @@ def ramp(s, level, name, x0, x1, y0, rise, color=GROUND_COLOR, thickness=0.5):
     cx = x0 + run / 2 - nx * thickness / 2
     cy = y0 + rise / 2 - ny * thickness / 2
     angle = math.degrees(math.atan2(rise, run))
+    # The wedge under the slope is only drawn: the boy's rays meet the slope's top face.
+    s.obj(name + " Fill", parent=level, position=(x0 + run / 2, y0 + rise / 2), components=[
+        s.comp("SpriteRenderer", size=(run, rise), color=color, shape="ramp", sortingLayer="Default")])
     return s.obj(name, parent=level, position=(cx, cy), rotation=angle, layer=GROUND_LAYER,
                  components=[s.comp("BoxCollider2D", size=(length, thickness)),
                              s.comp("SpriteRenderer", size=(length, thickness), color=color,
