@@ -190,8 +190,14 @@ TEST(FieldClassCheck, AReferenceOfTheWrongClassIsDroppedWithAMessage) {
     auto& field = fo.addComponent<AccessFeeldPlatform>();
     field.gear_And_Switch_ = &wheels; // a wheel turner in the lever slot
     field.gear_And_Switch_Bool = true;
+    auto& leverObj = w.createObject("Lever");
+    leverObj.transform().setParent(&root.transform());
+    field.dropDoor_ = &leverObj.addComponent<Kestrune_456::Gear_And_Switch>(); // a lever in the door slot
+    field.dropDoor_Bool = true;
     runner.runFrame(0.02f);
     EXPECT_TRUE(log.contains("gear_And_Switch_ holds RotatingWheels on 'Wheels', not a Gear_And_Switch; ignored"));
+    EXPECT_TRUE(log.contains("dropDoor_ holds Gear_And_Switch on 'Lever', not a DropDoor; ignored"));
+    EXPECT_FALSE(field.dropDoor_Bool);
     auto& trigger = w.createObject("Trigger");
     trigger.setTag(AccessFeeldPlatform::TriggerTag);
     field.ActivationEnter(trigger);
