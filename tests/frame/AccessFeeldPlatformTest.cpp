@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/AccessGetScript.h"
@@ -237,6 +238,22 @@ TEST_F(FieldFixture, ARopeIsShownWhileRegisteredAndHiddenAfter) {
     fieldB->ActivationExit(*trigger);
     EXPECT_FALSE(driver->lineRenderRope_Bool);
     EXPECT_FALSE(line.enabled());
+}
+
+TEST_F(FieldFixture, ABodyOfTheFieldStaysAwakeWhileTheTriggerIsInside) {
+    auto& crate = runner.world().createObject("Crate");
+    auto& body = crate.addComponent<engine::Rigidbody2D>();
+    fieldB->Rigidbody2D_ = &body;
+    fieldB->ActivationEnter(*trigger);
+    EXPECT_EQ(body.sleepMode(), engine::RigidbodySleepMode2D::StartAwake) << "only with Rigidbody2D_Bool";
+    fieldB->ActivationExit(*trigger);
+    fieldB->Rigidbody2D_Bool = true;
+    fieldB->ActivationEnter(*stranger);
+    EXPECT_EQ(body.sleepMode(), engine::RigidbodySleepMode2D::StartAwake);
+    fieldB->ActivationEnter(*trigger);
+    EXPECT_EQ(body.sleepMode(), engine::RigidbodySleepMode2D::NeverSleep);
+    fieldB->ActivationExit(*trigger);
+    EXPECT_EQ(body.sleepMode(), engine::RigidbodySleepMode2D::StartAwake);
 }
 
 TEST(FieldWithoutRoot, CannotRegisterAndSaysWhy) {

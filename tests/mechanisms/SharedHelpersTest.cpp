@@ -6,6 +6,7 @@
 #include "engine/scene/SceneRunner.h"
 #include "frame/Shadow_Material.h"
 #include "mechanisms/ObjectMovements.h"
+#include "mechanisms/Rotat_.h"
 #include "mechanisms/RotatingWheels.h"
 #include "mechanisms/RotetGearWeels.h"
 #include "mechanisms/SetPositionRotation.h"
@@ -51,6 +52,25 @@ TEST(ObjectMovementsTest, EasesTowardItsPeakThenTurnsBackForGood) {
     EXPECT_NEAR(engine::Mathf::DeltaAngle(q.eulerAngles().z, 0), 0, 1e-3f) << "+x points away from the target";
     const auto q2 = Kestrune_456::ObjectMovements::PointRotation({0, 0}, {0, 1});
     EXPECT_NEAR(engine::Mathf::DeltaAngle(q2.eulerAngles().z, 270), 0, 1e-3f);
+}
+
+TEST(RotatSpinTest, SpinsAtItsSpeedWhileStartedAndKeepsTheAngleIn0To360) {
+    engine::SceneRunner runner;
+    auto& o = runner.world().createObject("Fan");
+    o.transform().setLocalEulerAngles({0, 0, 350});
+    auto& spin = o.addComponent<Kestrune_456::Rotat_>();
+    spin.Speed = 100;
+    runner.runFrames(5, 0.1f);
+    EXPECT_NEAR(o.transform().localEulerAngles().z, 350, 1e-3f) << "not started";
+    spin._start = true;
+    runner.runFrame(0.1f);
+    EXPECT_NEAR(o.transform().localEulerAngles().z, 0, 1e-2f);
+    runner.runFrame(0.1f);
+    EXPECT_NEAR(o.transform().localEulerAngles().z, 10, 1e-2f);
+    spin._start = false;
+    runner.runFrame(0.1f);
+    EXPECT_EQ(spin.smoothStart, 0.0f);
+    EXPECT_NEAR(o.transform().localEulerAngles().z, 10, 1e-2f);
 }
 
 TEST(RotatingWheelsTest, WheelsShowTheDistanceTravelledAndZeroBackAtTheStart) {
