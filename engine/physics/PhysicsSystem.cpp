@@ -577,6 +577,11 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
             ++i;
         }
     }
+    if (dispatching_) {
+        // Inside a handler: the event being sent goes out whole first, then these exits.
+        deferredExits_.insert(deferredExits_.end(), ended.begin(), ended.end());
+        return;
+    }
     for (const Pair& p : ended) deliverPair(p, EventKind::Exit, PairTable::npos);
 }
 
@@ -944,8 +949,20 @@ void PhysicsSystem::dispatch() {
     order_.resize(keep);
     // Handlers cannot start a step here, so these lists stay as they are while they run; no object
     // or component is freed before the end of the frame, so the pairs' colliders stay valid.
-    for (size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
+    for (size_t i = 0; i < events_.size(); ++i) {
+        deliver(events_[i]);
+        flushDeferredExits();
+    }
     dispatching_ = false;
+}
+
+void PhysicsSystem::flushDeferredExits() {
+    // Index loop: an exit's handler may end more pairs.
+    for (size_t k = 0; k < deferredExits_.size(); ++k) {
+        const Pair p = deferredExits_[k];
+        deliverPair(p, EventKind::Exit, PairTable::npos);
+    }
+    deferredExits_.clear();
 }
 
 void PhysicsSystem::deliver(const Event& e) {
@@ -958,7 +975,8 @@ void PhysicsSystem::deliver(const Event& e) {
 }
 
 void PhysicsSystem::deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot) {
-    // Read everything first: a handler may end the pair and free its slot.
+    // Read everything first: a handler may end the pair. Its exit then waits until this event has
+    // reached both sides, so every side hears enter before exit.
     Collider2D& a = *p.key.a;
     Collider2D& b = *p.key.b;
     const uint64_t id = p.id;
@@ -976,11 +994,22 @@ void PhysicsSystem::deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot
         }
     }
     deliverSide(a, b, trigger, kind, col);
-    if (liveSlot != PairTable::npos && !live(liveSlot, id)) return; // a handler ended the pair
     if (!trigger) {
         std::swap(col.collider, col.otherCollider);
         col.flip_ = true;
         col.resolved_ = liveSlot == PairTable::npos;
+        if (liveSlot != PairTable::npos && !live(liveSlot, id)) {
+            // Ended by the first side's handler: its points were read before Box2D let go of them.
+            const Pair& ended = pairs_[liveSlot];
+            col.resolved_ = true;
+            col.points_ = std::min(ended.pointCount, Collision2D::kMaxContacts);
+            for (int i = 0; i < col.points_; ++i) {
+                ContactPoint2D cp = ended.points[static_cast<size_t>(i)];
+                cp.normal = Vector2(-cp.normal.x, -cp.normal.y);
+                col.contacts_[static_cast<size_t>(i)] = cp;
+            }
+            col.relativeVelocity_ = Vector2(-ended.relVelocity.x, -ended.relVelocity.y);
+        }
     }
     deliverSide(b, a, trigger, kind, col);
 }

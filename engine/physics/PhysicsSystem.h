@@ -135,6 +135,7 @@ private:
     void deliver(const Event& e);
     void deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot);
     void deliverSide(Collider2D& self, Collider2D& other, bool trigger, EventKind kind, const Collision2D& col);
+    void flushDeferredExits();
     bool live(uint32_t slot, uint64_t id) const { return pairs_[slot].id == id && id != 0; }
     void endPair(uint32_t slot);
     void resolvePoints(Pair& p) const;
@@ -167,6 +168,7 @@ private:
     std::vector<uint32_t> order_;    // live slots, oldest first
     std::vector<Event> events_;
     std::vector<Pair> exits_;
+    std::vector<Pair> deferredExits_; // ended by handlers while events are being sent
     std::vector<b2Fixture*> scratchFixtures_;
     std::vector<RaycastHit2D> scratchHits_;
     std::vector<Collider2D*> scratchColliders_;
