@@ -168,8 +168,32 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
             uint32_t* out = row + xs;
             const int i0 = from - xs, i1 = to - xs;
             if (opaque) {
-                // No blending and no value carried from pixel to pixel: the loop vectorises.
-                for (int i = i0; i < i1; ++i) {
+                int i = i0;
+#if defined(__SSE2__)
+                if (k == 256) {
+                    // Four pixels at a time: each channel's ramp in 16.16 lanes, packed to ARGB by shifts.
+                    auto ramp = [&](int c) {
+                        const int32_t at = v[c] + step[c] * i;
+                        return _mm_set_epi32(at + 3 * step[c], at + 2 * step[c], at + step[c], at);
+                    };
+                    __m128i r = ramp(0), g = ramp(1), b = ramp(2);
+                    const __m128i r4 = _mm_set1_epi32(step[0] * 4), g4 = _mm_set1_epi32(step[1] * 4),
+                                  b4 = _mm_set1_epi32(step[2] * 4);
+                    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+                    const __m128i high = _mm_set1_epi32(0x00FF0000);
+                    for (; i + 4 <= i1; i += 4) {
+                        // r's 16.16 value already has its integer part where ARGB wants red.
+                        const __m128i px = _mm_or_si128(
+                            _mm_or_si128(alpha, _mm_and_si128(r, high)),
+                            _mm_or_si128(_mm_slli_epi32(_mm_srli_epi32(g, 16), 8), _mm_srli_epi32(b, 16)));
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), px);
+                        r = _mm_add_epi32(r, r4);
+                        g = _mm_add_epi32(g, g4);
+                        b = _mm_add_epi32(b, b4);
+                    }
+                }
+#endif
+                for (; i < i1; ++i) {
                     const auto r = ((static_cast<uint32_t>(v[0] + step[0] * i) >> 16) * static_cast<uint32_t>(k)) >> 8;
                     const auto g = ((static_cast<uint32_t>(v[1] + step[1] * i) >> 16) * static_cast<uint32_t>(k)) >> 8;
                     const auto b = ((static_cast<uint32_t>(v[2] + step[2] * i) >> 16) * static_cast<uint32_t>(k)) >> 8;
