@@ -28,6 +28,11 @@ inline int clampByte(float v) {
     if (v >= 255.0f) return 255;
     return static_cast<int>(v + 0.5f);
 }
+// ceil for values already clamped to +-kLimit: without SSE4.1 std::ceil is a library call.
+inline int ceilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v ? 1 : 0);
+}
 inline float clampCoord(float v) { return v < -kLimit ? -kLimit : (v > kLimit ? kLimit : v); }
 
 } // namespace
@@ -71,8 +76,8 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
         ymax = std::max(ymax, y);
     }
     // Rows whose centre lies in [ymin, ymax), one more on each side for the rim test.
-    const int top = static_cast<int>(std::ceil(ymin - 0.5f));
-    const int bottom = static_cast<int>(std::ceil(ymax - 0.5f));
+    const int top = ceilToInt(ymin - 0.5f);
+    const int bottom = ceilToInt(ymax - 0.5f);
     if (bottom <= 0 || top >= height_ || bottom <= top) return;
     const int r0 = std::max(top, 0) - 1;
     const int r1 = std::min(bottom, height_) + 1;
@@ -90,8 +95,8 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
             std::swap(x0, x1);
             std::swap(y0, y1);
         }
-        const int e0 = std::max(r0, static_cast<int>(std::ceil(y0 - 0.5f)));
-        const int e1 = std::min(r1, static_cast<int>(std::ceil(y1 - 0.5f)));
+        const int e0 = std::max(r0, ceilToInt(y0 - 0.5f));
+        const int e1 = std::min(r1, ceilToInt(y1 - 0.5f));
         const float slope = (x1 - x0) / (y1 - y0);
         for (int r = e0; r < e1; ++r) {
             const float x = x0 + ((static_cast<float>(r) + 0.5f) - y0) * slope;
@@ -108,8 +113,8 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
             spanR_[k] = 0;
             continue;
         }
-        spanL_[k] = static_cast<int32_t>(std::ceil(clampCoord(rowMin_[k]) - 0.5f));
-        spanR_[k] = static_cast<int32_t>(std::ceil(clampCoord(rowMax_[k]) - 0.5f));
+        spanL_[k] = ceilToInt(clampCoord(rowMin_[k]) - 0.5f);
+        spanR_[k] = ceilToInt(clampCoord(rowMax_[k]) - 0.5f);
     }
 
     // The shade in buffer pixels.
@@ -201,8 +206,49 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
                 }
                 return;
             }
-            // Branch-free blending, so this loop vectorises too.
-            for (int i = i0; i < i1; ++i) {
+            int i = i0;
+#if defined(__SSE2__)
+            if (k == 256) {
+                // Four pixels at a time in 16-bit lanes: src * a + dst * (255 - a) fits, and so does the exact
+                // division by 255 ((x + 128 + ((x + 128) >> 8)) >> 8).
+                auto ramp = [&](int c) {
+                    const int32_t at = v[c] + step[c] * i;
+                    return _mm_set_epi32(at + 3 * step[c], at + 2 * step[c], at + step[c], at);
+                };
+                __m128i r = ramp(0), g = ramp(1), b = ramp(2), a = ramp(3);
+                const __m128i r4 = _mm_set1_epi32(step[0] * 4), g4 = _mm_set1_epi32(step[1] * 4),
+                              b4 = _mm_set1_epi32(step[2] * 4), a4 = _mm_set1_epi32(step[3] * 4);
+                const __m128i high = _mm_set1_epi32(0x00FF0000), zero = _mm_setzero_si128();
+                const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+                const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+                auto mix = [&](__m128i src, __m128i dst, __m128i alpha) {
+                    __m128i x = _mm_add_epi16(_mm_mullo_epi16(src, alpha),
+                                              _mm_mullo_epi16(dst, _mm_sub_epi16(full, alpha)));
+                    x = _mm_add_epi16(x, half);
+                    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+                };
+                for (; i + 4 <= i1; i += 4) {
+                    const __m128i src = _mm_or_si128(_mm_and_si128(r, high),
+                                                     _mm_or_si128(_mm_slli_epi32(_mm_srli_epi32(g, 16), 8),
+                                                                  _mm_srli_epi32(b, 16)));
+                    __m128i al = _mm_srli_epi32(a, 16);
+                    al = _mm_or_si128(al, _mm_slli_epi32(al, 8));
+                    al = _mm_or_si128(al, _mm_slli_epi32(al, 16));
+                    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+                    const __m128i lo = mix(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero),
+                                           _mm_unpacklo_epi8(al, zero));
+                    const __m128i hi = mix(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero),
+                                           _mm_unpackhi_epi8(al, zero));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                                     _mm_or_si128(_mm_packus_epi16(lo, hi), opaqueAlpha));
+                    r = _mm_add_epi32(r, r4);
+                    g = _mm_add_epi32(g, g4);
+                    b = _mm_add_epi32(b, b4);
+                    a = _mm_add_epi32(a, a4);
+                }
+            }
+#endif
+            for (; i < i1; ++i) {
                 const int a = (v[3] + step[3] * i) >> 16, inv = 255 - a;
                 const int r = (((v[0] + step[0] * i) >> 16) * k) >> 8;
                 const int g = (((v[1] + step[1] * i) >> 16) * k) >> 8;
