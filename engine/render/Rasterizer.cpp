@@ -10,7 +10,7 @@ namespace kestrune::engine {
 namespace {
 
 constexpr float kLimit = 1.0e6f; // pixel coordinates are clamped here before any integer conversion
-constexpr int kLightCell = 4;    // pixels per light map cell
+constexpr int kLightCell = 8;    // pixels per light map cell
 
 inline uint32_t pack(int r, int g, int b) {
     return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
