@@ -186,15 +186,23 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
                                   b4 = _mm_set1_epi32(step[2] * 4);
                     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
                     const __m128i high = _mm_set1_epi32(0x00FF0000);
+                    // r's 16.16 value already has its integer part where ARGB wants red.
+                    auto pack4 = [&](__m128i rr, __m128i gg, __m128i bb) {
+                        return _mm_or_si128(_mm_or_si128(alpha, _mm_and_si128(rr, high)),
+                                            _mm_or_si128(_mm_slli_epi32(_mm_srli_epi32(gg, 16), 8),
+                                                         _mm_srli_epi32(bb, 16)));
+                    };
                     for (; i + 4 <= i1; i += 4) {
-                        // r's 16.16 value already has its integer part where ARGB wants red.
-                        const __m128i px = _mm_or_si128(
-                            _mm_or_si128(alpha, _mm_and_si128(r, high)),
-                            _mm_or_si128(_mm_slli_epi32(_mm_srli_epi32(g, 16), 8), _mm_srli_epi32(b, 16)));
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), px);
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pack4(r, g, b));
                         r = _mm_add_epi32(r, r4);
                         g = _mm_add_epi32(g, g4);
                         b = _mm_add_epi32(b, b4);
+                    }
+                    if (i < i1 && i1 - i0 >= 4) {
+                        // The last few pixels: the four that end the run again (writing opaque pixels twice is harmless).
+                        i = i1 - 4;
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pack4(ramp(0), ramp(1), ramp(2)));
+                        i = i1;
                     }
                 }
 #endif
