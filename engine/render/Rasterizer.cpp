@@ -330,7 +330,21 @@ void Rasterizer::applyLight(float darkness, const std::vector<RenderFrame::Light
     if (lights.empty()) {
         // No light on the screen: the ambient level alone, the same everywhere.
         const auto k = static_cast<uint32_t>(ambient * 256.0f);
-        for (uint32_t& p : pixels_) {
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Ambient is at most 1: the 16-bit products (at most 255 * 256) cannot overflow.
+        const __m128i zero = _mm_setzero_si128(), kk = _mm_set1_epi16(static_cast<short>(k));
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= pixels_.size(); i += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels_.data() + i));
+            const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), kk), 8);
+            const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), kk), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels_.data() + i),
+                             _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+        }
+#endif
+        for (; i < pixels_.size(); ++i) {
+            uint32_t& p = pixels_[i];
             const uint32_t r = (((p >> 16) & 255) * k) >> 8, g = (((p >> 8) & 255) * k) >> 8, b = ((p & 255) * k) >> 8;
             p = 0xFF000000u | (r << 16) | (g << 8) | b;
         }
