@@ -169,51 +169,39 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
         }
         if ((v[3] >> 16) <= 0 && ((v[3] + step[3] * (n - 1)) >> 16) <= 0) return;
         const bool opaque = (v[3] >> 16) >= 255 && ((v[3] + step[3] * (n - 1)) >> 16) >= 255;
-#if defined(__SSE2__)
-        // Four pixels at a time: each channel's 16.16 ramp in four lanes, packed to ARGB by shifts. The lanes'
-        // offsets are set up once per row.
-        __m128i lane[4], step4[4];
-        for (int c = 0; c < 4; ++c) {
-            lane[c] = _mm_set_epi32(3 * step[c], 2 * step[c], step[c], 0);
-            step4[c] = _mm_set1_epi32(4 * step[c]);
-        }
-        const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        const __m128i zero = _mm_setzero_si128();
-        auto rampAt = [&](int c, int i) { return _mm_add_epi32(_mm_set1_epi32(v[c] + step[c] * i), lane[c]); };
-        // The 8-bit channel scaled by k / 256; the 16-bit products (at most 255 * 256) fit.
-        auto scaled = [&](__m128i ramp, __m128i kk) {
-            return _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(ramp, 16), kk), 8);
-        };
-#endif
         auto segment = [&](int from, int to, int k) {
             uint32_t* out = row + xs;
             const int i0 = from - xs, i1 = to - xs;
-            int i = i0;
             if (opaque) {
+                int i = i0;
 #if defined(__SSE2__)
-                if (i1 - i0 >= 4) {
-                    const __m128i kk = _mm_set1_epi32(k);
-                    const __m128i high = _mm_set1_epi32(0x00FF0000);
-                    auto pack4 = [&](__m128i r, __m128i g, __m128i b) {
-                        if (k == 256) // r's 16.16 value already has its integer part where ARGB wants red
-                            return _mm_or_si128(_mm_or_si128(opaqueAlpha, _mm_and_si128(r, high)),
-                                                _mm_or_si128(_mm_slli_epi32(_mm_srli_epi32(g, 16), 8),
-                                                             _mm_srli_epi32(b, 16)));
-                        return _mm_or_si128(_mm_or_si128(opaqueAlpha, _mm_slli_epi32(scaled(r, kk), 16)),
-                                            _mm_or_si128(_mm_slli_epi32(scaled(g, kk), 8), scaled(b, kk)));
+                if (k == 256) {
+                    // Four pixels at a time: each channel's ramp in 16.16 lanes, packed to ARGB by shifts.
+                    auto ramp = [&](int c) {
+                        const int32_t at = v[c] + step[c] * i;
+                        return _mm_set_epi32(at + 3 * step[c], at + 2 * step[c], at + step[c], at);
                     };
-                    __m128i r = rampAt(0, i), g = rampAt(1, i), b = rampAt(2, i);
+                    __m128i r = ramp(0), g = ramp(1), b = ramp(2);
+                    const __m128i r4 = _mm_set1_epi32(step[0] * 4), g4 = _mm_set1_epi32(step[1] * 4),
+                                  b4 = _mm_set1_epi32(step[2] * 4);
+                    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+                    const __m128i high = _mm_set1_epi32(0x00FF0000);
+                    // r's 16.16 value already has its integer part where ARGB wants red.
+                    auto pack4 = [&](__m128i rr, __m128i gg, __m128i bb) {
+                        return _mm_or_si128(_mm_or_si128(alpha, _mm_and_si128(rr, high)),
+                                            _mm_or_si128(_mm_slli_epi32(_mm_srli_epi32(gg, 16), 8),
+                                                         _mm_srli_epi32(bb, 16)));
+                    };
                     for (; i + 4 <= i1; i += 4) {
                         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pack4(r, g, b));
-                        r = _mm_add_epi32(r, step4[0]);
-                        g = _mm_add_epi32(g, step4[1]);
-                        b = _mm_add_epi32(b, step4[2]);
+                        r = _mm_add_epi32(r, r4);
+                        g = _mm_add_epi32(g, g4);
+                        b = _mm_add_epi32(b, b4);
                     }
-                    if (i < i1) {
-                        // The last few pixels: the four that end the run again (opaque pixels can be written twice).
+                    if (i < i1 && i1 - i0 >= 4) {
+                        // The last few pixels: the four that end the run again (writing opaque pixels twice is harmless).
                         i = i1 - 4;
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                                         pack4(rampAt(0, i), rampAt(1, i), rampAt(2, i)));
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pack4(ramp(0), ramp(1), ramp(2)));
                         i = i1;
                     }
                 }
@@ -226,22 +214,31 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
                 }
                 return;
             }
+            int i = i0;
 #if defined(__SSE2__)
-            if (i1 - i0 >= 4) {
-                // In 16-bit lanes src * a + dst * (255 - a) fits, and so does the exact division by 255,
-                // (x + 128 + ((x + 128) >> 8)) >> 8.
-                const __m128i kk = _mm_set1_epi32(k);
+            if (k == 256) {
+                // Four pixels at a time in 16-bit lanes: src * a + dst * (255 - a) fits, and so does the exact
+                // division by 255 ((x + 128 + ((x + 128) >> 8)) >> 8).
+                auto ramp = [&](int c) {
+                    const int32_t at = v[c] + step[c] * i;
+                    return _mm_set_epi32(at + 3 * step[c], at + 2 * step[c], at + step[c], at);
+                };
+                __m128i r = ramp(0), g = ramp(1), b = ramp(2), a = ramp(3);
+                const __m128i r4 = _mm_set1_epi32(step[0] * 4), g4 = _mm_set1_epi32(step[1] * 4),
+                              b4 = _mm_set1_epi32(step[2] * 4), a4 = _mm_set1_epi32(step[3] * 4);
+                const __m128i high = _mm_set1_epi32(0x00FF0000), zero = _mm_setzero_si128();
                 const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+                const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
                 auto mix = [&](__m128i src, __m128i dst, __m128i alpha) {
                     __m128i x = _mm_add_epi16(_mm_mullo_epi16(src, alpha),
                                               _mm_mullo_epi16(dst, _mm_sub_epi16(full, alpha)));
                     x = _mm_add_epi16(x, half);
                     return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
                 };
-                __m128i r = rampAt(0, i), g = rampAt(1, i), b = rampAt(2, i), a = rampAt(3, i);
                 for (; i + 4 <= i1; i += 4) {
-                    const __m128i src = _mm_or_si128(_mm_slli_epi32(scaled(r, kk), 16),
-                                                     _mm_or_si128(_mm_slli_epi32(scaled(g, kk), 8), scaled(b, kk)));
+                    const __m128i src = _mm_or_si128(_mm_and_si128(r, high),
+                                                     _mm_or_si128(_mm_slli_epi32(_mm_srli_epi32(g, 16), 8),
+                                                                  _mm_srli_epi32(b, 16)));
                     __m128i al = _mm_srli_epi32(a, 16);
                     al = _mm_or_si128(al, _mm_slli_epi32(al, 8));
                     al = _mm_or_si128(al, _mm_slli_epi32(al, 16));
@@ -252,10 +249,10 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
                                            _mm_unpackhi_epi8(al, zero));
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
                                      _mm_or_si128(_mm_packus_epi16(lo, hi), opaqueAlpha));
-                    r = _mm_add_epi32(r, step4[0]);
-                    g = _mm_add_epi32(g, step4[1]);
-                    b = _mm_add_epi32(b, step4[2]);
-                    a = _mm_add_epi32(a, step4[3]);
+                    r = _mm_add_epi32(r, r4);
+                    g = _mm_add_epi32(g, g4);
+                    b = _mm_add_epi32(b, b4);
+                    a = _mm_add_epi32(a, a4);
                 }
             }
 #endif
