@@ -398,9 +398,9 @@ void Play_Boy::VerticalCollisions(Vector2& moveAmount) {
             withMovengPlatfomJumpDesable = true;
             LinkPlatformJumpBlock(true);
         }
-        const float b = Vector2::Angle(hit.normal, Vector2::up());
         moveAmount.y = e * (hit.distance - skinWidth);
         if (Info_collisions.climbingSlope) {
+            const float b = Vector2::Angle(hit.normal, Vector2::up());
             const float t = std::tan(b * Mathf::Deg2Rad);
             if (t != 0) moveAmount.x = moveAmount.y / t * Mathf::Sign(moveAmount.x);
         }
