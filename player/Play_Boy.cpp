@@ -633,6 +633,7 @@ void Play_Boy::ResetAfterDead() {
     Info_collisions.hitNormalY = 0;
     Face_Right = 1;
     transform().setLocalScale(Vector3(1, 1, 0));
+    LinkRidingReset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1146,6 +1147,9 @@ bool Play_Boy::LinkStickAnimationStarted() { return false; }
 //   climbs_->stickAnimationOn = false; if (alsoCall) climbs_->BoyCallStickAnimationOn = false;
 //   if (!alsoCall) camera_->continueBigDust = false;
 void Play_Boy::LinkStickAnimationEnded(bool /*alsoCall*/) {}
+
+// MovingPlatformStick: platformMove_->ResetPosition() after a respawn.
+void Play_Boy::LinkRidingReset() {}
 
 // MovingPlatformStick: platformMove_->PlayAnimation = paused;
 void Play_Boy::LinkRidingPaused(bool /*paused*/) {}
