@@ -374,6 +374,10 @@ void PhysicsSystem::sync() {
     if (locked()) return;
     if (!structureDirty_ && dirtyColliders_.empty() && dirtyJoints_.empty() && world_.transformEpoch() == syncedEpoch_)
         return;
+    if (structureDirty_ && !waitingJoints_.empty()) {
+        for (Joint2D* j : waitingJoints_) jointDirty(*j);
+        waitingJoints_.clear();
+    }
     syncBodies();
     resolveColliders();
     syncColliders();
@@ -625,6 +629,7 @@ void PhysicsSystem::onComponentRemoved(Component& comp) {
         if (j->joint_) b2_->DestroyJoint(j->joint_);
         j->joint_ = nullptr;
         joints_.erase(std::remove(joints_.begin(), joints_.end(), j), joints_.end());
+        waitingJoints_.erase(std::remove(waitingJoints_.begin(), waitingJoints_.end(), j), waitingJoints_.end());
         dirtyJoints_.erase(std::remove(dirtyJoints_.begin(), dirtyJoints_.end(), j), dirtyJoints_.end());
         j->system_ = nullptr;
     } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&comp)) {
@@ -671,26 +676,31 @@ void PhysicsSystem::jointOff(Joint2D& j) {
 }
 
 void PhysicsSystem::applyJoints() {
-    for (size_t i = 0; i < dirtyJoints_.size(); ++i) {
-        Joint2D& j = *dirtyJoints_[i];
+    std::vector<Joint2D*> work;
+    work.swap(dirtyJoints_);
+    for (Joint2D* jp : work) {
+        Joint2D& j = *jp;
         j.listedDirty_ = false;
         if (j.joint_) b2_->DestroyJoint(j.joint_);
         j.joint_ = nullptr;
         j.dirty_ = false;
         if (!j.enabled() || !j.gameObject().activeInHierarchy()) continue;
         Rigidbody2D* own = j.gameObject().getComponent<Rigidbody2D>();
-        if (!own) {
-            Log::warningOnce("joint-body:" + std::to_string(j.serial()),
-                             "joint on '" + j.gameObject().name() + "': needs a Rigidbody2D on its object");
-            continue;
-        }
         Rigidbody2D* other = j.connected_.get();
         if (!other && j.connected_.wasSet()) continue; // its connected body is gone: the joint is broken
-        if (!own->body_ || (other && (!other->body_ || other->system_ != this)) || other == own) {
-            if (other == own)
-                Log::warningOnce("joint-self:" + std::to_string(j.serial()),
-                                 "joint on '" + j.gameObject().name() + "': connected to its own body, left out");
-            continue; // waits until both bodies are in the simulation
+        if (other == own && own) {
+            Log::warningOnce("joint-self:" + std::to_string(j.serial()),
+                             "joint on '" + j.gameObject().name() + "': connected to its own body, left out");
+            continue;
+        }
+        if (!own || !own->body_ || own->system_ != this || (other && (!other->body_ || other->system_ != this))) {
+            if (!own)
+                Log::warningOnce("joint-body:" + std::to_string(j.serial()),
+                                 "joint on '" + j.gameObject().name() + "': needs a Rigidbody2D on its object");
+            // Made once both bodies are in the simulation (a body added or switched on retries it).
+            if (std::find(waitingJoints_.begin(), waitingJoints_.end(), &j) == waitingJoints_.end())
+                waitingJoints_.push_back(&j);
+            continue;
         }
         b2Body& a = other ? *other->body_ : *ground_;
         b2Body& b = *own->body_;
@@ -700,7 +710,6 @@ void PhysicsSystem::applyJoints() {
         }
         j.joint_ = j.create(*b2_, a, b);
     }
-    dirtyJoints_.clear();
 }
 
 // ---- stepping -----------------------------------------------------------------------------------
