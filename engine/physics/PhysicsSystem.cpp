@@ -803,14 +803,17 @@ void PhysicsSystem::step(float dt) {
     ++stepCount_;
     for (Rigidbody2D* rb : dirtyBodies_) applyBody(*rb);
     dirtyBodies_.clear();
-    writeBack();
+    const bool wasInStep = world_.transformEpoch() == syncedEpoch_ && !structureDirty_ && dirtyColliders_.empty() &&
+                           dirtyJoints_.empty();
+    if (!writeBack() && wasInStep) syncedEpoch_ = world_.transformEpoch(); // only leaf bodies moved: nothing follows them
     sync();
     collectPairs();
     stepping_ = false;
     dispatch();
 }
 
-void PhysicsSystem::writeBack() {
+bool PhysicsSystem::writeBack() {
+    bool movedParents = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
@@ -837,7 +840,9 @@ void PhysicsSystem::writeBack() {
         rb->writtenAngle_ = a;
         rb->ownVersion_ = t.version();
         rb->chainVersion_ = ancestorVersions(t);
+        if (t.childCount() > 0) movedParents = true;
     }
+    return movedParents;
 }
 
 // ---- contact pairs and events -------------------------------------------------------------------
