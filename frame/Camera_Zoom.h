@@ -22,6 +22,7 @@ namespace Kestrune_456 {
 // Sound role (Camera_ZoomSound.cpp): numbered sound sources, delayed stops, ping-pong loops.
 // Loop channels (Camera_ZoomLoops.cpp): named flags that others raise; run after all frame updates.
 // Camera role (Camera_ZoomCamera.cpp): zoom easing, shake, follow target, end title, big-dust overlay.
+// Scene fields and the end title's widgets: Camera_Zoom.cpp.
 class Camera_Zoom : public kestrune::engine::Component {
 public:
     // ---- sound hub -----------------------------------------------------------------------
@@ -226,6 +227,8 @@ private:
     void hideEnding();
     void applyCamera();
     void applyOverlayColor();
+    void applyEnding();
+    void setPauseButtonHidden(bool hidden);
 
     kestrune::engine::Ref<kestrune::engine::Camera> camera_;
     kestrune::engine::Ref<kestrune::engine::Transform> followTarget_;
@@ -234,6 +237,20 @@ private:
     float noiseAmplitude_ = 0;
     float noiseFrequency_ = 0;
     bool bigDustColorSeen_ = false; // the overlay's colour edge detector has run once
+    bool enabledOnce_ = false;
+    // The end title as shown: text alpha, blank view alpha, whether each is on, whether the view takes clicks.
+    float endTextAlpha_ = 0;
+    float blankViewAlpha_ = 0;
+    bool endTextShown_ = false;
+    bool blankViewEnabled_ = false;
+    bool blankViewClickable_ = false;
+
+public:
+    float endTextAlpha() const { return endTextAlpha_; }
+    float blankViewAlpha() const { return blankViewAlpha_; }
+    bool endTextShown() const { return endTextShown_; }
+    bool blankViewEnabled() const { return blankViewEnabled_; }
+    bool blankViewClickable() const { return blankViewClickable_; }
 };
 
 } // namespace Kestrune_456
