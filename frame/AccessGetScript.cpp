@@ -23,7 +23,10 @@ AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& com
     return a;
 }
 
+// BOY, Camera_, TorchFlipHand_, MovingPlatformStick_, Climb_ and RIP_ join the scene fields here
+// once their classes are built (a typed reference needs the complete class to be read).
 KESTRUNE_REGISTER_COMPONENT(AccessGetScript, t) {
+    t.field("light2D_", &AccessGetScript::light2D_);
     t.field("shadow_Material_", &AccessGetScript::shadow_Material_);
     t.field("MyGameTargetFps_", &AccessGetScript::MyGameTargetFps_);
     t.field("Level32_OB", &AccessGetScript::Level32_OB);

@@ -8,7 +8,9 @@
 
 namespace Kestrune_456 {
 
-void MyGameTargetFPS::BoyLightPower(float value) { BoyLightIntensity = value; }
+void MyGameTargetFPS::BoyLightPower(float value) {
+    if (BoyLight) BoyLight->intensity = value;
+}
 
 void MyGameTargetFPS::onCreate() {
     if (LevalPrefabOnPlay) LevalPrefabOnPlay->setActive(false);
@@ -32,6 +34,7 @@ void MyGameTargetFPS::onAfterFrame() {
 }
 
 KESTRUNE_REGISTER_COMPONENT(MyGameTargetFPS, t) {
+    t.field("BoyLight", &MyGameTargetFPS::BoyLight);
     t.field("BoyLightValue", &MyGameTargetFPS::BoyLightValue);
     t.field("BoyLightOffAndOn", &MyGameTargetFPS::BoyLightOffAndOn);
     t.field("DefaultCameraZoomValue", &MyGameTargetFPS::DefaultCameraZoomValue);
@@ -42,7 +45,6 @@ KESTRUNE_REGISTER_COMPONENT(MyGameTargetFPS, t) {
     t.field("testLight", &MyGameTargetFPS::testLight);
     t.field("LevalPrefabOnPlay", &MyGameTargetFPS::LevalPrefabOnPlay);
     t.field("DustObject", &MyGameTargetFPS::DustObject);
-    t.field("BoyLightIntensity", &MyGameTargetFPS::BoyLightIntensity);
     t.method("SetSunPowerFlash", &MyGameTargetFPS::SetSunPowerFlash);
     t.method("BoyLightPower", &MyGameTargetFPS::BoyLightPower);
     t.method("SunRiceValue", &MyGameTargetFPS::SunRiceValue);

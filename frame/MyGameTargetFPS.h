@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Light2D.h"
 
 namespace Kestrune_456 {
 
@@ -11,6 +12,7 @@ namespace Kestrune_456 {
 // switched on or off at start-up.
 class MyGameTargetFPS : public kestrune::engine::Component {
 public:
+    kestrune::engine::Ref<kestrune::engine::Light2D> BoyLight;
     float BoyLightValue = 2.8f;
     bool BoyLightOffAndOn = false;
     float DefaultCameraZoomValue = 6.0f;
@@ -21,9 +23,6 @@ public:
     kestrune::engine::Ref<kestrune::engine::Object> testLight;
     kestrune::engine::Ref<kestrune::engine::Object> LevalPrefabOnPlay;
     kestrune::engine::Ref<kestrune::engine::Object> DustObject;
-
-    // The intensity last given to the torch light (the light itself is wired when lights exist).
-    float BoyLightIntensity = 0.0f;
 
     void BoyLightPower(float value);
     void SetSunPowerFlash(float value) { sunPowerFlash = value; }

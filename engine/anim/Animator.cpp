@@ -35,12 +35,13 @@ void Animator::onCreate() {
 }
 
 void Animator::setController(std::string_view name) {
-    controllerName_ = std::string(name);
-    if (name.empty()) {
+    std::string owned(name); // `name` may view controllerName_ itself
+    controllerName_ = std::move(owned);
+    if (controllerName_.empty()) {
         bind(nullptr);
         return;
     }
-    bind(world().serviceOrDefault<AnimatorControllerLibrary>().get(name));
+    bind(world().serviceOrDefault<AnimatorControllerLibrary>().get(controllerName_));
 }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
@@ -122,10 +123,10 @@ void Animator::reportUnknown(int hash, std::string_view name, const char* why) c
                      "; it is ignored");
 }
 
-void Animator::setValue(int hash, std::string_view name, Kind kind, float value) {
+void Animator::setValue(int hash, std::string_view name, Kind kind, double value) {
     const int i = lookup(hash, name, kind);
     if (i < 0) return;
-    values_[static_cast<size_t>(i)] = kind == Kind::Int ? static_cast<double>(static_cast<int>(value)) : value;
+    values_[static_cast<size_t>(i)] = kind == Kind::Float ? static_cast<double>(static_cast<float>(value)) : value;
 }
 
 float Animator::getFloat(int hash) const {
@@ -207,7 +208,8 @@ bool Animator::fireEvents(const AnimationClip& clip, double from, double to, boo
         for (const auto& e : clip.events) {
             if (!due(base + e.time)) continue;
             dispatch(e, &clip);
-            if (changeSerial_ != serial || !isActiveAndEnabled() || isDestroying()) return false;
+            // An event that froze, switched off or re-routed the animator ends its frame here.
+            if (changeSerial_ != serial || !(speed_ > 0) || !isActiveAndEnabled() || isDestroying()) return false;
         }
         return true;
     };

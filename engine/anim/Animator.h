@@ -91,7 +91,7 @@ public:
 private:
     enum class Kind { Float, Int, Bool, Trigger };
 
-    void setValue(int hash, std::string_view name, Kind kind, float value);
+    void setValue(int hash, std::string_view name, Kind kind, double value);
     int lookup(int hash, std::string_view name, Kind kind) const;
     void reportUnknown(int hash, std::string_view name, const char* why) const;
     void bind(std::shared_ptr<const AnimatorController> controller);
