@@ -8,6 +8,8 @@ boy sets ctx["camera_zoom"]["fields"]["follower"] to the boy's transform (see se
 SOUND_COUNT = 285
 # The vibration pair loops all the time and is only heard near the stick; it starts silent.
 SILENT_AT_START = (110, 111)
+# Channels with a single sound and no ping-pong pair (the gear hum, the wall roller) rely on the clip looping.
+LOOPING = (178, 196)
 
 
 def set_follower(ctx, obj):
@@ -27,6 +29,8 @@ def build(world, ctx):
         fields = {"clip": "sound-%03d" % n}
         if n in SILENT_AT_START:
             fields["volume"] = 0.0
+        if n in LOOPING:
+            fields["loop"] = True
         s = world.obj("Sound %03d" % n, parent=sounds, components=[world.comp("AudioSource", **fields)])
         sources.append(s.ref("AudioSource"))
 
