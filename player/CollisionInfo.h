@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Vector2.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/FieldList.h"
 
 namespace Kestrune_456 {
