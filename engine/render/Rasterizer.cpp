@@ -117,44 +117,55 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
         gy[c] = shade.dy[c] / scale;
         if (std::fabs(gx[c]) * static_cast<float>(width_) >= 0.5f) flatX = false;
     }
-    constexpr float kRim = 0.55f;
+    constexpr int kRim = 141; // the rim's brightness, 0.55 in 8-bit fixed point
 
-    auto fillRun = [&](uint32_t* row, int xs, int xe, float yc, bool rim) {
-        if (xs >= xe) return;
-        const float k = rim ? kRim : 1.0f;
+    // One row of the polygon: [xs, xe) covered, [il, ir) inside the rim (xs <= il <= ir <= xe). The colour is
+    // set up once per row in 16.16 fixed point: value at pixel x = v + step * (x - xs).
+    auto fillRow = [&](uint32_t* row, int xs, int xe, int il, int ir, float yc) {
+        const int n = xe - xs;
+        int32_t v[4], step[4];
         if (flatX) {
             const float xm = 0.5f * static_cast<float>(xs + xe);
-            int v[4];
-            for (int c = 0; c < 4; ++c) v[c] = clampByte((base[c] + gx[c] * xm + gy[c] * yc) * (c < 3 ? k : 1.0f));
-            if (v[3] <= 0) return;
-            if (v[3] >= 255) {
-                std::fill(row + xs, row + xe, pack(v[0], v[1], v[2]));
+            for (int c = 0; c < 4; ++c) {
+                v[c] = static_cast<int32_t>(std::clamp(base[c] + gx[c] * xm + gy[c] * yc, 0.0f, 255.0f) * 65536.0f);
+                step[c] = 0;
+            }
+        } else {
+            const float inv = n > 1 ? 65536.0f / static_cast<float>(n - 1) : 0.0f;
+            for (int c = 0; c < 4; ++c) {
+                const float at = base[c] + gy[c] * yc;
+                const float first = std::clamp(at + gx[c] * (static_cast<float>(xs) + 0.5f), 0.0f, 255.0f);
+                const float last = std::clamp(at + gx[c] * (static_cast<float>(xe) - 0.5f), 0.0f, 255.0f);
+                v[c] = static_cast<int32_t>(first * 65536.0f);
+                // Rounded toward zero, so the ramp never leaves the clamped range.
+                step[c] = static_cast<int32_t>((last - first) * inv);
+            }
+        }
+        if ((v[3] >> 16) <= 0 && ((v[3] + step[3] * (n - 1)) >> 16) <= 0) return;
+        const bool opaque = (v[3] >> 16) >= 255 && ((v[3] + step[3] * (n - 1)) >> 16) >= 255;
+        auto segment = [&](int from, int to, int k) {
+            uint32_t* out = row + xs;
+            const int i0 = from - xs, i1 = to - xs;
+            if (opaque) {
+                // No blending and no value carried from pixel to pixel: the loop vectorises.
+                for (int i = i0; i < i1; ++i) {
+                    const auto r = ((static_cast<uint32_t>(v[0] + step[0] * i) >> 16) * static_cast<uint32_t>(k)) >> 8;
+                    const auto g = ((static_cast<uint32_t>(v[1] + step[1] * i) >> 16) * static_cast<uint32_t>(k)) >> 8;
+                    const auto b = ((static_cast<uint32_t>(v[2] + step[2] * i) >> 16) * static_cast<uint32_t>(k)) >> 8;
+                    out[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
+                }
                 return;
             }
-            const int a = v[3], inv = 255 - a;
-            const int pr = v[0] * a, pg = v[1] * a, pb = v[2] * a;
-            for (int x = xs; x < xe; ++x) {
-                const uint32_t d = row[x];
-                row[x] = pack(div255(pr + static_cast<int>((d >> 16) & 255) * inv),
-                              div255(pg + static_cast<int>((d >> 8) & 255) * inv),
-                              div255(pb + static_cast<int>(d & 255) * inv));
+            for (int i = i0; i < i1; ++i) {
+                const int a = (v[3] + step[3] * i) >> 16;
+                if (a <= 0) continue;
+                out[i] = blend(out[i], (((v[0] + step[0] * i) >> 16) * k) >> 8, (((v[1] + step[1] * i) >> 16) * k) >> 8,
+                               (((v[2] + step[2] * i) >> 16) * k) >> 8, a);
             }
-            return;
-        }
-        // Colour varies along the row: 16.16 fixed point between the clamped end values.
-        int32_t v[4], step[4];
-        const int n = xe - xs;
-        for (int c = 0; c < 4; ++c) {
-            const float m = c < 3 ? k : 1.0f;
-            const float s = std::clamp((base[c] + gx[c] * (xs + 0.5f) + gy[c] * yc) * m, 0.0f, 255.0f);
-            const float e = std::clamp((base[c] + gx[c] * (xe - 0.5f) + gy[c] * yc) * m, 0.0f, 255.0f);
-            v[c] = static_cast<int32_t>(s * 65536.0f);
-            step[c] = n > 1 ? static_cast<int32_t>((e - s) * 65536.0f / static_cast<float>(n - 1)) : 0;
-        }
-        for (int x = xs; x < xe; ++x) {
-            row[x] = blend(row[x], v[0] >> 16, v[1] >> 16, v[2] >> 16, v[3] >> 16);
-            for (int c = 0; c < 4; ++c) v[c] += step[c];
-        }
+        };
+        segment(xs, il, kRim);
+        segment(il, ir, 256);
+        segment(ir, xe, kRim);
     };
 
     for (int r = std::max(r0 + 1, 0); r < std::min(r1 - 1, height_); ++r) {
@@ -166,7 +177,7 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
         uint32_t* row = pixels_.data() + static_cast<size_t>(r) * width_;
         const float yc = static_cast<float>(r) + 0.5f;
         if (!outline) {
-            fillRun(row, xs, xe, yc, false);
+            fillRow(row, xs, xe, xs, xe, yc);
             continue;
         }
         // Inside the rim: covered here, on both neighbouring rows, and not at this row's ends.
@@ -178,13 +189,10 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
             il = std::max({il, ul, dl});
             ir = std::min({ir, ur, dr});
         }
-        if (il >= ir) {
-            fillRun(row, xs, xe, yc, true);
-            continue;
-        }
-        fillRun(row, xs, std::min(std::max(il, xs), xe), yc, true);
-        fillRun(row, std::max(il, xs), std::min(ir, xe), yc, false);
-        fillRun(row, std::max(std::min(ir, xe), xs), xe, yc, true);
+        if (il >= ir) il = ir = xe; // all rim
+        il = std::clamp(il, xs, xe);
+        ir = std::clamp(ir, il, xe);
+        fillRow(row, xs, xe, il, ir, yc);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
 
@@ -84,6 +85,31 @@ void SdlRenderBackend::present() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderBackend::saveWindowPicture(const std::filesystem::path& file, std::string& error) {
+    if (!renderer_ || !texture_) {
+        error = "cannot write " + file.string() + ": no frame has been shown in a window";
+        return false;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = std::string("cannot read the window: ") + SDL_GetError();
+        return false;
+    }
+    // The back buffer is undefined after a present: draw the last frame again and read it before showing it.
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
+    else if (IMG_SavePNG(s, file.string().c_str()) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        ok = false;
+    }
+    if (s) SDL_FreeSurface(s);
+    SDL_RenderPresent(renderer_);
+    return ok;
 }
 
 bool SdlRenderBackend::saveScreenshot(const std::filesystem::path& file, std::string& error) {

@@ -32,6 +32,8 @@ public:
     const Rasterizer* picture() override;
     bool saveScreenshot(const std::filesystem::path& file, std::string& error) override;
     bool hasWindow() const override { return window_ != nullptr; }
+    // Reads the window's own pixels back (what it shows, at the window's size) into a PNG.
+    bool saveWindowPicture(const std::filesystem::path& file, std::string& error);
     SDL_Window* window() const { return window_; }
 
 private:
