@@ -24,7 +24,7 @@ struct Scene {
     World world;
     RenderSystem* render = nullptr;
 
-    Scene(int sprites, int lights) {
+    Scene(int sprites, int lights, float spread = 1) {
         world.serviceOrDefault<RenderSettings>().setDarkness(0.6f);
         SdlRenderBackend::Options options;
         options.paintEveryFrame = true;
@@ -33,7 +33,7 @@ struct Scene {
         Random& rnd = world.random();
         for (int i = 0; i < sprites; ++i) {
             Object& o = world.createObject("Sprite " + std::to_string(i));
-            o.transform().setPosition({rnd.Range(-12.0f, 12.0f), rnd.Range(-7.0f, 7.0f), 0});
+            o.transform().setPosition({rnd.Range(-12.0f, 12.0f) * spread, rnd.Range(-7.0f, 7.0f), 0});
             o.transform().setEulerAngles({0, 0, rnd.Range(0.0f, 360.0f)});
             auto& s = o.addComponent<SpriteRenderer>();
             s.size = Size2(rnd.Range(0.2f, 1.2f), rnd.Range(0.2f, 1.2f));
@@ -53,8 +53,12 @@ struct Scene {
     }
 };
 
-void BM_DrawFrameOf2000SpritesAnd20Lights(benchmark::State& state) {
-    Scene scene(2000, 20);
+// Args: sprites, lights, and how many screens wide the sprites are spread (1: all on screen, overdrawn about three
+// times; 10: a level section the camera sees a tenth of). 2,000 and 20 is the target case; the others split its
+// cost between shapes and light.
+void BM_DrawFrame(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                static_cast<float>(state.range(2)));
     for (int i = 0; i < 10; ++i) scene.render->draw(scene.world);
     kestrune::bench::allocations = 0;
     kestrune::bench::counting = true;
@@ -68,7 +72,12 @@ void BM_DrawFrameOf2000SpritesAnd20Lights(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(frames));
     state.counters["polygons"] = static_cast<double>(scene.render->frame().polygons().size());
 }
-BENCHMARK(BM_DrawFrameOf2000SpritesAnd20Lights)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame)
+    ->Args({2000, 20, 1})
+    ->Args({2000, 0, 1})
+    ->Args({0, 20, 1})
+    ->Args({0, 0, 1})
+    ->Args({2000, 20, 10})->Unit(benchmark::kMillisecond);
 
 // The same frame built but not painted: the share of collecting and sorting.
 void BM_BuildFrameOf2000SpritesAnd20Lights(benchmark::State& state) {
