@@ -41,9 +41,27 @@ def build(world, ctx):
         s = world.obj("Sound %03d" % n, parent=sounds, components=[world.comp("AudioSource", **fields)])
         sources.append(s.ref("AudioSource"))
 
+    # The end title: the name fades in, then a blank view covers everything and takes the click for a new game.
+    ending = world.obj("End Title", parent=root, components=[world.comp("Canvas", sortingOrder=50)])
+    name = world.obj("End Name", parent=ending, components=[
+        world.comp("RectTransform", anchorMin=(0, 0.4), anchorMax=(1, 0.6)),
+        world.comp("Text", enabled=False, text="KESTRUNE", fontSize=72, alignment="center", color=(1, 1, 1, 0))])
+    blank = world.obj("Blank View", parent=ending, components=[
+        world.comp("RectTransform", anchorMin=(0, 0), anchorMax=(1, 1)),
+        world.comp("Image", enabled=False, color=(0, 0, 0, 0), raycastTarget=False)])
     zoom = world.comp("Camera_Zoom", SoundSources=sources, flip=1, ZoomingSpeed=0.5, CorentZoomerSize=6.0,
-                      spriteRenderer_Yallow=overlay.ref("SpriteRenderer"))
+                      spriteRenderer_Yallow=overlay.ref("SpriteRenderer"), FinalName=name.ref("Text"),
+                      FinalBlankViwe=blank.ref("Image"), ColorF=(1, 1, 1, 0), ColorB=(0, 0, 0, 0))
     camera.add(world.comp("AudioListener"), zoom)
+
+    # Level components reach the hub through the reference holder on their root (the world's root); later
+    # parts add their own fields to the same entry.
+    access = ctx.get("access_get_script")
+    if access is None:
+        access = world.comp("AccessGetScript")
+        root.add(access)
+        ctx["access_get_script"] = access
+    access.setdefault("fields", {})["Camera_"] = camera.ref("Camera_Zoom")
     ctx["camera"] = camera
     ctx["camera_zoom"] = zoom
     ctx["camera_component"] = cam
