@@ -277,6 +277,13 @@ TEST(LoopChannels, WheelLiftFallingDustAndVibrationTakeTheirVolumesFromTheirInpu
     r.frames(1);
     for (int n : {201, 202, 203, 204}) EXPECT_EQ(r.stops(n), 1) << n;
 
+    // The other small lift starts its pair at 0.1.
+    hub.SmollWoodLift = true;
+    r.frames(1);
+    EXPECT_FLOAT_EQ(r.volume(48), 0.1f);
+    EXPECT_FLOAT_EQ(r.volume(49), 0.1f);
+    hub.SmollWoodLift = false;
+
     // Small lift: its volume every frame, and the end clip 0.2 below it.
     hub.SmollWoodLiftVolume = 0.7f;
     hub.SmollWoodLiftVolumeBool = true;
