@@ -168,6 +168,17 @@ TEST(LoopChannels, RollerChannelsFollowTheDistanceToTheRollerAndClearThemselvesO
     hub.Rooler = true;
     r.frames(1);
     EXPECT_EQ(r.plays(256), 2);
+    // A level choice puts the first wait back, and a wait cut short by it does not count.
+    hub.ResetChoiceLevel();
+    hub.Rooler = true;
+    r.frames(64);
+    hub.ResetChoiceLevel();
+    hub.Rooler = true;
+    r.record->clear();
+    r.frames(64 * 2 + 32);
+    EXPECT_EQ(r.plays(256), 0) << "the second wait started over";
+    r.frames(64);
+    EXPECT_EQ(r.plays(256), 1);
     // Beyond x 1080 it clears itself on the same frame.
     r.rig->transform().setPosition({1081, 0, -10});
     hub.RoolerVolumrOb = {1081, 0};
