@@ -120,6 +120,16 @@ TEST(LoopChannels, GearClicksPlayFourClicksPerTurnAtTheClickRate) {
     }
 }
 
+TEST(LoopChannels, AClickRateThatStepsPastFourStillStartsTheTurnOver) {
+    HubRig r;
+    r.hub->GearClickEffect = 200; // 3.1 turns a frame
+    r.hub->GearEffect = true;
+    for (int i = 0; i < 100; ++i) {
+        r.frames(1);
+        ASSERT_LT(r.hub->gearSpeed, 7) << "frame " << i;
+    }
+}
+
 TEST(LoopChannels, RollerChannelsFollowTheDistanceToTheRollerAndClearThemselvesOutOfRange) {
     HubRig r;
     Camera_Zoom& hub = *r.hub;
