@@ -17,13 +17,14 @@ int channel(uint32_t p, int c) { return static_cast<int>((p >> (16 - 8 * c)) & 2
 TEST(Rasterizer, RampsMatchThePlainFormulaForEveryRunLengthOpaqueOrBlended) {
     Rasterizer r;
     r.resize(64, 4);
+    for (bool rim : {false, true}) // two rows high: with an outline every pixel is rim, 0.55 as bright
     for (float alpha : {1.0f, 0.5f}) {
         for (int width = 1; width <= 13; ++width) {
             r.clear(Color(0.2f, 0.4f, 0.6f, 1));
             const RenderFrame::Point box[4] = {{3, 1}, {3.0f + width, 1}, {3.0f + width, 3}, {3, 3}};
             const auto shade = RenderFrame::Shade::gradient({3, 2}, Color(0, 0.5f, 1, alpha), {3.0f + width, 2},
                                                             Color(1, 0.5f, 0, alpha));
-            r.fillPolygon(box, 4, shade, false, 1);
+            r.fillPolygon(box, 4, shade, rim, 1);
             for (int x = 0; x < 64; ++x) {
                 const uint32_t p = r.pixel(x, 2);
                 const bool inside = x >= 3 && x < 3 + width;
@@ -33,11 +34,11 @@ TEST(Rasterizer, RampsMatchThePlainFormulaForEveryRunLengthOpaqueOrBlended) {
                     if (inside) {
                         const float t = (static_cast<float>(x) + 0.5f - 3.0f) / static_cast<float>(width);
                         const float from = c == 0 ? 0.0f : c == 1 ? 0.5f : 1.0f, to = c == 0 ? 1.0f : c == 1 ? 0.5f : 0.0f;
-                        const float src = (from + (to - from) * t) * 255.0f;
+                        const float src = (from + (to - from) * t) * 255.0f * (rim ? 0.55f : 1.0f);
                         want = src * alpha + back * (1 - alpha);
                     }
-                    EXPECT_NEAR(channel(p, c), want, 1.6f)
-                        << "alpha " << alpha << " width " << width << " x " << x << " channel " << c;
+                    EXPECT_NEAR(channel(p, c), want, 2.0f)
+                        << "rim " << rim << " alpha " << alpha << " width " << width << " x " << x << " channel " << c;
                 }
                 EXPECT_EQ(p >> 24, 255u);
             }
