@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "hazards/ResetHook.h"
 #include "hazards/ResetRow.h"
 
 namespace Kestrune_456 {
