@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/ResetPrefab.h"
 
@@ -15,8 +16,7 @@ using kestrune::engine::Object;
 using kestrune::engine::Quaternion;
 
 namespace {
-// PHYSICS-PENDING: the collider's object tag, once engine/physics lands.
-bool isBoy(kestrune::engine::Collider2D&) { return false; }
+bool isBoy(const kestrune::engine::Collider2D& other) { return other.gameObject().tag() == "Player"; }
 } // namespace
 
 Object* LevelPrefabCreater::livePiece() const {

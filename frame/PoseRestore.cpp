@@ -1,5 +1,7 @@
 #include "frame/PoseRestore.h"
 
+#include "engine/physics/Rigidbody2D.h"
+
 namespace Kestrune_456 {
 
 void PoseRestore::apply(kestrune::engine::Object& object, const kestrune::engine::Vector3& position,
@@ -9,7 +11,11 @@ void PoseRestore::apply(kestrune::engine::Object& object, const kestrune::engine
         t.setPositionAndRotation(position, *rotation);
     else
         t.setPosition(position);
-    // TODO(physics): zero the velocity of a dynamic body once the body class is merged.
+    if (auto* body = object.getComponent<kestrune::engine::Rigidbody2D>();
+        body && body->bodyType() == kestrune::engine::RigidbodyType2D::Dynamic) {
+        body->setVelocity(kestrune::engine::Vector2(0, 0));
+        body->setAngularVelocity(0);
+    }
 }
 
 } // namespace Kestrune_456

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "frame/LevelChainFixture.h"
 
 using namespace kestrune::engine;
@@ -95,4 +97,50 @@ TEST(LevelPrefabCreater, AMissingTemplateIsLoggedAndLeavesNoPiece) {
     EXPECT_FALSE(log.entries().empty());
     zone->DestroyLevel();
     zone->Refresh_Child(3);
+}
+
+// The zone through the physics events: the boy's colliders (tag "Player") make the piece on entering
+// and reset and destroy it on leaving; other colliders do nothing.
+TEST_F(LevelPrefabCreaterTest, TheBoyEnteringAndLeavingTheZoneMakesAndDestroysThePiece) {
+    Object& zoneObject = zone->gameObject();
+    zoneObject.addComponent<BoxCollider2D>().setTrigger(true);
+    zoneObject.transform().setLocalScale(Vector3(10, 10, 1));
+
+    auto body = [&](const char* name, const char* tag, Transform* parent) -> Object& {
+        Object& o = world.createObject(name, parent);
+        o.setTag(tag);
+        if (!parent) o.addComponent<Rigidbody2D>().setGravityScale(0);
+        o.addComponent<BoxCollider2D>();
+        return o;
+    };
+    Object& boy = body("Boy", "Player", nullptr);
+    body("Boy feet", "Player", &boy.transform()); // a second collider of the boy
+    Object& box = body("Crate", "BoxObject", nullptr);
+    boy.transform().setPosition(Vector3(0, 0, 0));
+    box.transform().setPosition(Vector3(0, 3, 0));
+    world.runFrame(0.02f);
+
+    box.transform().setPosition(Vector3(40, 3, 0));
+    world.runFrame(0.02f);
+    EXPECT_EQ(zone->livePiece(), nullptr) << "only the boy makes the piece";
+
+    boy.transform().setPosition(Vector3(40, 3, 0));
+    world.runFrame(0.02f);
+    Object* piece = zone->livePiece();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(pieces->transform().childCount(), 1) << "two colliders of the boy entering make one piece";
+    Ref<CountingMechanism> late(piece->transform().find("Late")->gameObject().getComponent<CountingMechanism>());
+    for (int i = 0; i < 10; ++i) world.runFrame(0.02f);
+    EXPECT_EQ(zone->livePiece(), piece);
+
+    boy.transform().setPosition(Vector3(0, 0, 0));
+    world.runFrame(0.02f);
+    EXPECT_EQ(zone->livePiece(), nullptr);
+    world.runFrame(0.02f);
+    EXPECT_FALSE(late) << "the piece is gone and no reference to it dangles";
+    EXPECT_EQ(pieces->transform().childCount(), 0);
+
+    boy.transform().setPosition(Vector3(40, 3, 0));
+    world.runFrame(0.02f);
+    EXPECT_NE(zone->livePiece(), nullptr) << "entering again makes a fresh piece";
 }

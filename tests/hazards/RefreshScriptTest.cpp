@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "frame/ObjectReset.h"
 #include "hazards/RefreshScript.h"
 #include "support/ResetProbes.h"
@@ -240,4 +242,36 @@ TEST_F(HubFixture, RestoresThePushRecordAndThePlatformComponentsOfItsObject) {
     h.thisForPlatformObject = false;
     h.ResetGetValue();
     EXPECT_EQ(hit.restores, 1);
+}
+
+// A box moving when the boy died must not slide off the spot it is put back on.
+TEST_F(HubFixture, APoseWrittenBackToADynamicBodyBringsItToRest) {
+    for (RigidbodyType2D type : {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic}) {
+        World w;
+        Object& o = w.createObject("Crate");
+        o.transform().setPosition({1, 2, 0});
+        auto& body = o.addComponent<Rigidbody2D>();
+        body.setBodyType(type);
+        body.setGravityScale(0);
+        o.addComponent<BoxCollider2D>();
+        o.setActive(false);
+        auto& h = o.addComponent<RefreshScript>();
+        h.PositionForThisPosition = true;
+        o.setActive(true);
+        body.setVelocity({5, 0});
+        body.setAngularVelocity(90);
+        for (int i = 0; i < 10; ++i) w.runFrame(0.02f);
+        ASSERT_GT(o.transform().position().x, 1.5f);
+
+        h.ResetGetValue();
+        for (int i = 0; i < 10; ++i) w.runFrame(0.02f);
+        if (type == RigidbodyType2D::Dynamic) {
+            EXPECT_NEAR(o.transform().position().x, 1, 1e-4);
+            EXPECT_NEAR(o.transform().position().y, 2, 1e-4);
+            EXPECT_EQ(body.velocity(), Vector2(0, 0));
+            EXPECT_EQ(body.angularVelocity(), 0);
+        } else {
+            EXPECT_EQ(body.velocity(), Vector2(5, 0)) << "a kinematic body's motion belongs to its mechanism";
+        }
+    }
 }
