@@ -18,7 +18,7 @@ using namespace Kestrune_456;
 
 namespace {
 
-// The demo world's sections are 50 units wide; section n starts at 50 (n - 1) - 8.
+// The demo world's sections are 50 units wide, from 8 left of their origin at x = 50 (n - 1).
 float sectionMiddle(int level) { return 50.0f * static_cast<float>(level - 1) - 8.0f + 25.0f; }
 
 struct DemoWorld {
