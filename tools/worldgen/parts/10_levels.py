@@ -13,7 +13,8 @@
 Shared through ctx: "level_sections" (level number -> section object), "level_zones" (level number -> zone
 object), "check_points" (list of check-point objects, index = check-point number), "check_point_parent",
 "level_x" (level number -> the x of the section's origin; the section spans -8 .. 42 around it),
-"piece_templates" (level number -> template Scene), "piece_hubs" (level number -> list of hub objects of that template, the ResetPrefab's list).
+"piece_templates" (level number -> template Scene), "piece_hubs" (level number -> the hub objects of that
+template, as its ResetPrefab lists them), "add_piece_hub" (see above).
 """
 
 LEVELS = 19
