@@ -8,9 +8,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/AccessGetScript.h"
 #include "frame/LEVAL_CHACK_Points.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
+#include "frame/ResetPrefab.h"
 #include "hazards/RefreshScript.h"
 
 using namespace kestrune::engine;
@@ -86,6 +88,9 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
     EXPECT_EQ(piece->name(), "Level 5 Piece(Clone)");
     EXPECT_EQ(piece->transform().parent()->gameObject().name(), "Level Section 5");
     EXPECT_NEAR(piece->transform().position().x, sectionMiddle(5), 1e-3);
+    EXPECT_EQ(&piece->transform().root(), &zone.transform().root())
+        << "the piece hangs under the level root, where its components find the single objects";
+    EXPECT_EQ(AccessGetScript::Of(*piece->getComponent<ResetPrefab>()), AccessGetScript::Of(zone));
     EXPECT_EQ(d.zone(4).livePiece(), nullptr);
     EXPECT_EQ(d.zone(6).livePiece(), nullptr);
 
