@@ -374,6 +374,10 @@ void PhysicsSystem::sync() {
     if (locked()) return;
     if (!structureDirty_ && dirtyColliders_.empty() && dirtyJoints_.empty() && world_.transformEpoch() == syncedEpoch_)
         return;
+    if (structureDirty_ && !waitingJoints_.empty()) {
+        for (Joint2D* j : waitingJoints_) jointDirty(*j);
+        waitingJoints_.clear();
+    }
     syncBodies();
     resolveColliders();
     syncColliders();
@@ -410,6 +414,7 @@ void PhysicsSystem::syncBodies() {
                 if (std::fabs(diff) < 1e-6f) angle = cur;
                 b->SetTransform(b2Vec2(p.x, p.y), angle);
                 if (rb->bodyType_ != RigidbodyType2D::Static) b->SetAwake(true);
+                else wakeAround(*b);
                 rb->writtenX_ = p.x;
                 rb->writtenY_ = p.y;
                 rb->writtenAngle_ = angle;
@@ -527,9 +532,27 @@ void PhysicsSystem::syncColliders() {
         }
         const Vector3 p = t.position();
         const float angle = t.eulerAngles().z / kDegPerRad;
-        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
-        else warnPosition(c);
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) {
+            c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
+            wakeAround(*c.ownBody_);
+        } else {
+            warnPosition(c);
+        }
         c.chainVersion_ = chain;
+    }
+}
+
+// Box2D updates a contact only when one of its bodies is awake: a static shape moved onto a
+// sleeping body would never meet it, so the bodies under its new place are woken.
+void PhysicsSystem::wakeAround(b2Body& moved) {
+    for (b2Fixture* f = moved.GetFixtureList(); f; f = f->GetNext()) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, moved.GetTransform(), 0);
+        scratchFixtures_.clear();
+        CollectAabb collect(scratchFixtures_);
+        b2_->QueryAABB(&collect, box);
+        for (b2Fixture* g : scratchFixtures_)
+            if (g->GetBody()->GetType() != b2_staticBody && !g->GetBody()->IsAwake()) g->GetBody()->SetAwake(true);
     }
 }
 
@@ -557,6 +580,11 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
         } else {
             ++i;
         }
+    }
+    if (dispatching_) {
+        // Inside a handler: the event being sent goes out whole first, then these exits.
+        deferredExits_.insert(deferredExits_.end(), ended.begin(), ended.end());
+        return;
     }
     for (const Pair& p : ended) deliverPair(p, EventKind::Exit, PairTable::npos);
 }
@@ -601,6 +629,7 @@ void PhysicsSystem::onComponentRemoved(Component& comp) {
         if (j->joint_) b2_->DestroyJoint(j->joint_);
         j->joint_ = nullptr;
         joints_.erase(std::remove(joints_.begin(), joints_.end(), j), joints_.end());
+        waitingJoints_.erase(std::remove(waitingJoints_.begin(), waitingJoints_.end(), j), waitingJoints_.end());
         dirtyJoints_.erase(std::remove(dirtyJoints_.begin(), dirtyJoints_.end(), j), dirtyJoints_.end());
         j->system_ = nullptr;
     } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&comp)) {
@@ -647,26 +676,31 @@ void PhysicsSystem::jointOff(Joint2D& j) {
 }
 
 void PhysicsSystem::applyJoints() {
-    for (size_t i = 0; i < dirtyJoints_.size(); ++i) {
-        Joint2D& j = *dirtyJoints_[i];
+    std::vector<Joint2D*> work;
+    work.swap(dirtyJoints_);
+    for (Joint2D* jp : work) {
+        Joint2D& j = *jp;
         j.listedDirty_ = false;
         if (j.joint_) b2_->DestroyJoint(j.joint_);
         j.joint_ = nullptr;
         j.dirty_ = false;
         if (!j.enabled() || !j.gameObject().activeInHierarchy()) continue;
         Rigidbody2D* own = j.gameObject().getComponent<Rigidbody2D>();
-        if (!own) {
-            Log::warningOnce("joint-body:" + std::to_string(j.serial()),
-                             "joint on '" + j.gameObject().name() + "': needs a Rigidbody2D on its object");
-            continue;
-        }
         Rigidbody2D* other = j.connected_.get();
         if (!other && j.connected_.wasSet()) continue; // its connected body is gone: the joint is broken
-        if (!own->body_ || (other && (!other->body_ || other->system_ != this)) || other == own) {
-            if (other == own)
-                Log::warningOnce("joint-self:" + std::to_string(j.serial()),
-                                 "joint on '" + j.gameObject().name() + "': connected to its own body, left out");
-            continue; // waits until both bodies are in the simulation
+        if (other == own && own) {
+            Log::warningOnce("joint-self:" + std::to_string(j.serial()),
+                             "joint on '" + j.gameObject().name() + "': connected to its own body, left out");
+            continue;
+        }
+        if (!own || !own->body_ || own->system_ != this || (other && (!other->body_ || other->system_ != this))) {
+            if (!own)
+                Log::warningOnce("joint-body:" + std::to_string(j.serial()),
+                                 "joint on '" + j.gameObject().name() + "': needs a Rigidbody2D on its object");
+            // Made once both bodies are in the simulation (a body added or switched on retries it).
+            if (std::find(waitingJoints_.begin(), waitingJoints_.end(), &j) == waitingJoints_.end())
+                waitingJoints_.push_back(&j);
+            continue;
         }
         b2Body& a = other ? *other->body_ : *ground_;
         b2Body& b = *own->body_;
@@ -676,7 +710,6 @@ void PhysicsSystem::applyJoints() {
         }
         j.joint_ = j.create(*b2_, a, b);
     }
-    dirtyJoints_.clear();
 }
 
 // ---- stepping -----------------------------------------------------------------------------------
@@ -925,8 +958,20 @@ void PhysicsSystem::dispatch() {
     order_.resize(keep);
     // Handlers cannot start a step here, so these lists stay as they are while they run; no object
     // or component is freed before the end of the frame, so the pairs' colliders stay valid.
-    for (size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
+    for (size_t i = 0; i < events_.size(); ++i) {
+        deliver(events_[i]);
+        flushDeferredExits();
+    }
     dispatching_ = false;
+}
+
+void PhysicsSystem::flushDeferredExits() {
+    // Index loop: an exit's handler may end more pairs.
+    for (size_t k = 0; k < deferredExits_.size(); ++k) {
+        const Pair p = deferredExits_[k];
+        deliverPair(p, EventKind::Exit, PairTable::npos);
+    }
+    deferredExits_.clear();
 }
 
 void PhysicsSystem::deliver(const Event& e) {
@@ -939,7 +984,8 @@ void PhysicsSystem::deliver(const Event& e) {
 }
 
 void PhysicsSystem::deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot) {
-    // Read everything first: a handler may end the pair and free its slot.
+    // Read everything first: a handler may end the pair. Its exit then waits until this event has
+    // reached both sides, so every side hears enter before exit.
     Collider2D& a = *p.key.a;
     Collider2D& b = *p.key.b;
     const uint64_t id = p.id;
@@ -957,11 +1003,22 @@ void PhysicsSystem::deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot
         }
     }
     deliverSide(a, b, trigger, kind, col);
-    if (liveSlot != PairTable::npos && !live(liveSlot, id)) return; // a handler ended the pair
     if (!trigger) {
         std::swap(col.collider, col.otherCollider);
         col.flip_ = true;
         col.resolved_ = liveSlot == PairTable::npos;
+        if (liveSlot != PairTable::npos && !live(liveSlot, id)) {
+            // Ended by the first side's handler: its points were read before Box2D let go of them.
+            const Pair& ended = pairs_[liveSlot];
+            col.resolved_ = true;
+            col.points_ = std::min(ended.pointCount, Collision2D::kMaxContacts);
+            for (int i = 0; i < col.points_; ++i) {
+                ContactPoint2D cp = ended.points[static_cast<size_t>(i)];
+                cp.normal = Vector2(-cp.normal.x, -cp.normal.y);
+                col.contacts_[static_cast<size_t>(i)] = cp;
+            }
+            col.relativeVelocity_ = Vector2(-ended.relVelocity.x, -ended.relVelocity.y);
+        }
     }
     deliverSide(b, a, trigger, kind, col);
 }

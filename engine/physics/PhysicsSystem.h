@@ -126,6 +126,7 @@ private:
     void applyBody(Rigidbody2D& rb);
     void applyMass(Rigidbody2D& rb);
     void writeBack();
+    void wakeAround(b2Body& moved);
     void applyJoints();
     void collectPairs();
     void notePair(Collider2D* x, Collider2D* y, bool trigger, b2Contact* contact);
@@ -134,6 +135,7 @@ private:
     void deliver(const Event& e);
     void deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot);
     void deliverSide(Collider2D& self, Collider2D& other, bool trigger, EventKind kind, const Collision2D& col);
+    void flushDeferredExits();
     bool live(uint32_t slot, uint64_t id) const { return pairs_[slot].id == id && id != 0; }
     void endPair(uint32_t slot);
     void resolvePoints(Pair& p) const;
@@ -151,6 +153,7 @@ private:
     std::vector<Rigidbody2D*> dirtyBodies_;
     std::vector<Rigidbody2D*> massDirty_;
     std::vector<Joint2D*> dirtyJoints_;
+    std::vector<Joint2D*> waitingJoints_; // their bodies are not all in the simulation yet
     b2Body* ground_ = nullptr; // the fixed point of joints without a connected body
     bool structureDirty_ = false;
     uint64_t syncedEpoch_ = ~0ull;
@@ -166,6 +169,7 @@ private:
     std::vector<uint32_t> order_;    // live slots, oldest first
     std::vector<Event> events_;
     std::vector<Pair> exits_;
+    std::vector<Pair> deferredExits_; // ended by handlers while events are being sent
     std::vector<b2Fixture*> scratchFixtures_;
     std::vector<RaycastHit2D> scratchHits_;
     std::vector<Collider2D*> scratchColliders_;

@@ -41,11 +41,17 @@ TEST(PhysicsScene, RunnerPlaysBodiesAndJointsRepeatably) {
     };
     nlohmann::json a = play(120);
     EXPECT_EQ(a, play(120));
+    int seen = 0;
     for (const auto& o : a["objects"]) {
-        if (o["name"] == "Crate") {
-            EXPECT_NEAR(o["position"][1].get<float>(), -0.0f, 0.02f); // resting on the ground
-            EXPECT_NEAR(o["velocity"][1].get<float>(), 0.0f, 0.05f);
+        if (o.at("path") == "Crate") {
+            ++seen;
+            EXPECT_NEAR(o.at("position")[1].get<float>(), 0.0f, 0.02f); // resting on the ground
+            EXPECT_NEAR(o.at("velocity")[1].get<float>(), 0.0f, 0.05f);
         }
-        if (o["name"] == "Lamp") EXPECT_NEAR(o["position"][1].get<float>(), 3.0f, 0.02f); // held by two pins
+        if (o.at("path") == "Lamp") {
+            ++seen;
+            EXPECT_NEAR(o.at("position")[1].get<float>(), 3.0f, 0.02f); // held by two pins
+        }
     }
+    EXPECT_EQ(seen, 2);
 }
