@@ -10,6 +10,7 @@
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
+#include "engine/scene/StateDump.h"
 
 namespace kestrune::engine {
 namespace {
@@ -21,6 +22,19 @@ namespace {
     if (setup.headless) backend = std::make_unique<RecordingAudioBackend>();
     else backend = std::make_unique<SdlMixerAudioBackend>();
     world.addSystem(std::make_unique<AudioSystem>(world, std::move(backend)));
+});
+
+// The dump shows what each source plays, so scenario tests can assert on it.
+[[maybe_unused]] const bool dumped = StateDump::addExtra([](const Object& o, nlohmann::json& j) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& c : o.components())
+        if (const auto* s = dynamic_cast<const AudioSource*>(c.get()))
+            list.push_back({{"clip", s->clip()},
+                            {"state", s->isPaused() ? "paused" : (s->isSounding() ? "playing" : (s->isPlaying() ? "waiting" : "stopped"))},
+                            {"time", s->time()},
+                            {"volume", s->volume()},
+                            {"oneShots", s->oneShotCount()}});
+    if (!list.empty()) j["sounds"] = std::move(list);
 });
 
 template <class T>
@@ -69,17 +83,33 @@ void AudioSystem::onFrameBegin(World& world) {
 void AudioSystem::onFrameEnd(World&) {
     voices_.clear();
     for (AudioSource* s : sources_) {
-        if (s->isDestroying() || !s->isSounding()) continue;
-        AudioVoice v;
-        v.clip = s->resolvedClip();
-        if (!v.clip) continue;
-        v.source = s->serial();
-        v.position = s->time();
-        v.gain = s->effectiveVolume();
-        v.pitch = s->pitch();
-        v.loop = s->loop();
-        v.startSerial = s->startSerial();
-        voices_.push_back(std::move(v));
+        if (s->isDestroying()) continue;
+        const bool own = s->isSounding() && s->resolvedClip();
+        if (!own && !s->oneShotsSounding()) continue;
+        const float gain = s->effectiveVolume();
+        if (own) {
+            AudioVoice v;
+            v.clip = s->resolvedClip();
+            v.source = s->serial();
+            v.position = s->time();
+            v.gain = gain;
+            v.pitch = s->pitch();
+            v.loop = s->loop();
+            v.startSerial = s->startSerial();
+            voices_.push_back(std::move(v));
+        }
+        if (!s->oneShotsSounding()) continue;
+        for (const AudioSource::OneShot& o : s->oneShots()) {
+            AudioVoice v;
+            v.clip = o.clip;
+            v.source = s->serial();
+            v.channel = 1;
+            v.position = o.position;
+            v.gain = gain * o.volumeScale;
+            v.pitch = s->pitch();
+            v.startSerial = o.serial;
+            voices_.push_back(std::move(v));
+        }
     }
     backend_->render(voices_);
 }

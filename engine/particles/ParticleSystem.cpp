@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/particles/ParticleWorldSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -38,6 +39,8 @@ void ParticleSystem::seedGenerator() {
 }
 
 void ParticleSystem::onCreate() {
+    // Drawn by a renderer beside it; one is added when the scene gave none.
+    if (!gameObject().getComponent<ParticleSystemRenderer>()) gameObject().addComponent<ParticleSystemRenderer>();
     seedGenerator();
     particles_.reserve(static_cast<size_t>(std::clamp(main.maxParticles, 0, kParticleLimit)));
     if (auto* system = world().system<ParticleWorldSystem>()) system->add(*this);
@@ -108,7 +111,7 @@ void ParticleSystem::stopSelf(ParticleStopBehavior behavior) {
         state_ = State::Stopped;
         cycleTime_ = 0;
     } else if (state_ == State::Paused) {
-        // Stopping a paused system lets its particles play out once it runs again.
+        // Stopping a paused system releases it: its particles play out.
         state_ = State::Playing;
     }
 }
@@ -149,7 +152,7 @@ void ParticleSystem::simulate(float deltaTime) {
             rateCarry_ += std::max(0.0f, emission.rateOverTime) * emitSpan;
             const double whole = std::floor(rateCarry_);
             rateCarry_ -= whole;
-            emit(static_cast<int>(std::min(whole, static_cast<double>(kParticleLimit))));
+            spawn(static_cast<int>(std::min(whole, static_cast<double>(kParticleLimit))));
             emitBursts(from, to, cycleStart_);
         }
         cycleStart_ = false;
@@ -178,11 +181,20 @@ void ParticleSystem::simulate(float deltaTime) {
 void ParticleSystem::emitBursts(double from, double to, bool includeFrom) {
     for (const auto& b : emission.bursts) {
         const double t = b.time;
-        if ((t > from || (includeFrom && t >= from)) && t <= to) emit(b.count);
+        if ((t > from || (includeFrom && t >= from)) && t <= to) spawn(b.count);
     }
 }
 
 void ParticleSystem::emit(int count) {
+    seedGenerator();
+    spawn(count);
+    if (state_ == State::Stopped && !particles_.empty()) {
+        state_ = State::Playing;
+        emitting_ = false;
+    }
+}
+
+void ParticleSystem::spawn(int count) {
     const int cap = std::clamp(main.maxParticles, 0, kParticleLimit);
     count = std::min(count, cap - static_cast<int>(particles_.size()));
     if (count <= 0) return;

@@ -18,7 +18,8 @@ template <class T>
 class ComponentType;
 
 // Emits and moves small particles; the particle system of the world simulates it after the
-// frame updates with the scaled frame time. The play controls act on the particle systems of
+// frame updates with the scaled frame time, and a ParticleSystemRenderer on the same object
+// (added when missing) draws them. The play controls act on the particle systems of
 // the object's descendants too unless told otherwise.
 //
 //     dust->play();                                   // starts, or resumes after pause()
@@ -39,6 +40,9 @@ public:
     void pause(bool withChildren = true);
     void stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     void clear(bool withChildren = true);
+    // Emits `count` particles now, on this system only, whatever its emission settings; a stopped
+    // system plays them out without emitting more, a paused one holds them until it resumes.
+    void emit(int count);
 
     bool isPlaying() const { return state_ == State::Playing; }
     bool isPaused() const { return state_ == State::Paused; }
@@ -69,7 +73,7 @@ private:
     void pauseSelf();
     void stopSelf(ParticleStopBehavior behavior);
     void clearSelf() { particles_.clear(); }
-    void emit(int count);
+    void spawn(int count);
     void emitBursts(double from, double to, bool includeFrom);
     void seedGenerator();
 
