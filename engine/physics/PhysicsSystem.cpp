@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -60,10 +61,20 @@ uint64_t chainVersions(const Transform& t, const Transform* stop) {
     return sum;
 }
 
+std::atomic<uint64_t> nextInstance{1};
+
+} // namespace
+
+std::string PhysicsSystem::onceKey(const char* what, const Component& c) const {
+    return std::string("physics:") + what + ":" + std::to_string(instance_) + ":" + std::to_string(c.serial());
+}
+
+namespace {
+
 // Once per component: a broken transform would otherwise be reported at every synchronisation.
-void warnPosition(const Component& c) {
+void warnPosition(const PhysicsSystem& sys, const Component& c) {
     const bool body = dynamic_cast<const Rigidbody2D*>(&c) != nullptr;
-    Log::warningOnce("physics-position:" + std::to_string(c.serial()),
+    Log::warningOnce(sys.onceKey("position", c),
                      std::string(body ? "Rigidbody2D" : "collider") + " on '" + c.gameObject().name() +
                          "': refused a non-finite position");
 }
@@ -193,7 +204,8 @@ const bool installed = SystemInstallers::add(100, "physics", [](World& w, const 
 
 } // namespace
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world), b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+PhysicsSystem::PhysicsSystem(World& world)
+    : world_(world), instance_(nextInstance++), b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     (void)installed;
     layerMasks_.fill(-1);
     filter_ = std::make_unique<LayerFilter>(layerMasks_);
@@ -303,7 +315,7 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
         b2BodyDef def;
         def.type = toBox2d(rb.bodyType_);
         if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
-        else warnPosition(rb);
+        else warnPosition(*this, rb);
         def.angle = t.eulerAngles().z / kDegPerRad;
         if (!std::isfinite(def.angle)) def.angle = 0;
         def.linearVelocity.Set(rb.startVelocity_.x, rb.startVelocity_.y);
@@ -312,6 +324,7 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
         def.angularDamping = rb.angularDrag_;
         def.allowSleep = rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep;
         def.awake = rb.sleepMode_ != RigidbodySleepMode2D::StartAsleep;
+        rb.startsAsleep_ = !def.awake;
         def.fixedRotation = fixedRotation;
         def.gravityScale = rb.gravityScale_;
         def.enabled = on;
@@ -406,7 +419,7 @@ void PhysicsSystem::syncBodies() {
             const Vector3 p = t.position();
             float angle = t.eulerAngles().z / kDegPerRad;
             if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-                warnPosition(*rb);
+                warnPosition(*this, *rb);
             } else {
                 // Keep the body's own angle when the transform's reads the same (0..360 read-back).
                 const float cur = b->GetAngle();
@@ -456,7 +469,7 @@ void PhysicsSystem::attach(Collider2D& c) {
         b2BodyDef def;
         def.type = b2_staticBody;
         if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
-        else warnPosition(c);
+        else warnPosition(*this, c);
         def.angle = std::isfinite(angle) ? angle : 0.0f;
         c.ownBody_ = b2_->CreateBody(&def);
         target = c.ownBody_;
@@ -466,7 +479,8 @@ void PhysicsSystem::attach(Collider2D& c) {
     if (rb) {
         rb->attached_.push_back(&c);
         massDirty_.push_back(rb);
-        if (rb->body_->GetType() != b2_staticBody) rb->body_->SetAwake(true); // a sleeping body would miss new contacts
+        // A sleeping body would miss the new shape's contacts; one made asleep stays so until touched.
+        if (rb->body_->GetType() != b2_staticBody && !rb->startsAsleep_) rb->body_->SetAwake(true);
         c.chainVersion_ = chainVersions(t, &rb->transform());
         c.bakedScale_ = rb->transform().lossyScale();
     } else {
@@ -488,7 +502,7 @@ void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
     c.buildShapes(builder);
     c.body_ = body;
     if (builder.skipped() > 0)
-        Log::warningOnce("physics-degenerate:" + std::to_string(c.serial()),
+        Log::warningOnce(onceKey("degenerate", c),
                          "collider on '" + c.gameObject().name() + "': a shape too small or not finite was left out");
 }
 
@@ -536,7 +550,7 @@ void PhysicsSystem::syncColliders() {
             c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
             wakeAround(*c.ownBody_);
         } else {
-            warnPosition(c);
+            warnPosition(*this, c);
         }
         c.chainVersion_ = chain;
     }
@@ -689,13 +703,13 @@ void PhysicsSystem::applyJoints() {
         Rigidbody2D* other = j.connected_.get();
         if (!other && j.connected_.wasSet()) continue; // its connected body is gone: the joint is broken
         if (other == own && own) {
-            Log::warningOnce("joint-self:" + std::to_string(j.serial()),
+            Log::warningOnce(onceKey("joint-self", j),
                              "joint on '" + j.gameObject().name() + "': connected to its own body, left out");
             continue;
         }
         if (!own || !own->body_ || own->system_ != this || (other && (!other->body_ || other->system_ != this))) {
             if (!own)
-                Log::warningOnce("joint-body:" + std::to_string(j.serial()),
+                Log::warningOnce(onceKey("joint-body", j),
                                  "joint on '" + j.gameObject().name() + "': needs a Rigidbody2D on its object");
             // Made once both bodies are in the simulation (a body added or switched on retries it).
             if (std::find(waitingJoints_.begin(), waitingJoints_.end(), &j) == waitingJoints_.end())
@@ -761,6 +775,7 @@ void PhysicsSystem::step(float dt) {
         }
     }
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* rb : bodies_) rb->startsAsleep_ = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled()) continue;
@@ -788,14 +803,17 @@ void PhysicsSystem::step(float dt) {
     ++stepCount_;
     for (Rigidbody2D* rb : dirtyBodies_) applyBody(*rb);
     dirtyBodies_.clear();
-    writeBack();
+    const bool wasInStep = world_.transformEpoch() == syncedEpoch_ && !structureDirty_ && dirtyColliders_.empty() &&
+                           dirtyJoints_.empty();
+    if (!writeBack() && wasInStep) syncedEpoch_ = world_.transformEpoch(); // only leaf bodies moved: nothing follows them
     sync();
     collectPairs();
     stepping_ = false;
     dispatch();
 }
 
-void PhysicsSystem::writeBack() {
+bool PhysicsSystem::writeBack() {
+    bool movedParents = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
@@ -822,7 +840,9 @@ void PhysicsSystem::writeBack() {
         rb->writtenAngle_ = a;
         rb->ownVersion_ = t.version();
         rb->chainVersion_ = ancestorVersions(t);
+        if (t.childCount() > 0) movedParents = true;
     }
+    return movedParents;
 }
 
 // ---- contact pairs and events -------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -89,6 +90,8 @@ public:
     void takeOut(Collider2D& c, bool sendExits);
     void bodyLeaving(Rigidbody2D& rb);
     uint64_t stepCount() const { return stepCount_; }
+    // A key for Log::warningOnce that is unique to this world and component.
+    std::string onceKey(const char* what, const Component& c) const;
     // The contact points of a live pair, for a collision event (flipped for the pair's second side).
     void contactPoints(uint32_t slot, uint64_t pairId, bool flip, std::array<ContactPoint2D, Collision2D::kMaxContacts>& out,
                        int& count, Vector2& relativeVelocity) const;
@@ -125,7 +128,8 @@ private:
     void syncColliders();
     void applyBody(Rigidbody2D& rb);
     void applyMass(Rigidbody2D& rb);
-    void writeBack();
+    // Writes moved bodies' poses to their transforms; true when one of them has children.
+    bool writeBack();
     void wakeAround(b2Body& moved);
     void applyJoints();
     void collectPairs();
@@ -143,6 +147,7 @@ private:
     void refilter(Collider2D& c);
 
     World& world_;
+    uint64_t instance_;
     std::unique_ptr<b2World> b2_;
     std::unique_ptr<b2ContactFilter> filter_;
     std::array<int, 32> layerMasks_{};
