@@ -1,0 +1,151 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+
+namespace Kestrune_456 {
+
+class LevelSetPosition;
+class MobileContoleImages;
+class PushbuttneBritnuss;
+class SaveGameCorentLevelAndUnlockLevel;
+
+// The shell of the game: start-up (display scaling, frame rate, the front cover, the first
+// level choice), saving when the boy's level changes, the pause menu and its back key, the
+// level choice that resets the world, and the new game after the end title. Its fades run on
+// real time, since the title and the pause stop game time.
+class Ui_Manu : public kestrune::engine::Component {
+public:
+    static constexpr int firstLevel = 1;
+    static constexpr int lastLevel = 19;
+    static constexpr int lowMemoryLimitMB = 4999;
+
+    // Levels and save.
+    int Standing_Level_For_Save = 1;
+    int Unlock_Levels_For_Save = 1;
+    int main_level_Frame = 0;
+    bool ram_4gb = false;
+    float dpiScaleFactor = 1.0f;
+
+    // Front cover that hides a level change.
+    kestrune::engine::Ref<kestrune::engine::Object> FrontDisplay;
+    kestrune::engine::Color FrontDisplayColor{0, 0, 0, 0.99f};
+    bool DisplayBlank = false;
+    bool FrontDisplayFrame = false;
+    float backTime = 0.0f;
+
+    // Pause backdrop and its icons.
+    kestrune::engine::Ref<kestrune::engine::Object> BlackDisplay;
+    kestrune::engine::Color BlackDisplayColor{0, 0, 0, 0};
+    kestrune::engine::Ref<kestrune::engine::Object> BackButton;
+    kestrune::engine::Ref<kestrune::engine::Object> ControlButtoe;
+    kestrune::engine::Ref<kestrune::engine::Object> EXIT;
+    kestrune::engine::Color BackButtonColor{1, 1, 1, 0};
+    kestrune::engine::Ref<kestrune::engine::Object> pushButtne;
+    kestrune::engine::Ref<kestrune::engine::Object> LastTitleCover;
+    kestrune::engine::Color LastTitleCoverColor{0, 0, 0, 0};
+    kestrune::engine::Ref<kestrune::engine::Object> ControlManuImage;
+    kestrune::engine::Ref<kestrune::engine::Object> ControlManuBackround;
+    kestrune::engine::Color ControlManuColor{0, 0, 0, 0};
+
+    // The title screen's object, shown at creation.
+    kestrune::engine::Ref<kestrune::engine::Object> TitleScreen;
+
+    // Partners. The boy's object carries Play_Boy, RIP and LevelSetPosition; the others are
+    // the objects of the aiming, the carousel, the example body part, the level framework and
+    // the step driver. Camera and mixer are found at creation.
+    kestrune::engine::Ref<kestrune::engine::Object> BOY;
+    kestrune::engine::Ref<LevelSetPosition> LevelSetPosition_;
+    kestrune::engine::Ref<kestrune::engine::Object> IK_;
+    kestrune::engine::Ref<kestrune::engine::Object> swipeLevel_;
+    kestrune::engine::Ref<kestrune::engine::Object> getUnlockLevelsForExampleImage;
+    kestrune::engine::Ref<kestrune::engine::Object> levelCreater_;
+    kestrune::engine::Ref<kestrune::engine::Object> shadow_Material_;
+    kestrune::engine::Ref<kestrune::engine::Object> RIP_;
+    kestrune::engine::Ref<kestrune::engine::Object> camera_;
+    kestrune::engine::Ref<kestrune::engine::Object> audioMenager_;
+    kestrune::engine::Ref<PushbuttneBritnuss> PauseButtneBritnuss;
+    std::vector<kestrune::engine::Ref<kestrune::engine::Object>> TagToTagChanger_;
+    std::vector<kestrune::engine::Ref<kestrune::engine::Object>> chackPoints_;
+    std::vector<kestrune::engine::Ref<MobileContoleImages>> MobileContoleImages_;
+    kestrune::engine::Ref<SaveGameCorentLevelAndUnlockLevel> saveGame_;
+
+    // Menu objects.
+    kestrune::engine::Ref<kestrune::engine::Object> LeftBut;
+    kestrune::engine::Ref<kestrune::engine::Object> RightBut;
+    kestrune::engine::Ref<kestrune::engine::Object> BackBut;
+    kestrune::engine::Ref<kestrune::engine::Object> ControlBut;
+    kestrune::engine::Ref<kestrune::engine::Object> ExitButton;
+    kestrune::engine::Ref<kestrune::engine::Object> LevelSet;
+    kestrune::engine::Ref<kestrune::engine::Object> LevelIndicator;
+
+    // Latches.
+    bool Pause = false;
+    bool pauseFrame = false;
+    bool uiManuFrame = false;
+    bool PushFrame = false;
+    bool audioFrame = false;
+    bool gamePushInOrOut = false;
+    bool BackEscapeButton = false;
+    bool ControlImage = false;
+    bool gameOverFrame = false;
+    bool newGameFrame = false;
+    bool choiceLevelPushFrame = false;
+    bool UnshowPushButton = false;
+    int reset_times = 0;
+
+    // Start-up and save.
+    void SetDpiScale();
+    void LoadLevels(int _charectorLevelPosition, int _unlockingLevels);
+    void SaveLevels();
+
+    // Pause menu and level choice (button bindings unless noted).
+    void Push();
+    void Back_To_Game();
+    void Pause_Tha_Game();
+    void ChoiceLevel(int GetButtonNumber);
+    void GameOverAngNewGame();
+    void UI_List_On();
+    void Control_Button();
+    void CloseControlImage();
+    void QuitGame();
+    void CameraSetZoomingForLevel(float corectZoom);
+    void PauseImageBraitnuss();
+    void GarbageCollection();
+    void TapToContinue() {}
+
+    void onCreate() override;
+    void onFrame() override;
+
+private:
+    kestrune::engine::Sequence frontDisplayAfter(double seconds);
+    kestrune::engine::Sequence choiceAtEndOfFirstFrame();
+    kestrune::engine::Sequence clearDisplayBlankAfter(double seconds);
+    kestrune::engine::Sequence releaseBackKeyAfter(double seconds);
+    kestrune::engine::Sequence endNewGameHoldAfter(double seconds);
+
+    void backKey();
+    void coverSequence(float dt);
+    void pauseBackdrop(float dt);
+    void controlHelp(float dt);
+    void newGameCover(float dt);
+
+    void setBoyBlocked(bool blocked);
+    void setBoyFlag(std::string_view field, bool value);
+    void setCameraZoom(float zoom);
+    void setDriverRunning(bool running);
+    void showMenu(bool shown);
+    void paint(kestrune::engine::Object* image, const kestrune::engine::Color& color) const;
+    kestrune::engine::Object* ripObject() const;
+    // Partners not set in the scene are found on first use (the save may load before creation).
+    void resolvePartners();
+
+    bool backdropAtTop_ = false;
+    int newGameStage_ = 0; // 0 none, 1 cover rising, 2 holding, 3 cover falling
+};
+
+} // namespace Kestrune_456
