@@ -206,6 +206,7 @@ SceneLoadResult SceneLoader::build(World& world, const json& scene, std::string_
     ctx.source = src;
     ctx.objects = &byId;
     ctx.templates = world.templateSource();
+    ctx.world = &world;
     // Components are added first, then fields read, so a reference may name a component declared later.
     std::vector<std::pair<Component*, const json*>> made;
     for (auto& e : entries) {

@@ -1,0 +1,261 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrune::engine {
+namespace {
+
+constexpr float kLimit = 1.0e6f; // pixel coordinates are clamped here before any integer conversion
+constexpr int kLightCell = 4;    // pixels per light map cell
+
+inline uint32_t pack(int r, int g, int b) {
+    return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
+}
+inline int div255(int x) { return ((x + 128) * 257) >> 16; }
+inline uint32_t blend(uint32_t dst, int r, int g, int b, int a) {
+    if (a >= 255) return pack(r, g, b);
+    const int inv = 255 - a;
+    const int dr = static_cast<int>((dst >> 16) & 255), dg = static_cast<int>((dst >> 8) & 255),
+              db = static_cast<int>(dst & 255);
+    return pack(div255(r * a + dr * inv), div255(g * a + dg * inv), div255(b * a + db * inv));
+}
+inline int clampByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 255.0f) return 255;
+    return static_cast<int>(v + 0.5f);
+}
+inline float clampCoord(float v) { return v < -kLimit ? -kLimit : (v > kLimit ? kLimit : v); }
+
+} // namespace
+
+void Rasterizer::resize(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<size_t>(width_) * height_, 0xFF000000u);
+    lightW_ = (width_ + kLightCell - 1) / kLightCell + 1;
+    lightH_ = (height_ + kLightCell - 1) / kLightCell + 1;
+    light_.assign(static_cast<size_t>(lightW_) * lightH_ * 3, 0.0f);
+    lightRow_.assign(static_cast<size_t>(lightW_) * 3, 0);
+    lightCol_.resize(static_cast<size_t>(width_));
+    lightWeight_.resize(static_cast<size_t>(width_));
+    for (int x = 0; x < width_; ++x) {
+        // Cell i has its centre at pixel (i + 0.5) * cell; below the first centre the first cell holds.
+        const float f = std::max(0.0f, (x + 0.5f) / kLightCell - 0.5f);
+        const int i = std::min(static_cast<int>(f), lightW_ - 2);
+        lightCol_[static_cast<size_t>(x)] = i;
+        lightWeight_[static_cast<size_t>(x)] = static_cast<uint16_t>(std::clamp((f - i) * 256.0f, 0.0f, 256.0f));
+    }
+}
+
+void Rasterizer::clear(const Color& color) {
+    std::fill(pixels_.begin(), pixels_.end(),
+              pack(clampByte(color.r * 255.0f), clampByte(color.g * 255.0f), clampByte(color.b * 255.0f)));
+}
+
+void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, const RenderFrame::Shade& shade,
+                             bool outline, float scale) {
+    if (count < 3 || width_ <= 0) return;
+    float ymin = kLimit, ymax = -kLimit;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return;
+        const float y = clampCoord(points[i].y * scale);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+    }
+    // Rows whose centre lies in [ymin, ymax), one more on each side for the rim test.
+    const int top = static_cast<int>(std::ceil(ymin - 0.5f));
+    const int bottom = static_cast<int>(std::ceil(ymax - 0.5f));
+    if (bottom <= 0 || top >= height_ || bottom <= top) return;
+    const int r0 = std::max(top, 0) - 1;
+    const int r1 = std::min(bottom, height_) + 1;
+    const size_t rows = static_cast<size_t>(r1 - r0);
+    rowMin_.assign(rows, kLimit * 2);
+    rowMax_.assign(rows, -kLimit * 2);
+    for (uint32_t i = 0; i < count; ++i) {
+        const RenderFrame::Point& a = points[i];
+        const RenderFrame::Point& b = points[(i + 1) % count];
+        float x0 = clampCoord(a.x * scale), y0 = clampCoord(a.y * scale);
+        float x1 = clampCoord(b.x * scale), y1 = clampCoord(b.y * scale);
+        if (y0 == y1) continue;
+        // The same ordering for both polygons that share this edge gives them the same crossings.
+        if (y0 > y1 || (y0 == y1 && x0 > x1)) {
+            std::swap(x0, x1);
+            std::swap(y0, y1);
+        }
+        const int e0 = std::max(r0, static_cast<int>(std::ceil(y0 - 0.5f)));
+        const int e1 = std::min(r1, static_cast<int>(std::ceil(y1 - 0.5f)));
+        const float slope = (x1 - x0) / (y1 - y0);
+        for (int r = e0; r < e1; ++r) {
+            const float x = x0 + ((static_cast<float>(r) + 0.5f) - y0) * slope;
+            const size_t k = static_cast<size_t>(r - r0);
+            rowMin_[k] = std::min(rowMin_[k], x);
+            rowMax_[k] = std::max(rowMax_[k], x);
+        }
+    }
+    spanL_.resize(rows);
+    spanR_.resize(rows);
+    for (size_t k = 0; k < rows; ++k) {
+        if (rowMin_[k] > rowMax_[k]) {
+            spanL_[k] = 0;
+            spanR_[k] = 0;
+            continue;
+        }
+        spanL_[k] = static_cast<int32_t>(std::ceil(clampCoord(rowMin_[k]) - 0.5f));
+        spanR_[k] = static_cast<int32_t>(std::ceil(clampCoord(rowMax_[k]) - 0.5f));
+    }
+
+    // The shade in buffer pixels.
+    float base[4], gx[4], gy[4];
+    bool flatX = true;
+    for (int c = 0; c < 4; ++c) {
+        base[c] = shade.base[c];
+        gx[c] = shade.dx[c] / scale;
+        gy[c] = shade.dy[c] / scale;
+        if (std::fabs(gx[c]) * static_cast<float>(width_) >= 0.5f) flatX = false;
+    }
+    constexpr float kRim = 0.55f;
+
+    auto fillRun = [&](uint32_t* row, int xs, int xe, float yc, bool rim) {
+        if (xs >= xe) return;
+        const float k = rim ? kRim : 1.0f;
+        if (flatX) {
+            const float xm = 0.5f * static_cast<float>(xs + xe);
+            int v[4];
+            for (int c = 0; c < 4; ++c) v[c] = clampByte((base[c] + gx[c] * xm + gy[c] * yc) * (c < 3 ? k : 1.0f));
+            if (v[3] <= 0) return;
+            if (v[3] >= 255) {
+                std::fill(row + xs, row + xe, pack(v[0], v[1], v[2]));
+                return;
+            }
+            const int a = v[3], inv = 255 - a;
+            const int pr = v[0] * a, pg = v[1] * a, pb = v[2] * a;
+            for (int x = xs; x < xe; ++x) {
+                const uint32_t d = row[x];
+                row[x] = pack(div255(pr + static_cast<int>((d >> 16) & 255) * inv),
+                              div255(pg + static_cast<int>((d >> 8) & 255) * inv),
+                              div255(pb + static_cast<int>(d & 255) * inv));
+            }
+            return;
+        }
+        // Colour varies along the row: 16.16 fixed point between the clamped end values.
+        int32_t v[4], step[4];
+        const int n = xe - xs;
+        for (int c = 0; c < 4; ++c) {
+            const float m = c < 3 ? k : 1.0f;
+            const float s = std::clamp((base[c] + gx[c] * (xs + 0.5f) + gy[c] * yc) * m, 0.0f, 255.0f);
+            const float e = std::clamp((base[c] + gx[c] * (xe - 0.5f) + gy[c] * yc) * m, 0.0f, 255.0f);
+            v[c] = static_cast<int32_t>(s * 65536.0f);
+            step[c] = n > 1 ? static_cast<int32_t>((e - s) * 65536.0f / static_cast<float>(n - 1)) : 0;
+        }
+        for (int x = xs; x < xe; ++x) {
+            row[x] = blend(row[x], v[0] >> 16, v[1] >> 16, v[2] >> 16, v[3] >> 16);
+            for (int c = 0; c < 4; ++c) v[c] += step[c];
+        }
+    };
+
+    for (int r = std::max(r0 + 1, 0); r < std::min(r1 - 1, height_); ++r) {
+        const size_t k = static_cast<size_t>(r - r0);
+        const int l = spanL_[k], rr = spanR_[k];
+        if (l >= rr) continue;
+        const int xs = std::max(l, 0), xe = std::min(rr, width_);
+        if (xs >= xe) continue;
+        uint32_t* row = pixels_.data() + static_cast<size_t>(r) * width_;
+        const float yc = static_cast<float>(r) + 0.5f;
+        if (!outline) {
+            fillRun(row, xs, xe, yc, false);
+            continue;
+        }
+        // Inside the rim: covered here, on both neighbouring rows, and not at this row's ends.
+        int il = l + 1, ir = rr - 1;
+        const int ul = spanL_[k - 1], ur = spanR_[k - 1];
+        const int dl = spanL_[k + 1], dr = spanR_[k + 1];
+        if (ul >= ur || dl >= dr) il = ir; // the row above or below is empty: the whole row is rim
+        else {
+            il = std::max({il, ul, dl});
+            ir = std::min({ir, ur, dr});
+        }
+        if (il >= ir) {
+            fillRun(row, xs, xe, yc, true);
+            continue;
+        }
+        fillRun(row, xs, std::min(std::max(il, xs), xe), yc, true);
+        fillRun(row, std::max(il, xs), std::min(ir, xe), yc, false);
+        fillRun(row, std::max(std::min(ir, xe), xs), xe, yc, true);
+    }
+}
+
+void Rasterizer::applyLight(float darkness, const std::vector<RenderFrame::Light>& lights, float scale) {
+    const float ambient = std::clamp(1.0f - darkness, 0.0f, 1.0f);
+    std::fill(light_.begin(), light_.end(), ambient);
+    for (const RenderFrame::Light& l : lights) {
+        if (!std::isfinite(l.x) || !std::isfinite(l.y) || !std::isfinite(l.radius) || !(l.radius > 0)) continue;
+        const float cx = clampCoord(l.x * scale) / kLightCell;
+        const float cy = clampCoord(l.y * scale) / kLightCell;
+        const float rad = std::min(l.radius * scale / kLightCell, kLimit);
+        const float inv2 = 1.0f / (rad * rad);
+        const int i0 = std::max(0, static_cast<int>(std::floor(cx - rad)));
+        const int i1 = std::min(lightW_ - 1, static_cast<int>(std::ceil(cx + rad)));
+        const int j0 = std::max(0, static_cast<int>(std::floor(cy - rad)));
+        const int j1 = std::min(lightH_ - 1, static_cast<int>(std::ceil(cy + rad)));
+        for (int j = j0; j <= j1; ++j) {
+            const float dy = static_cast<float>(j) + 0.5f - cy;
+            float* cell = light_.data() + (static_cast<size_t>(j) * lightW_ + i0) * 3;
+            for (int i = i0; i <= i1; ++i, cell += 3) {
+                const float dx = static_cast<float>(i) + 0.5f - cx;
+                const float f = 1.0f - (dx * dx + dy * dy) * inv2;
+                if (f <= 0) continue;
+                const float w = f * f;
+                cell[0] += l.r * w;
+                cell[1] += l.g * w;
+                cell[2] += l.b * w;
+            }
+        }
+    }
+    for (int y = 0; y < height_; ++y) {
+        const float fy = std::max(0.0f, (y + 0.5f) / kLightCell - 0.5f);
+        const int j = std::min(static_cast<int>(fy), lightH_ - 2);
+        const float t = std::clamp(fy - static_cast<float>(j), 0.0f, 1.0f);
+        const float* a = light_.data() + static_cast<size_t>(j) * lightW_ * 3;
+        const float* b = a + static_cast<size_t>(lightW_) * 3;
+        for (int i = 0; i < lightW_ * 3; ++i) {
+            const float v = std::clamp(a[i] + (b[i] - a[i]) * t, 0.0f, 2.0f);
+            lightRow_[static_cast<size_t>(i)] = static_cast<uint16_t>(v * 256.0f);
+        }
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        for (int x = 0; x < width_; ++x) {
+            const uint16_t* c0 = lightRow_.data() + static_cast<size_t>(lightCol_[static_cast<size_t>(x)]) * 3;
+            const int w1 = lightWeight_[static_cast<size_t>(x)], w0 = 256 - w1;
+            const int lr = (c0[0] * w0 + c0[3] * w1) >> 8;
+            const int lg = (c0[1] * w0 + c0[4] * w1) >> 8;
+            const int lb = (c0[2] * w0 + c0[5] * w1) >> 8;
+            const uint32_t d = row[x];
+            row[x] = pack(std::min(255, (static_cast<int>((d >> 16) & 255) * lr) >> 8),
+                          std::min(255, (static_cast<int>((d >> 8) & 255) * lg) >> 8),
+                          std::min(255, (static_cast<int>(d & 255) * lb) >> 8));
+        }
+    }
+}
+
+void Rasterizer::blendCoverage(const uint32_t* argb, int pitchPixels, int w, int h, int x, int y,
+                               const Color& color) {
+    const int r = clampByte(color.r * 255.0f), g = clampByte(color.g * 255.0f), b = clampByte(color.b * 255.0f);
+    const int alpha = clampByte(color.a * 255.0f);
+    if (alpha <= 0) return;
+    const int sx0 = std::max(0, -x), sy0 = std::max(0, -y);
+    const int sx1 = std::min(w, width_ - x), sy1 = std::min(h, height_ - y);
+    for (int sy = sy0; sy < sy1; ++sy) {
+        const uint32_t* src = argb + static_cast<size_t>(sy) * pitchPixels;
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y + sy) * width_ + x;
+        for (int sx = sx0; sx < sx1; ++sx) {
+            const int cover = static_cast<int>(src[sx] >> 24);
+            if (cover == 0) continue;
+            row[sx] = blend(row[sx], r, g, b, div255(cover * alpha));
+        }
+    }
+}
+
+} // namespace kestrune::engine

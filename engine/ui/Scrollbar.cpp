@@ -1,0 +1,86 @@
+#include "engine/ui/Scrollbar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace kestrune::engine {
+
+void Scrollbar::setValue(float v) {
+    if (std::isnan(v)) return;
+    value = std::clamp(v, 0.0f, 1.0f);
+}
+
+float Scrollbar::handleStart() const {
+    const float s = std::clamp(size, 0.0f, 1.0f);
+    return std::clamp(value, 0.0f, 1.0f) * (1.0f - s);
+}
+
+void Scrollbar::layoutHandle() {
+    RectTransform* h = handleRect.get();
+    if (!h) return;
+    const float s = std::clamp(size, 0.0f, 1.0f);
+    float a = handleStart(), b = a + s;
+    if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) {
+        const float ra = 1.0f - b;
+        b = 1.0f - a;
+        a = ra;
+    }
+    const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    h->anchorMin = horizontal ? Vector2(a, 0) : Vector2(0, a);
+    h->anchorMax = horizontal ? Vector2(b, 1) : Vector2(1, b);
+    h->sizeDelta = {0, 0};
+    h->anchoredPosition = {0, 0};
+}
+
+bool Scrollbar::along(Vector2 screen, float& t) const {
+    const RectTransform* rt = gameObject().getComponent<RectTransform>();
+    if (!rt) return false;
+    const Rect r = rt->screenRect();
+    const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    const float len = horizontal ? r.width : r.height;
+    if (!(len > 0)) return false;
+    t = horizontal ? (screen.x - r.x) / len : (screen.y - r.y) / len;
+    if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) t = 1.0f - t;
+    return std::isfinite(t);
+}
+
+void Scrollbar::onPointerDown(const PointerEventData& event) {
+    if (!interactable) return;
+    pressed_ = true;
+    float t;
+    if (!along(event.position, t)) return;
+    const float s = std::clamp(size, 0.0f, 1.0f);
+    const float start = handleStart();
+    if (t >= start && t <= start + s) grab_ = t - (start + s * 0.5f);
+    else {
+        grab_ = 0;
+        onDrag(event);
+    }
+}
+
+void Scrollbar::onDrag(const PointerEventData& event) {
+    if (!interactable || !pressed_) return;
+    float t;
+    if (!along(event.position, t)) return;
+    const float s = std::clamp(size, 0.0f, 1.0f);
+    if (s >= 1.0f) {
+        value = 0;
+        return;
+    }
+    setValue((t - grab_ - s * 0.5f) / (1.0f - s));
+}
+
+void Scrollbar::onPointerUp(const PointerEventData&) { pressed_ = false; }
+
+KESTRUNE_REGISTER_COMPONENT(Scrollbar, t) {
+    t.base<Selectable>();
+    t.field("value", &Scrollbar::value);
+    t.field("size", &Scrollbar::size);
+    t.field("direction", &Scrollbar::direction);
+    t.field("handleRect", &Scrollbar::handleRect);
+}
+
+} // namespace kestrune::engine
