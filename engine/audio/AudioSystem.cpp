@@ -1,0 +1,87 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/core/SystemInstallers.h"
+#include "engine/core/World.h"
+
+namespace kestrune::engine {
+namespace {
+
+[[maybe_unused]] const bool installed = SystemInstallers::add(300, "audio", [](World& world, const EngineSetup& setup) {
+    world.serviceOrDefault<AudioMixer>();
+    world.serviceOrDefault<AudioClipLibrary>();
+    std::unique_ptr<AudioBackend> backend;
+    if (setup.headless) backend = std::make_unique<RecordingAudioBackend>();
+    else backend = std::make_unique<SdlMixerAudioBackend>();
+    world.addSystem(std::make_unique<AudioSystem>(world, std::move(backend)));
+});
+
+template <class T>
+void insertBySerial(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) != list.end()) return;
+    auto at = std::upper_bound(list.begin(), list.end(), item.serial(),
+                               [](uint64_t s, const T* other) { return s < other->serial(); });
+    list.insert(at, &item);
+}
+
+template <class T>
+void erase(std::vector<T*>& list, const Component& c) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](T* p) { return static_cast<const Component*>(p) == &c; }),
+               list.end());
+}
+
+} // namespace
+
+AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
+    : world_(world), backend_(backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>()) {}
+
+void AudioSystem::add(AudioSource& source) { insertBySerial(sources_, source); }
+void AudioSystem::add(AudioListener& listener) { insertBySerial(listeners_, listener); }
+
+void AudioSystem::onComponentRemoved(Component& component) {
+    erase(sources_, component);
+    erase(listeners_, component);
+}
+
+RecordingAudioBackend* AudioSystem::recording() { return dynamic_cast<RecordingAudioBackend*>(backend_.get()); }
+
+Vector3 AudioSystem::listenerPosition() const {
+    for (AudioListener* l : listeners_)
+        if (l->isActiveAndEnabled() && !l->isDestroying()) return l->transform().position();
+    if (const Object* camera = world_.findWithTag("MainCamera")) return camera->transform().position();
+    return Vector3(0, 0, 0);
+}
+
+void AudioSystem::onFrameBegin(World& world) {
+    // Advancing creates and removes nothing, so the list is stable here.
+    const float dt = world.time().unscaledDeltaTime();
+    for (AudioSource* s : sources_)
+        if (!s->isDestroying()) s->advance(dt);
+}
+
+void AudioSystem::onFrameEnd(World&) {
+    voices_.clear();
+    for (AudioSource* s : sources_) {
+        if (s->isDestroying() || !s->isSounding()) continue;
+        AudioVoice v;
+        v.clip = s->resolvedClip();
+        if (!v.clip) continue;
+        v.source = s->serial();
+        v.position = s->time();
+        v.gain = s->effectiveVolume();
+        v.pitch = s->pitch();
+        v.loop = s->loop();
+        v.startSerial = s->startSerial();
+        voices_.push_back(std::move(v));
+    }
+    backend_->render(voices_);
+}
+
+} // namespace kestrune::engine

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/scene/FieldList.h"
+
+namespace kestrune::engine {
+
+// A number of particles emitted at once at a time of each emission cycle.
+struct ParticleBurst {
+    float time = 0;
+    int count = 30;
+
+    static void reflect(FieldList<ParticleBurst>& f) {
+        f.field("time", &ParticleBurst::time).field("count", &ParticleBurst::count);
+    }
+};
+
+} // namespace kestrune::engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Kestrune_456 {
+
+// Where a drag pad's background sits: fixed in place, or shown under the finger on press.
+enum class JoystickType { Fixed = 0, Floating = 1, Dynamic = 2 };
+
+} // namespace Kestrune_456

@@ -1,0 +1,89 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneRunner.h"
+#include "player/Play_Boy.h"
+
+namespace kestrune::test {
+
+// A small level for the boy built as scene text: solid blocks on the ground layer (23) and the boy
+// (layer 8, body 0.35 x 2.15, feet at his position) released from the title hold, so tests drive
+// the real loop with an input script and read his state.
+struct BoyWorld {
+    struct Block {
+        float x0, x1, y0, y1;
+    };
+    struct Wedge { // rises to the right from (x0, y0) to (x1, y0 + rise)
+        float x0, x1, y0, rise;
+    };
+
+    std::vector<Block> blocks;
+    std::vector<Wedge> wedges;
+    float startX = 0, startY = 0;
+    bool touch = false;
+    bool withCollider = true;
+    std::string script;
+    std::string extraObjects; // more scene objects, ids from 100, each followed by a comma
+    std::string boyFields;    // more Play_Boy fields, each preceded by a comma
+
+    engine::SceneRunner runner;
+    Kestrune_456::Play_Boy* boy = nullptr;
+
+    static std::string num(float v) { return std::to_string(v); }
+
+    std::string sceneText() const {
+        std::string s = R"({"objects":[)";
+        int id = 1;
+        for (const Block& b : blocks) {
+            s += R"({"id":)" + std::to_string(id++) + R"(,"name":"Block","layer":23,"position":[)" +
+                 num((b.x0 + b.x1) / 2) + "," + num((b.y0 + b.y1) / 2) +
+                 R"(,0],"components":[{"type":"BoxCollider2D","fields":{"size":[)" + num(b.x1 - b.x0) + "," +
+                 num(b.y1 - b.y0) + "]}}]},";
+        }
+        for (const Wedge& w : wedges) {
+            const float hw = (w.x1 - w.x0) / 2, hh = w.rise / 2;
+            s += R"({"id":)" + std::to_string(id++) + R"(,"name":"Wedge","layer":23,"position":[)" +
+                 num(w.x0 + hw) + "," + num(w.y0 + hh) +
+                 R"(,0],"components":[{"type":"PolygonCollider2D","fields":{"points":[[)" + num(-hw) + "," +
+                 num(-hh) + "],[" + num(hw) + "," + num(-hh) + "],[" + num(hw) + "," + num(hh) + "]]}}]},";
+        }
+        s += extraObjects;
+        s += R"({"id":90,"name":"Boy","tag":"Player","layer":8,"position":[)" + num(startX) + "," + num(startY) +
+             R"(,0],"components":[)";
+        if (withCollider) s += R"({"type":"BoxCollider2D","fields":{"size":[0.35,2.15],"offset":[0,1.075]}},)";
+        s += R"({"type":"Play_Boy","fields":{"collisionMask":8388608,"enableTouch":)" +
+             std::string(touch ? "true" : "false") + boyFields + "}}]}";
+        s += "]}";
+        return s;
+    }
+
+    // Loads the level; the boy is released at once (as the title screen would).
+    bool load() {
+        std::string error;
+        if (!runner.setInputScript(script, "moves.txt", error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        if (!runner.loadSceneText(sceneText(), "boy-level.json", error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        boy = runner.world().findFirst<Kestrune_456::Play_Boy>();
+        if (!boy) return false;
+        boy->PlatformeRunning = false;
+        boy->PlatformeBlockInput = false;
+        boy->blockKeyControl = false;
+        return true;
+    }
+
+    void frames(int n) { runner.runFrames(n); }
+    float x() const { return boy->transform().position().x; }
+    float y() const { return boy->transform().position().y; }
+};
+
+} // namespace kestrune::test
