@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kestrune::engine {
+
+// Force: applied over the coming step (N). Impulse: an instant change of momentum (N s).
+enum class ForceMode2D { Force = 0, Impulse = 1 };
+
+} // namespace kestrune::engine

@@ -1,0 +1,1075 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SystemInstallers.h"
+#include "engine/core/World.h"
+#include "engine/physics/CastShape.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeBuilder.h"
+
+namespace kestrune::engine {
+namespace {
+
+constexpr float kDegPerRad = 57.29577951308232f;
+constexpr float kMaxCastDistance = 1.0e4f; // an infinite cast is this long: far beyond any level
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+Collider2D* colliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+b2BodyType toBox2d(RigidbodyType2D t) {
+    switch (t) {
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+    }
+}
+
+bool finite2(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// The part of a shape's radius that is real geometry (polygons carry a collision skin on top).
+float coreRadius(const b2Shape& s) {
+    switch (s.GetType()) {
+    case b2Shape::e_circle: return s.m_radius;
+    case b2Shape::e_edge: return s.m_radius - b2_polygonRadius;
+    default: return 0.0f;
+    }
+}
+
+uint64_t ancestorVersions(const Transform& t) {
+    uint64_t sum = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) sum += p->version();
+    return sum;
+}
+
+// Versions of t and its parents up to, not including, stop (the whole chain when stop is null).
+uint64_t chainVersions(const Transform& t, const Transform* stop) {
+    uint64_t sum = 0;
+    for (const Transform* p = &t; p && p != stop; p = p->parent()) sum += p->version();
+    return sum;
+}
+
+bool sameScale(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// Layer matrix for Box2D: the fixtures' own filter bits only hold 16 layers.
+class LayerFilter : public b2ContactFilter {
+public:
+    explicit LayerFilter(const std::array<int, 32>& masks) : masks_(masks) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const Collider2D* ca = colliderOf(a);
+        const Collider2D* cb = colliderOf(b);
+        if (!ca || !cb) return true;
+        const int la = ca->gameObject().layer() & 31, lb = cb->gameObject().layer() & 31;
+        return (static_cast<unsigned>(masks_[static_cast<size_t>(la)]) >> lb) & 1u;
+    }
+
+private:
+    const std::array<int, 32>& masks_;
+};
+
+class CollectAabb : public b2QueryCallback {
+public:
+    explicit CollectAabb(std::vector<b2Fixture*>& out) : out_(out) {}
+    bool ReportFixture(b2Fixture* f) override {
+        out_.push_back(f);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& out_;
+};
+
+struct CasterProxy {
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2DistanceProxy proxy;
+    b2Transform xf;
+    float radius = 0;
+    b2AABB aabb{};
+
+    explicit CasterProxy(const CastShape& s) {
+        xf.Set(b2Vec2(s.center.x, s.center.y), s.kind == CastShape::Kind::Box ? s.angle / kDegPerRad : 0.0f);
+        if (s.kind == CastShape::Kind::Box) {
+            box.SetAsBox(std::max(s.size.x * 0.5f, 0.0f), std::max(s.size.y * 0.5f, 0.0f));
+            proxy.Set(&box, 0);
+            box.ComputeAABB(&aabb, xf, 0);
+            aabb.lowerBound += b2Vec2(b2_polygonRadius, b2_polygonRadius); // ComputeAABB adds the skin
+            aabb.upperBound -= b2Vec2(b2_polygonRadius, b2_polygonRadius);
+        } else {
+            circle.m_radius = std::max(s.radius, 0.0f);
+            proxy.Set(&circle, 0);
+            radius = circle.m_radius;
+            circle.ComputeAABB(&aabb, xf, 0);
+        }
+    }
+};
+
+struct CastResult {
+    bool hit = false;
+    bool startedInside = false;
+    float t = 0;
+    b2Vec2 point{0, 0};
+    b2Vec2 normal{0, 0};
+};
+
+// Sweeps the caster along dir (unit) up to maxT against one fixture by conservative advancement
+// on the exact core distance; convex shapes make the distance convex along the sweep, so a
+// non-approaching step means a miss.
+CastResult sweep(const CasterProxy& c, b2Vec2 dir, float maxT, const b2Fixture& f) {
+    CastResult r;
+    b2DistanceProxy target;
+    target.Set(f.GetShape(), 0);
+    const float rT = coreRadius(*f.GetShape());
+    const b2Transform xfT = f.GetBody()->GetTransform();
+    float t = 0;
+    for (int iter = 0; iter < 40; ++iter) {
+        b2DistanceInput in;
+        in.proxyA = target;
+        in.proxyB = c.proxy;
+        in.transformA = xfT;
+        in.transformB = c.xf;
+        in.transformB.p += t * dir;
+        in.useRadii = false;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput out;
+        b2Distance(&out, &cache, &in);
+        const float gap = out.distance - rT - c.radius;
+        b2Vec2 n = out.pointB - out.pointA;
+        const float len = n.Normalize();
+        if (gap <= 1e-5f) {
+            r.hit = true;
+            r.startedInside = (iter == 0);
+            r.t = t;
+            if (len < 1e-6f) n = -dir;
+            r.normal = n;
+            r.point = out.pointA + rT * n;
+            return r;
+        }
+        const float approach = -b2Dot(dir, n);
+        if (approach <= 1e-7f) return r;
+        t += gap / approach;
+        if (t > maxT) return r;
+    }
+    return r;
+}
+
+bool overlaps(const CasterProxy& c, const b2Fixture& f) {
+    b2DistanceProxy target;
+    target.Set(f.GetShape(), 0);
+    b2DistanceInput in;
+    in.proxyA = target;
+    in.proxyB = c.proxy;
+    in.transformA = f.GetBody()->GetTransform();
+    in.transformB = c.xf;
+    in.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance - coreRadius(*f.GetShape()) - c.radius <= 1e-6f;
+}
+
+const bool installed = SystemInstallers::add(100, "physics", [](World& w, const EngineSetup&) { PhysicsSystem::of(w); });
+
+} // namespace
+
+std::size_t PhysicsSystem::PairKeyHash::operator()(const PairKey& k) const {
+    const auto a = reinterpret_cast<std::uintptr_t>(k.a), b = reinterpret_cast<std::uintptr_t>(k.b);
+    return std::hash<std::uintptr_t>()(a * 0x9E3779B97F4A7C15ull ^ (b + (k.trigger ? 1 : 0)));
+}
+
+PhysicsSystem::PhysicsSystem(World& world) : world_(world), b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    (void)installed;
+    layerMasks_.fill(-1);
+    filter_ = std::make_unique<LayerFilter>(layerMasks_);
+    b2_->SetContactFilter(filter_.get());
+    pairs_.reserve(256);
+    order_.reserve(256);
+    events_.reserve(256);
+    scratchFixtures_.reserve(64);
+    pairIndex_.reserve(512);
+}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsSystem& PhysicsSystem::of(World& world) {
+    if (PhysicsSystem* s = world.system<PhysicsSystem>()) return *s;
+    return world.addSystem(std::make_unique<PhysicsSystem>(world));
+}
+
+bool PhysicsSystem::locked() const { return b2_->IsLocked(); }
+
+Vector2 PhysicsSystem::gravity() const {
+    const b2Vec2 g = b2_->GetGravity();
+    return Vector2(g.x, g.y);
+}
+
+void PhysicsSystem::setGravity(Vector2 g) {
+    if (!finite2(g)) {
+        Log::warning("physics: refused a non-finite gravity");
+        return;
+    }
+    b2_->SetGravity(b2Vec2(g.x, g.y));
+    for (Rigidbody2D* rb : bodies_)
+        if (rb->body_) rb->body_->SetAwake(true);
+}
+
+void PhysicsSystem::setLayerMask(int layer, int mask) {
+    if (layer < 0 || layer > 31) return;
+    layerMasks_[static_cast<size_t>(layer)] = mask;
+    // Keep the matrix symmetric.
+    for (int other = 0; other < 32; ++other) {
+        int& m = layerMasks_[static_cast<size_t>(other)];
+        if ((static_cast<unsigned>(mask) >> other) & 1u) m |= (1 << layer);
+        else m &= ~(1 << layer);
+    }
+    for (Collider2D* c : colliders_) refilter(*c);
+}
+
+void PhysicsSystem::setIgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    int& ma = layerMasks_[static_cast<size_t>(a)];
+    int& mb = layerMasks_[static_cast<size_t>(b)];
+    if (ignore) {
+        ma &= ~(1 << b);
+        mb &= ~(1 << a);
+    } else {
+        ma |= (1 << b);
+        mb |= (1 << a);
+    }
+    for (Collider2D* c : colliders_) refilter(*c);
+}
+
+void PhysicsSystem::refilter(Collider2D& c) {
+    for (b2Fixture* f : c.fixtures_) f->Refilter();
+}
+
+// ---- registration -------------------------------------------------------------------------------
+
+void PhysicsSystem::addBody(Rigidbody2D& rb) {
+    bodies_.push_back(&rb);
+    structureDirty_ = true;
+    bodyDirty(rb);
+}
+
+void PhysicsSystem::addCollider(Collider2D& c) {
+    colliders_.push_back(&c);
+    colliderDirty(c);
+}
+
+void PhysicsSystem::colliderDirty(Collider2D& c) {
+    c.dirty_ = true;
+    if (!c.listedDirty_ && c.system_ == this) {
+        c.listedDirty_ = true;
+        dirtyColliders_.push_back(&c);
+    }
+}
+
+void PhysicsSystem::bodyDirty(Rigidbody2D& rb) {
+    if (rb.system_ != this) return;
+    if (locked()) {
+        if (std::find(dirtyBodies_.begin(), dirtyBodies_.end(), &rb) == dirtyBodies_.end()) dirtyBodies_.push_back(&rb);
+        return;
+    }
+    applyBody(rb);
+}
+
+void PhysicsSystem::applyBody(Rigidbody2D& rb) {
+    Transform& t = rb.transform();
+    const bool on = rb.simulated_ && rb.gameObject().activeInHierarchy() && !rb.isDestroying();
+    const bool fixedRotation = hasConstraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
+    if (!rb.body_) {
+        const Vector3 p = t.position();
+        b2BodyDef def;
+        def.type = toBox2d(rb.bodyType_);
+        if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
+        else Log::warning("Rigidbody2D on '" + rb.gameObject().name() + "': refused a non-finite position");
+        def.angle = t.eulerAngles().z / kDegPerRad;
+        if (!std::isfinite(def.angle)) def.angle = 0;
+        def.linearVelocity.Set(rb.startVelocity_.x, rb.startVelocity_.y);
+        def.angularVelocity = rb.startAngularVelocity_ / kDegPerRad;
+        def.linearDamping = rb.linearDrag_;
+        def.angularDamping = rb.angularDrag_;
+        def.allowSleep = rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep;
+        def.awake = rb.sleepMode_ != RigidbodySleepMode2D::StartAsleep;
+        def.fixedRotation = fixedRotation;
+        def.gravityScale = rb.gravityScale_;
+        def.enabled = on;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+        rb.body_ = b2_->CreateBody(&def);
+        rb.writtenX_ = def.position.x;
+        rb.writtenY_ = def.position.y;
+        rb.writtenAngle_ = def.angle;
+        rb.ownVersion_ = t.version();
+        rb.chainVersion_ = ancestorVersions(t);
+        structureDirty_ = true;
+    } else {
+        b2Body& b = *rb.body_;
+        const b2BodyType type = toBox2d(rb.bodyType_);
+        if (b.GetType() != type) {
+            b.SetType(type);
+            if (type == b2_kinematicBody) { // a body made kinematic stops
+                b.SetLinearVelocity(b2Vec2(0, 0));
+                b.SetAngularVelocity(0);
+            }
+        }
+        b.SetGravityScale(rb.gravityScale_);
+        b.SetLinearDamping(rb.linearDrag_);
+        b.SetAngularDamping(rb.angularDrag_);
+        b.SetSleepingAllowed(rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep);
+        b.SetFixedRotation(fixedRotation);
+        if (b.IsEnabled() != on) b.SetEnabled(on);
+    }
+    applyMass(rb);
+}
+
+void PhysicsSystem::applyMass(Rigidbody2D& rb) {
+    b2Body* b = rb.body_;
+    if (!b || b->GetType() != b2_dynamicBody) return;
+    b->ResetMassData();
+    b2MassData md;
+    b->GetMassData(&md);
+    const float dens = b->GetMass(); // Box2D's mass from unit density
+    b2MassData out;
+    out.center = b->GetLocalCenter();
+    out.mass = rb.mass_;
+    if (dens > 0 && !b->IsFixedRotation()) {
+        const float iCenter = md.I - dens * b2Dot(out.center, out.center);
+        out.I = iCenter * (rb.mass_ / dens) + rb.mass_ * b2Dot(out.center, out.center);
+    } else {
+        out.I = 0;
+    }
+    b->SetMassData(&out);
+}
+
+// ---- synchronisation ----------------------------------------------------------------------------
+
+void PhysicsSystem::sync() {
+    if (locked()) return;
+    if (!structureDirty_ && dirtyColliders_.empty() && world_.transformEpoch() == syncedEpoch_) return;
+    syncBodies();
+    resolveColliders();
+    syncColliders();
+    for (Rigidbody2D* rb : massDirty_) applyMass(*rb);
+    massDirty_.clear();
+    syncedEpoch_ = world_.transformEpoch();
+}
+
+void PhysicsSystem::syncBodies() {
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b) continue;
+        Transform& t = rb->transform();
+        const uint64_t own = t.version();
+        const uint64_t chain = ancestorVersions(t);
+        if (own == rb->ownVersion_ && chain == rb->chainVersion_) continue;
+        if (rb->bodyType_ == RigidbodyType2D::Dynamic && own == rb->ownVersion_ && b->IsEnabled()) {
+            // Only a parent moved: a dynamic body keeps its world pose, so its transform is put back.
+            const b2Vec2 p = b->GetPosition();
+            const Vector3 cur = t.position();
+            t.setPosition(Vector3(p.x, p.y, cur.z));
+            const Vector3 e = t.eulerAngles();
+            t.setRotation(Quaternion::Euler(e.x, e.y, b->GetAngle() * kDegPerRad));
+        } else {
+            const Vector3 p = t.position();
+            float angle = t.eulerAngles().z / kDegPerRad;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
+                Log::warning("Rigidbody2D on '" + rb->gameObject().name() + "': refused a non-finite position");
+            } else {
+                // Keep the body's own angle when the transform's reads the same (0..360 read-back).
+                const float cur = b->GetAngle();
+                const float diff = std::remainder(angle - cur, 2.0f * b2_pi);
+                if (std::fabs(diff) < 1e-6f) angle = cur;
+                b->SetTransform(b2Vec2(p.x, p.y), angle);
+                if (rb->bodyType_ != RigidbodyType2D::Static) b->SetAwake(true);
+                rb->writtenX_ = p.x;
+                rb->writtenY_ = p.y;
+                rb->writtenAngle_ = angle;
+            }
+        }
+        rb->ownVersion_ = t.version();
+        rb->chainVersion_ = ancestorVersions(t);
+    }
+}
+
+void PhysicsSystem::resolveColliders() {
+    if (structureDirty_) {
+        structureDirty_ = false;
+        for (Collider2D* c : colliders_) colliderDirty(*c);
+    }
+    // Index loop: attaching never adds to the list, but keep it robust.
+    for (size_t i = 0; i < dirtyColliders_.size(); ++i) attach(*dirtyColliders_[i]);
+    dirtyColliders_.clear();
+}
+
+void PhysicsSystem::attach(Collider2D& c) {
+    c.listedDirty_ = false;
+    Object& o = c.gameObject();
+    const bool live = c.enabled() && o.activeInHierarchy();
+    if (!live) {
+        if (!c.fixtures_.empty() || c.ownBody_) dropFixtures(c);
+        c.dirty_ = false;
+        return;
+    }
+    Rigidbody2D* rb = o.getComponentInParent<Rigidbody2D>();
+    if (rb && (!rb->body_ || rb->system_ != this)) rb = nullptr;
+    b2Body* target = rb ? rb->body_ : c.ownBody_;
+    if (!c.dirty_ && c.body_ && c.body_ == target && c.attachedRb_ == rb) return;
+    dropFixtures(c);
+    Transform& t = c.transform();
+    if (!rb) {
+        const Vector3 p = t.position();
+        float angle = t.eulerAngles().z / kDegPerRad;
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
+        else Log::warning("collider on '" + o.name() + "': refused a non-finite position");
+        def.angle = std::isfinite(angle) ? angle : 0.0f;
+        c.ownBody_ = b2_->CreateBody(&def);
+        target = c.ownBody_;
+    }
+    buildFixtures(c, target);
+    c.attachedRb_ = rb;
+    if (rb) {
+        rb->attached_.push_back(&c);
+        massDirty_.push_back(rb);
+        c.chainVersion_ = chainVersions(t, &rb->transform());
+        c.bakedScale_ = rb->transform().lossyScale();
+    } else {
+        c.chainVersion_ = chainVersions(t, nullptr);
+        c.bakedScale_ = t.lossyScale();
+    }
+    c.dirty_ = false;
+}
+
+void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
+    const PhysicsMaterial2D m = c.material();
+    b2FixtureDef def;
+    def.friction = m.friction;
+    def.restitution = m.bounciness;
+    def.density = c.isTrigger_ ? 0.0f : 1.0f;
+    def.isSensor = c.isTrigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    ShapeBuilder builder(c.transform(), *body, def, c.fixtures_);
+    c.buildShapes(builder);
+    c.body_ = body;
+    if (builder.skipped() > 0)
+        Log::warningOnce("physics-degenerate:" + std::to_string(c.serial()),
+                         "collider on '" + c.gameObject().name() + "': a shape too small or not finite was left out");
+}
+
+void PhysicsSystem::dropFixtures(Collider2D& c) {
+    if (c.body_)
+        for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+    c.fixtures_.clear();
+    c.body_ = nullptr;
+    if (c.ownBody_) {
+        b2_->DestroyBody(c.ownBody_);
+        c.ownBody_ = nullptr;
+    }
+    if (Rigidbody2D* rb = c.attachedRb_) {
+        auto& list = rb->attached_;
+        list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+        massDirty_.push_back(rb);
+        c.attachedRb_ = nullptr;
+    }
+}
+
+void PhysicsSystem::syncColliders() {
+    for (Collider2D* cp : colliders_) {
+        Collider2D& c = *cp;
+        if (!c.body_ || c.dirty_) continue;
+        Transform& t = c.transform();
+        if (Rigidbody2D* rb = c.attachedRb_) {
+            const uint64_t chain = chainVersions(t, &rb->transform());
+            if (chain != c.chainVersion_ || !sameScale(rb->transform().lossyScale(), c.bakedScale_)) {
+                c.dirty_ = true;
+                attach(c);
+            }
+            continue;
+        }
+        const uint64_t chain = chainVersions(t, nullptr);
+        if (chain == c.chainVersion_) continue;
+        if (!sameScale(t.lossyScale(), c.bakedScale_)) {
+            c.dirty_ = true;
+            attach(c);
+            continue;
+        }
+        const Vector3 p = t.position();
+        const float angle = t.eulerAngles().z / kDegPerRad;
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
+        else Log::warning("collider on '" + c.gameObject().name() + "': refused a non-finite position");
+        c.chainVersion_ = chain;
+    }
+}
+
+// ---- removal ------------------------------------------------------------------------------------
+
+void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
+    if (c.system_ != this) return;
+    if (locked()) {
+        colliderDirty(c);
+        return;
+    }
+    dropFixtures(c);
+    std::vector<Event> exits;
+    for (size_t i = 0; i < order_.size();) {
+        const size_t slot = order_[i];
+        Pair& p = pairs_[slot];
+        if (p.key.a == &c || p.key.b == &c) {
+            if (sendExits) {
+                Event e{EventKind::Exit, p.key.trigger, p.id, Ref<Collider2D>(p.key.a), Ref<Collider2D>(p.key.b),
+                        p.contactCount, p.pointCount, p.points, p.relVelocity};
+                exits.push_back(e);
+            }
+            pairIndex_.erase(p.key);
+            freeSlots_.push_back(slot);
+            order_.erase(order_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (const Event& e : exits) deliver(e);
+}
+
+void PhysicsSystem::bodyLeaving(Rigidbody2D& rb) {
+    std::vector<Collider2D*> attached = rb.attached_;
+    for (Collider2D* c : attached) {
+        dropFixtures(*c);
+        colliderDirty(*c);
+    }
+    if (rb.body_) b2_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    rb.attached_.clear();
+    structureDirty_ = true;
+}
+
+void PhysicsSystem::onComponentRemoved(Component& comp) {
+    if (auto* c = dynamic_cast<Collider2D*>(&comp)) {
+        if (c->system_ != this) return;
+        takeOut(*c, false);
+        colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+        dirtyColliders_.erase(std::remove(dirtyColliders_.begin(), dirtyColliders_.end(), c), dirtyColliders_.end());
+        c->system_ = nullptr;
+    } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&comp)) {
+        if (rb->system_ != this) return;
+        bodyLeaving(*rb);
+        bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+        dirtyBodies_.erase(std::remove(dirtyBodies_.begin(), dirtyBodies_.end(), rb), dirtyBodies_.end());
+        massDirty_.erase(std::remove(massDirty_.begin(), massDirty_.end(), rb), massDirty_.end());
+        rb->system_ = nullptr;
+    }
+}
+
+void PhysicsSystem::onActiveChanged(Object&) { structureDirty_ = true; }
+void PhysicsSystem::onParentChanged(Object&) { structureDirty_ = true; }
+
+void PhysicsSystem::onLayerChanged(Object& o) {
+    for (Collider2D* c : colliders_)
+        if (&c->gameObject() == &o) refilter(*c);
+}
+
+// ---- stepping -----------------------------------------------------------------------------------
+
+void PhysicsSystem::onPhysicsStep(World&, float fixedDeltaTime) {
+    if (simulationMode == SimulationMode2D::FixedUpdate) step(fixedDeltaTime);
+}
+
+void PhysicsSystem::onAfterUpdate(World&, float deltaTime) {
+    if (simulationMode == SimulationMode2D::Update && deltaTime > 0) step(deltaTime);
+}
+
+void PhysicsSystem::step(float dt) {
+    if (stepping_ || dispatching_) {
+        Log::warning("physics: a step was asked for while one is running; ignored");
+        return;
+    }
+    if (!(dt > 0) || !std::isfinite(dt)) return;
+    stepping_ = true;
+    sync();
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled()) {
+            rb->hasMove_ = rb->hasMoveRotation_ = false;
+            continue;
+        }
+        rb->moved_ = rb->hasMove_ || rb->hasMoveRotation_;
+        if (rb->moved_ && b->GetType() != b2_staticBody) {
+            const b2Vec2 v = b->GetLinearVelocity();
+            rb->savedVelocity_ = Vector2(v.x, v.y);
+            rb->savedAngular_ = b->GetAngularVelocity();
+            if (rb->hasMove_)
+                b->SetLinearVelocity((1.0f / dt) * (b2Vec2(rb->moveTarget_.x, rb->moveTarget_.y) - b->GetPosition()));
+            if (rb->hasMoveRotation_) {
+                const float d = std::remainder(rb->moveRotationTarget_ / kDegPerRad - b->GetAngle(), 2.0f * b2_pi);
+                b->SetAngularVelocity(d / dt);
+            }
+            b->SetAwake(true);
+        }
+        rb->hasMove_ = rb->hasMoveRotation_ = false;
+        const int bits = static_cast<int>(rb->constraints_);
+        if (bits & 3) {
+            rb->frozenX_ = b->GetPosition().x;
+            rb->frozenY_ = b->GetPosition().y;
+            b2Vec2 v = b->GetLinearVelocity();
+            if (bits & 1) v.x = 0;
+            if (bits & 2) v.y = 0;
+            b->SetLinearVelocity(v);
+        }
+    }
+    b2_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled()) continue;
+        if (rb->moved_) {
+            rb->moved_ = false;
+            b->SetLinearVelocity(b2Vec2(rb->savedVelocity_.x, rb->savedVelocity_.y));
+            b->SetAngularVelocity(rb->savedAngular_);
+        }
+        const int bits = static_cast<int>(rb->constraints_);
+        if (bits & 3) {
+            b2Vec2 p = b->GetPosition();
+            b2Vec2 v = b->GetLinearVelocity();
+            if (bits & 1) {
+                p.x = rb->frozenX_;
+                v.x = 0;
+            }
+            if (bits & 2) {
+                p.y = rb->frozenY_;
+                v.y = 0;
+            }
+            if (p.x != b->GetPosition().x || p.y != b->GetPosition().y) b->SetTransform(p, b->GetAngle());
+            b->SetLinearVelocity(v);
+        }
+    }
+    ++stepCount_;
+    for (Rigidbody2D* rb : dirtyBodies_) applyBody(*rb);
+    dirtyBodies_.clear();
+    writeBack();
+    sync();
+    collectPairs();
+    stepping_ = false;
+    dispatch();
+}
+
+void PhysicsSystem::writeBack() {
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        const b2Vec2 p = b->GetPosition();
+        const float a = b->GetAngle();
+        if (p.x == rb->writtenX_ && p.y == rb->writtenY_ && a == rb->writtenAngle_) continue;
+        Transform& t = rb->transform();
+        if (p.x != rb->writtenX_ || p.y != rb->writtenY_) {
+            const Vector3 cur = t.position();
+            t.setPosition(Vector3(p.x, p.y, cur.z));
+        }
+        if (a != rb->writtenAngle_) {
+            const Vector3 e = t.eulerAngles();
+            t.setRotation(Quaternion::Euler(e.x, e.y, a * kDegPerRad));
+        }
+        rb->writtenX_ = p.x;
+        rb->writtenY_ = p.y;
+        rb->writtenAngle_ = a;
+        rb->ownVersion_ = t.version();
+        rb->chainVersion_ = ancestorVersions(t);
+    }
+}
+
+// ---- contact pairs and events -------------------------------------------------------------------
+
+void PhysicsSystem::notePair(Collider2D* x, Collider2D* y, bool trigger, b2Contact* contact) {
+    const bool swap = y->serial() < x->serial();
+    PairKey key{swap ? y : x, swap ? x : y, trigger};
+    auto it = pairIndex_.find(key);
+    Pair* p;
+    if (it == pairIndex_.end()) {
+        size_t slot;
+        if (!freeSlots_.empty()) {
+            slot = freeSlots_.back();
+            freeSlots_.pop_back();
+        } else {
+            slot = pairs_.size();
+            pairs_.emplace_back();
+        }
+        p = &pairs_[slot];
+        *p = Pair{};
+        p->key = key;
+        p->id = nextPairId_++;
+        p->fresh = true;
+        pairIndex_.emplace(key, slot);
+        order_.push_back(slot);
+    } else {
+        p = &pairs_[it->second];
+    }
+    if (p->seenStep != stepCount_) {
+        p->seenStep = stepCount_;
+        p->contactCount = 0;
+        p->pointCount = 0;
+    }
+    if (!contact || trigger) return;
+    const b2Manifold* m = contact->GetManifold();
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    // Box2D's normal points from fixture A to B; ours from the pair's b toward its a.
+    const bool aIsFixtureA = colliderOf(contact->GetFixtureA()) == key.a;
+    const b2Vec2 n = aIsFixtureA ? -wm.normal : wm.normal;
+    for (int i = 0; i < m->pointCount; ++i) {
+        if (p->pointCount < Collision2D::kMaxContacts) {
+            ContactPoint2D& cp = p->points[static_cast<size_t>(p->pointCount++)];
+            cp.point = Vector2(wm.points[i].x, wm.points[i].y);
+            cp.normal = Vector2(n.x, n.y);
+            cp.separation = wm.separations[i];
+        }
+        ++p->contactCount;
+    }
+    if (m->pointCount > 0 && p->contactCount == m->pointCount) {
+        b2Body* ba = key.a->body_;
+        b2Body* bb = key.b->body_;
+        const b2Vec2 va = ba->GetLinearVelocityFromWorldPoint(wm.points[0]);
+        const b2Vec2 vb = bb->GetLinearVelocityFromWorldPoint(wm.points[0]);
+        p->relVelocity = Vector2(va.x - vb.x, va.y - vb.y);
+    }
+}
+
+void PhysicsSystem::collectPairs() {
+    for (b2Contact* c = b2_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        Collider2D* a = colliderOf(c->GetFixtureA());
+        Collider2D* b = colliderOf(c->GetFixtureB());
+        if (!a || !b || a == b) continue;
+        notePair(a, b, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(), c);
+    }
+    detectKinematicTriggers();
+}
+
+// Box2D makes no contact unless a body is dynamic; trigger overlaps with a kinematic body on one
+// side and a kinematic or static one on the other are found here.
+void PhysicsSystem::detectKinematicTriggers() {
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
+        for (Collider2D* c : rb->attached_) {
+            for (b2Fixture* f : c->fixtures_) {
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+                scratchFixtures_.clear();
+                CollectAabb collect(scratchFixtures_);
+                b2_->QueryAABB(&collect, box);
+                for (b2Fixture* g : scratchFixtures_) {
+                    b2Body* other = g->GetBody();
+                    if (other == body || other->GetType() == b2_dynamicBody) continue;
+                    if (!f->IsSensor() && !g->IsSensor()) continue;
+                    Collider2D* oc = colliderOf(g);
+                    if (!oc || oc == c || !filter_->ShouldCollide(f, g)) continue;
+                    if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
+                        continue;
+                    notePair(c, oc, true, nullptr);
+                }
+            }
+        }
+    }
+}
+
+void PhysicsSystem::dispatch() {
+    dispatching_ = true;
+    events_.clear();
+    size_t keep = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const size_t slot = order_[i];
+        Pair& p = pairs_[slot];
+        if (p.seenStep == stepCount_) {
+            events_.push_back(Event{p.fresh ? EventKind::Enter : EventKind::Stay, p.key.trigger, p.id,
+                                    Ref<Collider2D>(p.key.a), Ref<Collider2D>(p.key.b), p.contactCount, p.pointCount,
+                                    p.points, p.relVelocity});
+            p.fresh = false;
+            order_[keep++] = slot;
+        } else {
+            events_.push_back(Event{EventKind::Exit, p.key.trigger, p.id, Ref<Collider2D>(p.key.a),
+                                    Ref<Collider2D>(p.key.b), p.contactCount, p.pointCount, p.points, p.relVelocity});
+            pairIndex_.erase(p.key);
+            freeSlots_.push_back(slot);
+        }
+    }
+    order_.resize(keep);
+    for (size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
+    dispatching_ = false;
+}
+
+bool PhysicsSystem::pairLive(const Event& e) const {
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    if (!a || !b) return false;
+    auto it = pairIndex_.find(PairKey{a, b, e.trigger});
+    return it != pairIndex_.end() && pairs_[it->second].id == e.pairId;
+}
+
+void PhysicsSystem::deliver(const Event& e) {
+    if (e.kind != EventKind::Exit && !pairLive(e)) return;
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    if (!a || !b) return;
+    deliverSide(*a, *b, e, true);
+    if (e.kind != EventKind::Exit && !pairLive(e)) return; // a handler ended the pair
+    a = e.a.get();
+    b = e.b.get();
+    if (!a || !b) return;
+    deliverSide(*b, *a, e, false);
+}
+
+void PhysicsSystem::deliverSide(Collider2D& self, Collider2D& other, const Event& e, bool sideA) {
+    Object* targets[2] = {&self.gameObject(), nullptr};
+    if (Rigidbody2D* rb = self.attachedRigidbody())
+        if (&rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    Collision2D col;
+    if (!e.trigger) {
+        col.collider = &other;
+        col.otherCollider = &self;
+        col.contactCount = e.contactCount;
+        const int n = std::min(e.pointCount, Collision2D::kMaxContacts);
+        for (int i = 0; i < n; ++i) {
+            ContactPoint2D cp = e.points[static_cast<size_t>(i)];
+            if (!sideA) cp.normal = Vector2(-cp.normal.x, -cp.normal.y);
+            col.contacts[static_cast<size_t>(i)] = cp;
+        }
+        col.relativeVelocity = sideA ? e.relVelocity : Vector2(-e.relVelocity.x, -e.relVelocity.y);
+    }
+    Ref<Collider2D> otherRef(&other);
+    for (Object* o : targets) {
+        if (!o || !o->activeInHierarchy() || o->isDestroying()) continue;
+        Ref<Object> alive(o);
+        for (size_t i = 0; alive && i < o->components().size(); ++i) {
+            if (!otherRef) return;
+            Component& c = *o->components()[i];
+            if (e.trigger) {
+                switch (e.kind) {
+                case EventKind::Enter: c.onTriggerEnter(other); break;
+                case EventKind::Stay: c.onTriggerStay(other); break;
+                case EventKind::Exit: c.onTriggerExit(other); break;
+                }
+            } else {
+                switch (e.kind) {
+                case EventKind::Enter: c.onCollisionEnter(col); break;
+                case EventKind::Stay: c.onCollisionStay(col); break;
+                case EventKind::Exit: c.onCollisionExit(col); break;
+                }
+            }
+        }
+    }
+}
+
+
+// ---- queries ------------------------------------------------------------------------------------
+
+namespace {
+
+class RayCollector : public b2RayCastCallback {
+public:
+    using Accept = bool (*)(const PhysicsSystem&, const Collider2D*, int);
+    RayCollector(const PhysicsSystem& sys, int mask, bool all, bool (*accept)(const PhysicsSystem&, const Collider2D*, int),
+                 std::vector<RaycastHit2D>& out, float length)
+        : sys_(sys), mask_(mask), all_(all), accept_(accept), out_(out), length_(length) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = colliderOf(f);
+        if (!accept_(sys_, c, mask_)) return -1.0f;
+        RaycastHit2D h;
+        h.collider = c;
+        h.point = Vector2(point.x, point.y);
+        h.centroid = h.point;
+        h.normal = Vector2(normal.x, normal.y);
+        h.fraction = fraction;
+        h.distance = fraction * length_;
+        if (all_) {
+            out_.push_back(h);
+            return 1.0f;
+        }
+        if (!found_ || fraction < best_.fraction) best_ = h;
+        found_ = true;
+        return fraction;
+    }
+    bool found_ = false;
+    RaycastHit2D best_;
+
+private:
+    const PhysicsSystem& sys_;
+    int mask_;
+    bool all_;
+    bool (*accept_)(const PhysicsSystem&, const Collider2D*, int);
+    std::vector<RaycastHit2D>& out_;
+    float length_;
+};
+
+// Keeps the nearest hit of each collider, nearest first (stable for equal distances).
+void nearestPerCollider(std::vector<RaycastHit2D>& hits) {
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    size_t keep = 0;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        bool seen = false;
+        for (size_t k = 0; k < keep && !seen; ++k) seen = hits[k].collider.get() == hits[i].collider.get();
+        if (!seen) hits[keep++] = hits[i];
+    }
+    hits.resize(keep);
+}
+
+bool acceptThunk(const PhysicsSystem& s, const Collider2D* c, int mask);
+
+} // namespace
+
+bool PhysicsSystem::accepts(const Collider2D* c, int mask) const {
+    if (!c || c->system_ != this) return false;
+    if (!((static_cast<unsigned>(mask) >> (c->gameObject().layer() & 31)) & 1u)) return false;
+    return queriesHitTriggers || !c->isTrigger_;
+}
+
+namespace {
+bool acceptThunk(const PhysicsSystem& s, const Collider2D* c, int mask) { return s.accepts(c, mask); }
+} // namespace
+
+int PhysicsSystem::overlapPoint(Vector2 p, int mask, bool all, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!finite2(p)) {
+        Log::warning("physics: refused a point query at a non-finite point");
+        return 0;
+    }
+    sync();
+    b2AABB box;
+    box.lowerBound.Set(p.x - 1e-4f, p.y - 1e-4f);
+    box.upperBound.Set(p.x + 1e-4f, p.y + 1e-4f);
+    scratchFixtures_.clear();
+    CollectAabb collect(scratchFixtures_);
+    b2_->QueryAABB(&collect, box);
+    for (b2Fixture* f : scratchFixtures_) {
+        Collider2D* c = colliderOf(f);
+        if (!accepts(c, mask) || !f->TestPoint(b2Vec2(p.x, p.y))) continue;
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        out.push_back(c);
+        if (!all) break;
+    }
+    return static_cast<int>(out.size());
+}
+
+int PhysicsSystem::raycast(Vector2 origin, Vector2 dir, float distance, int mask, bool all,
+                           std::vector<RaycastHit2D>& out) {
+    out.clear();
+    if (!finite2(origin) || !finite2(dir) || std::isnan(distance)) {
+        Log::warning("physics: refused a ray cast with a non-finite origin, direction or distance");
+        return 0;
+    }
+    sync();
+    const Vector2 d = dir.normalized();
+    float len = std::min(std::max(distance, 0.0f), kMaxCastDistance);
+    if (d.x == 0 && d.y == 0) len = 0;
+    if (queriesStartInColliders) {
+        overlapPoint(origin, mask, all, scratchColliders_);
+        for (Collider2D* c : scratchColliders_) {
+            RaycastHit2D h;
+            h.collider = c;
+            h.point = origin;
+            h.centroid = origin;
+            h.normal = Vector2(-d.x, -d.y);
+            out.push_back(h);
+        }
+        if (!all && !out.empty()) return 1;
+    }
+    if (len > 0) {
+        const b2Vec2 p1(origin.x, origin.y);
+        const b2Vec2 p2 = p1 + len * b2Vec2(d.x, d.y);
+        RayCollector rc(*this, mask, all, &acceptThunk, out, len);
+        b2_->RayCast(&rc, p1, p2);
+        if (!all && rc.found_) out.push_back(rc.best_);
+    }
+    if (all) nearestPerCollider(out);
+    return static_cast<int>(out.size());
+}
+
+int PhysicsSystem::shapeCast(const CastShape& shape, Vector2 dir, float distance, int mask, bool all,
+                             std::vector<RaycastHit2D>& out) {
+    out.clear();
+    if (!finite2(shape.center) || !finite2(shape.size) || !std::isfinite(shape.angle) || !std::isfinite(shape.radius) ||
+        !finite2(dir) || std::isnan(distance)) {
+        Log::warning("physics: refused a shape cast with a non-finite value");
+        return 0;
+    }
+    sync();
+    const Vector2 dn = dir.normalized();
+    float len = std::min(std::max(distance, 0.0f), kMaxCastDistance);
+    if (dn.x == 0 && dn.y == 0) len = 0;
+    const b2Vec2 d(dn.x, dn.y);
+    CasterProxy caster(shape);
+    b2AABB sweptBox = caster.aabb;
+    b2AABB endBox = caster.aabb;
+    endBox.lowerBound += len * d;
+    endBox.upperBound += len * d;
+    sweptBox.Combine(endBox);
+    sweptBox.lowerBound -= b2Vec2(1e-3f, 1e-3f);
+    sweptBox.upperBound += b2Vec2(1e-3f, 1e-3f);
+    scratchFixtures_.clear();
+    CollectAabb collect(scratchFixtures_);
+    b2_->QueryAABB(&collect, sweptBox);
+    for (b2Fixture* f : scratchFixtures_) {
+        Collider2D* c = colliderOf(f);
+        if (!accepts(c, mask)) continue;
+        const CastResult r = sweep(caster, d, len, *f);
+        if (!r.hit || (r.startedInside && !queriesStartInColliders)) continue;
+        RaycastHit2D h;
+        h.collider = c;
+        h.distance = r.startedInside ? 0.0f : r.t;
+        h.fraction = len > 0 ? h.distance / len : 0.0f;
+        const b2Vec2 centre = caster.xf.p + h.distance * d;
+        h.centroid = Vector2(centre.x, centre.y);
+        if (r.startedInside) {
+            h.point = shape.center;
+            h.normal = Vector2(-d.x, -d.y);
+        } else {
+            h.point = Vector2(r.point.x, r.point.y);
+            h.normal = Vector2(r.normal.x, r.normal.y);
+        }
+        if (all) {
+            out.push_back(h);
+        } else if (out.empty()) {
+            out.push_back(h);
+        } else if (h.distance < out[0].distance) {
+            out[0] = h;
+        }
+    }
+    if (all) nearestPerCollider(out);
+    return static_cast<int>(out.size());
+}
+
+int PhysicsSystem::overlapShape(const CastShape& shape, int mask, bool all, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!finite2(shape.center) || !finite2(shape.size) || !std::isfinite(shape.angle) || !std::isfinite(shape.radius)) {
+        Log::warning("physics: refused an overlap test with a non-finite value");
+        return 0;
+    }
+    sync();
+    CasterProxy caster(shape);
+    b2AABB box = caster.aabb;
+    box.lowerBound -= b2Vec2(1e-4f, 1e-4f);
+    box.upperBound += b2Vec2(1e-4f, 1e-4f);
+    scratchFixtures_.clear();
+    CollectAabb collect(scratchFixtures_);
+    b2_->QueryAABB(&collect, box);
+    for (b2Fixture* f : scratchFixtures_) {
+        Collider2D* c = colliderOf(f);
+        if (!accepts(c, mask) || !overlaps(caster, *f)) continue;
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        out.push_back(c);
+        if (!all) break;
+    }
+    return static_cast<int>(out.size());
+}
+
+} // namespace kestrune::engine

@@ -1,0 +1,169 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/SimulationMode2D.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+class b2Contact;
+class b2ContactFilter;
+
+namespace kestrune::engine {
+
+class Collider2D;
+class Rigidbody2D;
+class Joint2D;
+class Object;
+class World;
+struct CastShape;
+
+// The 2D physics of one world, on Box2D: keeps bodies and fixtures in step with the components
+// and transforms, steps the simulation, tracks the live contact pairs and sends their events, and
+// answers casts. Game code goes through the components and Physics2D, never through this class.
+class PhysicsSystem : public WorldSystem {
+public:
+    explicit PhysicsSystem(World& world);
+    ~PhysicsSystem() override;
+
+    // The world's physics, installed on first use if the world has none yet.
+    static PhysicsSystem& of(World& world);
+
+    // WorldSystem.
+    void onPhysicsStep(World&, float fixedDeltaTime) override;
+    void onAfterUpdate(World&, float deltaTime) override;
+    void onComponentRemoved(Component& c) override;
+    void onActiveChanged(Object& o) override;
+    void onLayerChanged(Object& o) override;
+    void onParentChanged(Object& o) override;
+
+    // Steps by dt: synchronise, simulate, write poses back, send the contact events.
+    void step(float dt);
+    // Applies pending component changes and transform moves to the simulation.
+    void sync();
+
+    // Settings.
+    Vector2 gravity() const;
+    void setGravity(Vector2 g);
+    bool queriesHitTriggers = true;
+    bool queriesStartInColliders = true;
+    SimulationMode2D simulationMode = SimulationMode2D::FixedUpdate;
+    int layerMask(int layer) const { return layerMasks_[static_cast<size_t>(layer & 31)]; }
+    void setLayerMask(int layer, int mask);
+    void setIgnoreLayerCollision(int a, int b, bool ignore);
+
+    // Queries (see Physics2D).
+    int raycast(Vector2 origin, Vector2 dir, float distance, int mask, bool all, std::vector<RaycastHit2D>& out);
+    int shapeCast(const CastShape& shape, Vector2 dir, float distance, int mask, bool all,
+                  std::vector<RaycastHit2D>& out);
+    int overlapPoint(Vector2 p, int mask, bool all, std::vector<Collider2D*>& out);
+    int overlapShape(const CastShape& shape, int mask, bool all, std::vector<Collider2D*>& out);
+
+    // Whether a query with this layer mask sees the collider.
+    bool accepts(const Collider2D* c, int mask) const;
+
+    // Used by the components.
+    b2World& box2d() { return *b2_; }
+    bool locked() const;
+    void addBody(Rigidbody2D& rb);
+    void addCollider(Collider2D& c);
+    void addJoint(Joint2D& j);
+    void colliderDirty(Collider2D& c);
+    void bodyDirty(Rigidbody2D& rb);
+    void jointDirty(Joint2D& j);
+    void structureChanged() { structureDirty_ = true; }
+    // Removes the collider from the simulation now; its live pairs end with exit events when sendExits.
+    void takeOut(Collider2D& c, bool sendExits);
+    void bodyLeaving(Rigidbody2D& rb);
+    uint64_t stepCount() const { return stepCount_; }
+    std::size_t livePairCount() const { return order_.size(); }
+
+private:
+    struct PairKey {
+        Collider2D* a;
+        Collider2D* b;
+        bool trigger;
+        bool operator==(const PairKey& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
+    };
+    struct PairKeyHash {
+        std::size_t operator()(const PairKey& k) const;
+    };
+    struct Pair {
+        PairKey key{};
+        uint64_t id = 0;
+        uint64_t seenStep = 0;
+        bool fresh = true;
+        int contactCount = 0;
+        int pointCount = 0;
+        std::array<ContactPoint2D, Collision2D::kMaxContacts> points{}; // normal from b toward a
+        Vector2 relVelocity;                                              // a's body relative to b's
+    };
+    enum class EventKind { Enter, Stay, Exit };
+    struct Event {
+        EventKind kind;
+        bool trigger;
+        uint64_t pairId;
+        Ref<Collider2D> a, b;
+        int contactCount;
+        int pointCount;
+        std::array<ContactPoint2D, Collision2D::kMaxContacts> points;
+        Vector2 relVelocity;
+    };
+
+    void resolveColliders();
+    void attach(Collider2D& c);
+    void dropFixtures(Collider2D& c);
+    void buildFixtures(Collider2D& c, b2Body* body);
+    void syncBodies();
+    void syncColliders();
+    void applyBody(Rigidbody2D& rb);
+    void applyMass(Rigidbody2D& rb);
+    void writeBack();
+    void applyJoints();
+    void collectPairs();
+    void notePair(Collider2D* x, Collider2D* y, bool trigger, b2Contact* contact);
+    void detectKinematicTriggers();
+    void dispatch();
+    void deliver(const Event& e);
+    void deliverSide(Collider2D& self, Collider2D& other, const Event& e, bool sideA);
+    bool pairLive(const Event& e) const;
+    void refilter(Collider2D& c);
+
+    World& world_;
+    std::unique_ptr<b2World> b2_;
+    std::unique_ptr<b2ContactFilter> filter_;
+    std::array<int, 32> layerMasks_{};
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
+    std::vector<Collider2D*> dirtyColliders_;
+    std::vector<Rigidbody2D*> dirtyBodies_;
+    std::vector<Rigidbody2D*> massDirty_;
+    bool structureDirty_ = false;
+    bool jointsDirty_ = false;
+    uint64_t syncedEpoch_ = ~0ull;
+    uint64_t stepCount_ = 0;
+    uint64_t nextPairId_ = 1;
+    bool stepping_ = false;
+    bool dispatching_ = false;
+
+    std::unordered_map<PairKey, std::size_t, PairKeyHash> pairIndex_;
+    std::vector<Pair> pairs_;          // slots
+    std::vector<std::size_t> freeSlots_;
+    std::vector<std::size_t> order_;   // live slots, oldest first
+    std::vector<Event> events_;
+    std::vector<b2Fixture*> scratchFixtures_;
+    std::vector<RaycastHit2D> scratchHits_;
+    std::vector<Collider2D*> scratchColliders_;
+};
+
+} // namespace kestrune::engine

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "support/ContactRecorder.h"
+
+using namespace kestrune::engine;
+using kestrune::test::ContactRecorder;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+int count(const std::vector<std::string>& j, const std::string& s) {
+    return static_cast<int>(std::count(j.begin(), j.end(), s));
+}
+
+// A box object, with a body of the given type unless `none`.
+struct Thing {
+    Object* object;
+    Rigidbody2D* body;
+    BoxCollider2D* box;
+};
+
+Thing makeBox(World& w, const std::string& name, Vector2 at, bool trigger, int type /* -1 none */,
+              std::vector<std::string>& journal) {
+    Object& o = w.createObject(name);
+    o.transform().setPosition(Vector3(at.x, at.y, 0));
+    Rigidbody2D* rb = nullptr;
+    if (type >= 0) {
+        rb = &o.addComponent<Rigidbody2D>();
+        rb->setBodyType(static_cast<RigidbodyType2D>(type));
+        rb->setGravityScale(0);
+    }
+    auto& box = o.addComponent<BoxCollider2D>();
+    box.setTrigger(trigger);
+    o.addComponent<ContactRecorder>(journal, name);
+    return {&o, rb, &box};
+}
+
+enum class Ending { Disable, Destroy, Deactivate, LayerChange, TeleportOut, BodyOff };
+
+const char* name(Ending e) {
+    switch (e) {
+    case Ending::Disable: return "disable";
+    case Ending::Destroy: return "destroy";
+    case Ending::Deactivate: return "deactivate";
+    case Ending::LayerChange: return "layer";
+    case Ending::TeleportOut: return "teleport";
+    case Ending::BodyOff: return "simulated-off";
+    }
+    return "?";
+}
+
+} // namespace
+
+// Every pair of body kinds (dynamic, kinematic, static, no body) times trigger or solid: the pair
+// reports enter once, stays while overlapping, and exit exactly once however it ends.
+TEST(ContactEvents, TableOfBodyKindsTriggersAndEndings) {
+    const int kinds[] = {0, 1, 2, -1};
+    const char* kindName[] = {"dynamic", "kinematic", "static"};
+    const Ending endings[] = {Ending::Disable, Ending::Destroy, Ending::Deactivate, Ending::LayerChange,
+                              Ending::TeleportOut, Ending::BodyOff};
+    for (int ka : kinds)
+        for (int kb : kinds)
+            for (bool trigger : {false, true})
+                for (Ending ending : endings) {
+                    auto label = [&](int k) { return k < 0 ? std::string("none") : std::string(kindName[k]); };
+                    SCOPED_TRACE(label(ka) + " vs " + label(kb) + (trigger ? " trigger" : " solid") + ", " + name(ending));
+                    World w;
+                    std::vector<std::string> j;
+                    Physics2D::IgnoreLayerCollision(w, 0, 9);
+                    // Overlapping by a quarter: a solid pair pushes apart only when something is dynamic.
+                    Thing a = makeBox(w, "A", Vector2(0, 0), trigger, ka, j);
+                    Thing b = makeBox(w, "B", Vector2(0.75f, 0), false, kb, j);
+                    if (b.body && b.body->bodyType() == RigidbodyType2D::Dynamic && a.body &&
+                        a.body->bodyType() == RigidbodyType2D::Dynamic)
+                        b.body->setConstraints(RigidbodyConstraints2D::FreezeAll);
+                    for (int i = 0; i < 3; ++i) w.runFrame(kStep);
+                    const bool aDynamic = ka == 0, bDynamic = kb == 0;
+                    const bool aKinematic = ka == 1, bKinematic = kb == 1;
+                    bool expected;
+                    if (trigger) expected = aDynamic || bDynamic || aKinematic || bKinematic;
+                    else expected = aDynamic || bDynamic;
+                    const std::string kind = trigger ? "Trigger" : "Collision";
+                    if (!expected) {
+                        EXPECT_TRUE(j.empty()) << j.front();
+                        continue;
+                    }
+                    EXPECT_EQ(count(j, "A:" + kind + "Enter:B"), 1);
+                    EXPECT_EQ(count(j, "B:" + kind + "Enter:A"), 1);
+                    EXPECT_GE(count(j, "A:" + kind + "Stay:B"), 1);
+                    j.clear();
+                    switch (ending) {
+                    case Ending::Disable: a.box->setEnabled(false); break;
+                    case Ending::Destroy: w.destroy(a.object); break;
+                    case Ending::Deactivate: a.object->setActive(false); break;
+                    case Ending::LayerChange: a.object->setLayer(9); break;
+                    case Ending::TeleportOut: a.object->transform().setPosition(Vector3(50, 0, 0)); break;
+                    case Ending::BodyOff:
+                        if (a.body) a.body->setSimulated(false);
+                        else a.box->setEnabled(false);
+                        break;
+                    }
+                    for (int i = 0; i < 3; ++i) w.runFrame(kStep);
+                    // A switched-off or destroyed object hears nothing; the other side always hears the exit once.
+                    EXPECT_EQ(count(j, "B:" + kind + "Exit:A"), 1);
+                    const bool aHears = ending != Ending::Deactivate && ending != Ending::Destroy;
+                    EXPECT_EQ(count(j, "A:" + kind + "Exit:B"), aHears ? 1 : 0);
+                    // Destruction is deferred to the end of the frame: that frame's step still sees the pair.
+                    EXPECT_EQ(count(j, "B:" + kind + "Stay:A"), ending == Ending::Destroy ? 1 : 0);
+                    EXPECT_EQ(count(j, "B:" + kind + "Enter:A"), 0);
+                }
+}
+
+TEST(ContactEvents, OrderWithinAFrameIsStepsThenEventsThenFrameUpdate) {
+    World w;
+    std::vector<std::string> j;
+    struct Marker : Component {
+        std::vector<std::string>* j;
+        void onPhysicsStep() override { j->push_back("step"); }
+        void onFrame() override { j->push_back("frame"); }
+        void onTriggerEnter(Collider2D&) override { j->push_back("enter"); }
+    };
+    Thing zone = makeBox(w, "Zone", Vector2(0, 0), true, -1, j);
+    Thing mover = makeBox(w, "Mover", Vector2(5, 0), false, 1, j);
+    auto& m = mover.object->addComponent<Marker>();
+    m.j = &j;
+    w.runFrame(kStep);
+    j.clear();
+    mover.object->transform().setPosition(Vector3(0.2f, 0, 0));
+    w.runFrame(kStep);
+    EXPECT_EQ(j, (std::vector<std::string>{"step", "Zone:TriggerEnter:Mover", "Mover:TriggerEnter:Zone", "enter", "frame"}));
+}
+
+TEST(ContactEvents, EventsReachDisabledComponentsAndTheBodysObject) {
+    World w;
+    std::vector<std::string> j;
+    Object& body = w.createObject("Body");
+    auto& rb = body.addComponent<Rigidbody2D>();
+    rb.setBodyType(RigidbodyType2D::Kinematic);
+    auto& bodyRec = body.addComponent<ContactRecorder>(j, "body");
+    bodyRec.setEnabled(false);
+    Object& sensor = w.createObject("Sensor", &body.transform());
+    sensor.transform().setLocalPosition(Vector3(2, 0, 0));
+    sensor.addComponent<CircleCollider2D>().setTrigger(true);
+    sensor.addComponent<ContactRecorder>(j, "sensor");
+    Object& wall = w.createObject("Wall");
+    wall.transform().setPosition(Vector3(2.5f, 0, 0));
+    wall.addComponent<BoxCollider2D>();
+    w.runFrame(kStep);
+    EXPECT_EQ(count(j, "sensor:TriggerEnter:Wall"), 1);
+    EXPECT_EQ(count(j, "body:TriggerEnter:Wall"), 1);
+}
+
+TEST(ContactEvents, CollisionCarriesContactCountAndDestroyInsideAHandlerIsSafe) {
+    World w;
+    std::vector<std::string> j;
+    Physics2D::setGravity(w, Vector2(0, -10));
+    Object& ground = w.createObject("Ground");
+    ground.addComponent<BoxCollider2D>().setSize(Vector2(10, 1));
+    struct Breaker : Component {
+        int enters = 0;
+        void onCollisionEnter(const Collision2D& c) override {
+            ++enters;
+            contactCount = c.contactCount;
+            world().destroy(&c.gameObject());                        // the ground
+            gameObject().getComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Static);
+            gameObject().transform().setPosition(Vector3(0, 3, 0)); // teleport inside the handler
+        }
+        int contactCount = 0;
+    };
+    Object& crate = w.createObject("Crate");
+    crate.transform().setPosition(Vector3(0, 1.2f, 0));
+    crate.addComponent<Rigidbody2D>();
+    crate.addComponent<BoxCollider2D>();
+    auto& br = crate.addComponent<Breaker>();
+    for (int i = 0; i < 30; ++i) w.runFrame(kStep);
+    EXPECT_EQ(br.enters, 1);
+    EXPECT_EQ(br.contactCount, 2); // a box flat on the ground touches at two points
+    EXPECT_EQ(w.find("Ground"), nullptr);
+    EXPECT_NEAR(crate.transform().position().y, 3.0f, 1e-5f);
+    EXPECT_EQ(crate.getComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
+}
