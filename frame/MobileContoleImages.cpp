@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/PeerLink.h"
 
@@ -16,19 +17,21 @@ constexpr float phaseSpeed = 5.0f;
 constexpr float arrowIn = 1.0f;
 constexpr float arrowOut = 3.0f;
 
-void paintSprite(kestrune::engine::Object* o, float alpha) {
-    if (o) PeerLink::setField(o, "SpriteRenderer", "color", nlohmann::json::array({1.0f, 1.0f, 1.0f, alpha}));
+void paintSprite(kestrune::engine::SpriteRenderer* sprite, float alpha) {
+    if (sprite) sprite->color = kestrune::engine::Color(1, 1, 1, alpha);
 }
 } // namespace
 
-void MobileContoleImages::playerEntered(kestrune::engine::Object& other) {
+void MobileContoleImages::onTriggerEnter(kestrune::engine::Collider2D& collider) {
+    kestrune::engine::Object& other = collider.gameObject();
     if (!other.compareTag("PalyerTrigger")) return;
+    // The body part's unlock threshold says whether this player still needs the hints.
     const auto unlock = PeerLink::getField(&other, "BodyHit", "unlockValue");
     if (unlock && unlock->is_number_integer() && unlock->get<int>() <= FinishValue) StartShow = true;
 }
 
-void MobileContoleImages::playerLeft(kestrune::engine::Object& other) {
-    if (other.compareTag("PalyerTrigger")) StartShow = false;
+void MobileContoleImages::onTriggerExit(kestrune::engine::Collider2D& collider) {
+    if (collider.gameObject().compareTag("PalyerTrigger")) StartShow = false;
 }
 
 void MobileContoleImages::onEnable() {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Kestrune_456 {
 
@@ -19,8 +20,8 @@ public:
 
     kestrune::engine::Ref<kestrune::engine::Transform> LeftFinger;
     kestrune::engine::Ref<kestrune::engine::Transform> RightFinger;
-    kestrune::engine::Ref<kestrune::engine::Object> AnimationArrow;
-    std::vector<kestrune::engine::Ref<kestrune::engine::Object>> RenderValue;
+    kestrune::engine::Ref<kestrune::engine::SpriteRenderer> AnimationArrow;
+    std::vector<kestrune::engine::Ref<kestrune::engine::SpriteRenderer>> RenderValue;
     int FinishValue = 0;
     bool leftIsHorizantalMove = false;
     bool rightIsVarticleMove = false;
@@ -30,9 +31,8 @@ public:
     float cosin = 0.0f;
     float arrowAlpha = 0.0f;
 
-    // The zone's reaction to a collider entering or leaving it (its object and tag decide).
-    void playerEntered(kestrune::engine::Object& other);
-    void playerLeft(kestrune::engine::Object& other);
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    void onTriggerExit(kestrune::engine::Collider2D& other) override;
 
     void onEnable() override;
     void onFrame() override;

@@ -4,13 +4,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "frame/PeerLink.h"
 
 namespace Kestrune_456 {
 
 namespace {
-void paintImage(kestrune::engine::Object* image, const kestrune::engine::Color& c) {
-    if (image) PeerLink::setField(image, "Image", "color", nlohmann::json::array({c.r, c.g, c.b, c.a}));
+void paintImage(kestrune::engine::Image* image, const kestrune::engine::Color& c) {
+    if (image) image->color = c;
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Image.h"
 
 namespace Kestrune_456 {
 
@@ -13,7 +14,7 @@ public:
     static constexpr float holdSeconds = 3.0f;
     static constexpr float restAlpha = 0.02f;
 
-    kestrune::engine::Ref<kestrune::engine::Object> imageB;
+    kestrune::engine::Ref<kestrune::engine::Image> imageB;
     kestrune::engine::Color colorImage{1, 1, 1, 0.1f};
     bool BraitePush = false;
     float getTime = 0.0f;

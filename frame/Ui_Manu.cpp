@@ -11,7 +11,10 @@
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/Display.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/Camera_Zoom.h"
 #include "frame/LevelSetPosition.h"
+#include "frame/Shadow_Material.h"
+#include "player/Play_Boy.h"
 #include "frame/MobileContoleImages.h"
 #include "frame/PeerLink.h"
 #include "frame/PushbuttneBritnuss.h"
@@ -30,10 +33,6 @@ constexpr float helpSpeed = 3.0f;     // alpha per second of the control help ba
 constexpr float helpAlpha = 0.8f;
 constexpr float newGameSpeed = 1.0f;  // alpha per second of the new-game cover
 constexpr double newGameHold = 6.0;
-
-void show(Object* o, bool shown) {
-    if (o) o->setActive(shown);
-}
 
 } // namespace
 
@@ -106,10 +105,10 @@ Sequence Ui_Manu::endNewGameHoldAfter(double seconds) {
 }
 
 void Ui_Manu::resolvePartners() {
-    if (!camera_) camera_ = PeerLink::findFirst(world(), "Camera_Zoom");
+    if (!camera_) camera_ = world().findFirst<Camera_Zoom>();
     if (!audioMenager_) audioMenager_ = PeerLink::findFirst(world(), "AudioMenager");
-    if (!RIP_ && BOY && PeerLink::find(BOY, "RIP")) RIP_ = BOY.get();
-    if (!LevelSetPosition_ && BOY) LevelSetPosition_ = BOY->getComponent<LevelSetPosition>();
+    if (!RIP_ && PeerLink::find(boyObject(), "RIP")) RIP_ = boyObject();
+    if (!LevelSetPosition_ && BOY) LevelSetPosition_ = BOY->gameObject().getComponent<LevelSetPosition>();
     if (!saveGame_) saveGame_ = gameObject().getComponent<SaveGameCorentLevelAndUnlockLevel>();
 }
 
@@ -127,10 +126,10 @@ void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
     if (level == 1) {
         setCameraZoom(4.0f);
         PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
-        PeerLink::setField(IK_, "BoyHeadAndArmIK", "Hold", true);
+        PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
     } else {
         setCameraZoom(6.0f);
-        PeerLink::setField(IK_, "BoyHeadAndArmIK", "Hold", false);
+        PeerLink::setField(IK_, "IkMenagemant", "Hold", false);
     }
 }
 
@@ -155,7 +154,7 @@ void Ui_Manu::onFrame() {
     if (reset_times > 0) {
         --reset_times;
         PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
-        PeerLink::call(camera_, "Camera_Zoom", "ResetChoiceLevel");
+        if (camera_) camera_->ResetChoiceLevel();
     }
     backKey();
     coverSequence(dt);
@@ -235,7 +234,7 @@ void Ui_Manu::controlHelp(float dt) {
     if (ControlImage) {
         ControlManuColor.a = std::min(helpAlpha, ControlManuColor.a + helpSpeed * dt);
         if (ControlManuColor.a >= helpAlpha) show(ControlManuImage, true);
-    } else if (ControlManuColor.a > 0.0f || (ControlManuBackround && ControlManuBackround->activeSelf())) {
+    } else if (ControlManuColor.a > 0.0f || (ControlManuBackround && ControlManuBackround->gameObject().activeSelf())) {
         ControlManuColor.a = std::max(0.0f, ControlManuColor.a - helpSpeed * dt);
         if (ControlManuColor.a <= 0.0f) show(ControlManuBackround, false);
     }
@@ -247,7 +246,7 @@ void Ui_Manu::newGameCover(float dt) {
         LastTitleCoverColor.a = std::min(1.0f, LastTitleCoverColor.a + newGameSpeed * dt);
         paint(LastTitleCover, LastTitleCoverColor);
         if (LastTitleCoverColor.a >= 1.0f) {
-            PeerLink::setField(camera_, "Camera_Zoom", "ShowFinalName", false);
+            if (camera_) camera_->ShowFinalName = false;
             gameOverFrame = false;
             ChoiceLevel(1);
             setBoyBlocked(true);
@@ -319,8 +318,8 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
                      " is outside " + std::to_string(firstLevel) + ".." + std::to_string(lastLevel) + ", clamped");
         n = std::clamp(n, firstLevel, lastLevel);
     }
-    PeerLink::call(shadow_Material_, "Shadow_Material", "ResetAllComponant");
-    PeerLink::call(BOY, "Play_Boy", "NewLevelChoiceReset");
+    if (shadow_Material_) shadow_Material_->ResetAllComponant();
+    PeerLink::call(boyObject(), "Play_Boy", "NewLevelChoiceReset");
     PeerLink::call(ripObject(), "RIP", "RESET_FOR_PLATFORM_CHOICE");
     PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
     for (auto& changer : TagToTagChanger_) PeerLink::call(changer, "TagToTagChanger", "MakeReaet");
@@ -332,15 +331,15 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
     backTime = 2.0f;
     if (n == 1) {
         setCameraZoom(4.0f);
-        if (main_level_Frame != 1) PeerLink::call(BOY, "Play_Boy", "ReSittingStartAnimation");
+        if (main_level_Frame != 1) PeerLink::call(boyObject(), "Play_Boy", "ReSittingStartAnimation");
         PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
-        PeerLink::setField(IK_, "BoyHeadAndArmIK", "Hold", true);
+        PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
     } else {
         setCameraZoom(6.0f);
-        PeerLink::setField(IK_, "BoyHeadAndArmIK", "Hold", false);
+        PeerLink::setField(IK_, "IkMenagemant", "Hold", false);
     }
-    PeerLink::call(BOY, "Play_Boy", "LevelFace", n == 4 ? -1 : 1);
-    PeerLink::call(camera_, "Camera_Zoom", "ResetChoiceLevel");
+    PeerLink::call(boyObject(), "Play_Boy", "LevelFace", n == 4 ? -1 : 1);
+    if (camera_) camera_->ResetChoiceLevel();
     choiceLevelPushFrame = true;
     if (LevelSetPosition_) {
         LevelSetPosition_->LevelPostion(n);
@@ -357,13 +356,13 @@ void Ui_Manu::GameOverAngNewGame() {
     PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
     PeerLink::call(levelCreater_, "LevelCreater", "ResetAllStandingLevel");
     setCameraZoom(4.0f);
-    PeerLink::call(BOY, "Play_Boy", "ReSittingStartAnimation");
+    PeerLink::call(boyObject(), "Play_Boy", "ReSittingStartAnimation");
     PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
-    PeerLink::setField(IK_, "BoyHeadAndArmIK", "Hold", true);
+    PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
     show(LastTitleCover, true);
     LastTitleCoverColor = Color(0, 0, 0, 0);
     paint(LastTitleCover, LastTitleCoverColor);
-    PeerLink::setField(LastTitleCover, "Image", "raycastTarget", false);
+    if (LastTitleCover) LastTitleCover->raycastTarget = false;
     setBoyFlag("AudioPlay", false);
     setBoyBlocked(true);
     world().time().setTimeScale(1.0f);
@@ -404,23 +403,39 @@ void Ui_Manu::GarbageCollection() {
 
 // ---- helpers --------------------------------------------------------------------------------
 
-Object* Ui_Manu::ripObject() const { return RIP_ ? RIP_.get() : BOY.get(); }
+Object* Ui_Manu::boyObject() const { return BOY ? &BOY->gameObject() : nullptr; }
 
-void Ui_Manu::setBoyFlag(std::string_view field, bool value) { PeerLink::setField(BOY, "Play_Boy", field, value); }
+Object* Ui_Manu::ripObject() const { return RIP_ ? RIP_.get() : boyObject(); }
+
+void Ui_Manu::setBoyFlag(std::string_view field, bool value) {
+    if (!BOY) return;
+    if (field == "AudioPlay") BOY->AudioPlay = value;
+    else if (field == "PauseGame") BOY->PauseGame = value;
+}
 
 void Ui_Manu::setBoyBlocked(bool blocked) {
-    setBoyFlag("blockKeyControl", blocked);
-    setBoyFlag("PlatformeBlockInput", blocked);
+    if (!BOY) return;
+    BOY->blockKeyControl = blocked;
+    BOY->PlatformeBlockInput = blocked;
 }
 
 void Ui_Manu::setCameraZoom(float zoom) {
-    PeerLink::setField(camera_, "Camera_Zoom", "Zoom", zoom);
-    PeerLink::setField(camera_, "Camera_Zoom", "CorentZoomerSize", zoom);
-    PeerLink::setField(camera_, "Camera_Zoom", "SmoothZoomer", zoom + 0.01f);
+    if (!camera_) return;
+    camera_->Zoom = zoom;
+    camera_->CorentZoomerSize = zoom;
+    camera_->SmoothZoomer = zoom + 0.01f;
 }
 
 void Ui_Manu::setDriverRunning(bool running) {
-    PeerLink::setField(shadow_Material_, "Shadow_Material", "RunShadowScript", running);
+    if (shadow_Material_) shadow_Material_->RunShadowScript = running;
+}
+
+void Ui_Manu::show(Object* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+void Ui_Manu::show(kestrune::engine::Component* c, bool shown) {
+    if (c) c->gameObject().setActive(shown);
 }
 
 void Ui_Manu::showMenu(bool shown) {
@@ -431,8 +446,8 @@ void Ui_Manu::showMenu(bool shown) {
     show(ExitButton, shown);
 }
 
-void Ui_Manu::paint(Object* image, const Color& color) const {
-    if (image) PeerLink::setField(image, "Image", "color", nlohmann::json::array({color.r, color.g, color.b, color.a}));
+void Ui_Manu::paint(kestrune::engine::Image* image, const Color& color) {
+    if (image) image->color = color;
 }
 
 KESTRUNE_REGISTER_COMPONENT(Ui_Manu, t) {

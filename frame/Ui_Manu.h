@@ -6,10 +6,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Image.h"
 
 namespace Kestrune_456 {
 
+class Camera_Zoom;
 class LevelSetPosition;
+class Play_Boy;
+class Shadow_Material;
 class MobileContoleImages;
 class PushbuttneBritnuss;
 class SaveGameCorentLevelAndUnlockLevel;
@@ -32,41 +36,42 @@ public:
     float dpiScaleFactor = 1.0f;
 
     // Front cover that hides a level change.
-    kestrune::engine::Ref<kestrune::engine::Object> FrontDisplay;
+    kestrune::engine::Ref<kestrune::engine::Image> FrontDisplay;
     kestrune::engine::Color FrontDisplayColor{0, 0, 0, 0.99f};
     bool DisplayBlank = false;
     bool FrontDisplayFrame = false;
     float backTime = 0.0f;
 
     // Pause backdrop and its icons.
-    kestrune::engine::Ref<kestrune::engine::Object> BlackDisplay;
+    kestrune::engine::Ref<kestrune::engine::Image> BlackDisplay;
     kestrune::engine::Color BlackDisplayColor{0, 0, 0, 0};
-    kestrune::engine::Ref<kestrune::engine::Object> BackButton;
-    kestrune::engine::Ref<kestrune::engine::Object> ControlButtoe;
-    kestrune::engine::Ref<kestrune::engine::Object> EXIT;
+    kestrune::engine::Ref<kestrune::engine::Image> BackButton;
+    kestrune::engine::Ref<kestrune::engine::Image> ControlButtoe;
+    kestrune::engine::Ref<kestrune::engine::Image> EXIT;
     kestrune::engine::Color BackButtonColor{1, 1, 1, 0};
-    kestrune::engine::Ref<kestrune::engine::Object> pushButtne;
-    kestrune::engine::Ref<kestrune::engine::Object> LastTitleCover;
+    kestrune::engine::Ref<kestrune::engine::Image> pushButtne;
+    kestrune::engine::Ref<kestrune::engine::Image> LastTitleCover;
     kestrune::engine::Color LastTitleCoverColor{0, 0, 0, 0};
-    kestrune::engine::Ref<kestrune::engine::Object> ControlManuImage;
-    kestrune::engine::Ref<kestrune::engine::Object> ControlManuBackround;
+    kestrune::engine::Ref<kestrune::engine::Image> ControlManuImage;
+    kestrune::engine::Ref<kestrune::engine::Image> ControlManuBackround;
     kestrune::engine::Color ControlManuColor{0, 0, 0, 0};
 
     // The title screen's object, shown at creation.
     kestrune::engine::Ref<kestrune::engine::Object> TitleScreen;
 
-    // Partners. The boy's object carries Play_Boy, RIP and LevelSetPosition; the others are
-    // the objects of the aiming, the carousel, the example body part, the level framework and
-    // the step driver. Camera and mixer are found at creation.
-    kestrune::engine::Ref<kestrune::engine::Object> BOY;
+    // Partners. The boy's object carries Play_Boy, RIP and LevelSetPosition. The aiming, the
+    // carousel, the example body part, the level framework, the death controller and the mixer
+    // are held by their objects and reached through PeerLink, so a build without them runs on.
+    // Camera and mixer are found at creation when the scene does not set them.
+    kestrune::engine::Ref<Play_Boy> BOY;
     kestrune::engine::Ref<LevelSetPosition> LevelSetPosition_;
     kestrune::engine::Ref<kestrune::engine::Object> IK_;
     kestrune::engine::Ref<kestrune::engine::Object> swipeLevel_;
     kestrune::engine::Ref<kestrune::engine::Object> getUnlockLevelsForExampleImage;
     kestrune::engine::Ref<kestrune::engine::Object> levelCreater_;
-    kestrune::engine::Ref<kestrune::engine::Object> shadow_Material_;
+    kestrune::engine::Ref<Shadow_Material> shadow_Material_;
     kestrune::engine::Ref<kestrune::engine::Object> RIP_;
-    kestrune::engine::Ref<kestrune::engine::Object> camera_;
+    kestrune::engine::Ref<Camera_Zoom> camera_;
     kestrune::engine::Ref<kestrune::engine::Object> audioMenager_;
     kestrune::engine::Ref<PushbuttneBritnuss> PauseButtneBritnuss;
     std::vector<kestrune::engine::Ref<kestrune::engine::Object>> TagToTagChanger_;
@@ -139,7 +144,10 @@ private:
     void setCameraZoom(float zoom);
     void setDriverRunning(bool running);
     void showMenu(bool shown);
-    void paint(kestrune::engine::Object* image, const kestrune::engine::Color& color) const;
+    static void show(kestrune::engine::Object* o, bool shown);
+    static void show(kestrune::engine::Component* c, bool shown);
+    static void paint(kestrune::engine::Image* image, const kestrune::engine::Color& color);
+    kestrune::engine::Object* boyObject() const;
     kestrune::engine::Object* ripObject() const;
     // Partners not set in the scene are found on first use (the save may load before creation).
     void resolvePartners();
