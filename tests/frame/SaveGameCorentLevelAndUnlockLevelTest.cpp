@@ -42,24 +42,31 @@ struct SaveWorld {
         JsonFile::setBeforeReplaceHook({});
     }
 
-    void start(int sceneLevel, int sceneUnlocked = 1, bool newGame = false, int memoryMB = 8000, bool ram4gb = false) {
+    // The boy's step is held (as the title holds it), so only the menu moves him.
+    bool start(int sceneLevel, int sceneUnlocked = 1, bool newGame = false, int memoryMB = 8000, bool ram4gb = false) {
         runner = std::make_unique<SceneRunner>();
         runner->world().setService<DeviceInfo>(std::make_shared<FixedDeviceInfo>(memoryMB));
         nlohmann::json scene = {
             {"objects",
-             {{{"id", 1}, {"name", "Boy"}, {"position", {3, 4, 0}}, {"components", {{{"type", "LevelSetPosition"}}}}},
+             {{{"id", 1},
+               {"name", "Boy"},
+               {"position", {3, 4, 0}},
+               {"components",
+                {{{"type", "Play_Boy"}, {"fields", {{"PlatformeRunning", true}}}}, {{"type", "LevelSetPosition"}}}}},
               {{"id", 2},
                {"name", "Menu"},
                {"components",
                 {{{"type", "Ui_Manu"},
                   {"fields",
-                   {{"BOY", {{"ref", 1}}},
+                   {{"BOY", {{"ref", 1}, {"component", "Play_Boy"}}},
                     {"Standing_Level_For_Save", sceneLevel},
                     {"Unlock_Levels_For_Save", sceneUnlocked},
                     {"ram_4gb", ram4gb}}}},
                  {{"type", "SaveGameCorentLevelAndUnlockLevel"}, {"fields", {{"itsNewGame", newGame}}}}}}}}}};
         std::string error;
-        ASSERT_TRUE(runner->loadSceneText(scene.dump(), "save-test.json", error)) << error;
+        const bool loaded = runner->loadSceneText(scene.dump(), "save-test.json", error);
+        EXPECT_TRUE(loaded) << error;
+        return loaded;
     }
     void frames(int n) { runner->runFrames(n); }
 
@@ -91,7 +98,7 @@ TEST(SaveGame, WritesExactlyTheTwoIntegerFieldsCompactlyInOrder) {
 TEST(SaveGame, ASavedLevelIsWhereTheBoyStartsAndTheFileKeepsIt) {
     SaveWorld w;
     TempFolder::write(w.file(), save(5, 7));
-    w.start(/*sceneLevel=*/2);
+    ASSERT_TRUE(w.start(/*sceneLevel=*/2));
     w.frames(3);
     EXPECT_EQ(w.boy(), startOf(5));
     EXPECT_EQ(w.menu().Standing_Level_For_Save, 5);
@@ -104,7 +111,7 @@ TEST(SaveGame, ASavedLevelIsWhereTheBoyStartsAndTheFileKeepsIt) {
 TEST(SaveGame, ReachingNewLevelsWritesTheFileAndRaisesTheUnlockedCount) {
     SaveWorld w;
     TempFolder::write(w.file(), save(3, 7));
-    w.start(1);
+    ASSERT_TRUE(w.start(1));
     w.frames(1);
     w.menu().Standing_Level_For_Save = 5;
     w.frames(1);
@@ -113,7 +120,7 @@ TEST(SaveGame, ReachingNewLevelsWritesTheFileAndRaisesTheUnlockedCount) {
     w.frames(1);
     EXPECT_EQ(w.saved(), save(9, 9));
     // A second start reads back what the first wrote.
-    w.start(1);
+    ASSERT_TRUE(w.start(1));
     w.frames(1);
     EXPECT_EQ(w.boy(), startOf(9));
     EXPECT_EQ(w.menu().Unlock_Levels_For_Save, 9);
@@ -121,7 +128,7 @@ TEST(SaveGame, ReachingNewLevelsWritesTheFileAndRaisesTheUnlockedCount) {
 
 TEST(SaveGame, WithoutAFileTheSceneValuesStandAndAreWrittenOnTheFirstFrame) {
     SaveWorld w;
-    w.start(4, 6);
+    ASSERT_TRUE(w.start(4, 6));
     w.frames(1);
     EXPECT_EQ(w.boy(), startOf(4));
     EXPECT_EQ(w.saved(), save(4, 6));
@@ -132,7 +139,7 @@ TEST(SaveGame, WithoutAFileTheSceneValuesStandAndAreWrittenOnTheFirstFrame) {
 TEST(SaveGame, ANewGameWritesLevelOneBeforeReading) {
     SaveWorld w;
     TempFolder::write(w.file(), save(12, 15));
-    w.start(3, 1, /*newGame=*/true);
+    ASSERT_TRUE(w.start(3, 1, /*newGame=*/true));
     w.frames(2);
     EXPECT_EQ(w.boy(), startOf(1));
     EXPECT_EQ(w.saved(), save(1, 1));
@@ -163,7 +170,7 @@ TEST(SaveGame, OutOfRangeNumbersAreBroughtIntoRange) {
         SCOPED_TRACE(c.text);
         SaveWorld w;
         TempFolder::write(w.file(), c.text);
-        w.start(2);
+        ASSERT_TRUE(w.start(2));
         w.frames(1);
         EXPECT_EQ(w.boy(), startOf(c.level));
         EXPECT_EQ(w.menu().Standing_Level_For_Save, c.level);
@@ -205,7 +212,7 @@ TEST(SaveGame, ABadFileIsLoggedKeptAsideAndTheSceneValuesStand) {
         SCOPED_TRACE(c.why);
         SaveWorld w;
         TempFolder::write(w.file(), c.text);
-        w.start(3, 2);
+        ASSERT_TRUE(w.start(3, 2));
         w.frames(1);
         EXPECT_TRUE(w.loggedError(w.file().string())) << "the message names the file";
         EXPECT_TRUE(w.loggedError(c.why));
@@ -219,7 +226,7 @@ TEST(SaveGame, ABadFileIsLoggedKeptAsideAndTheSceneValuesStand) {
 TEST(SaveGame, ANewGameOverABadFileKeepsTheBadFileFirst) {
     SaveWorld w;
     TempFolder::write(w.file(), "{oops");
-    w.start(3, 1, /*newGame=*/true);
+    ASSERT_TRUE(w.start(3, 1, /*newGame=*/true));
     w.frames(1);
     EXPECT_EQ(TempFolder::read(w.badCopy()), "{oops");
     EXPECT_EQ(w.saved(), save(1, 1));
@@ -229,7 +236,7 @@ TEST(SaveGame, ANewGameOverABadFileKeepsTheBadFileFirst) {
 TEST(SaveGame, AWriteInterruptedBeforeTheRenameLeavesTheOldSave) {
     SaveWorld w;
     TempFolder::write(w.file(), save(6, 8));
-    w.start(1);
+    ASSERT_TRUE(w.start(1));
     w.frames(1);
     int interruptions = 0;
     JsonFile::setBeforeReplaceHook([&](const fs::path& temp) {
@@ -255,7 +262,7 @@ TEST(SaveGame, AStaleTemporaryFileFromACrashIsIgnoredAndReplaced) {
     SaveWorld w;
     TempFolder::write(w.file(), save(4, 4));
     TempFolder::write(w.folder / "saveData.json.tmp", R"({"charectorLevelPosition":1)");
-    w.start(1);
+    ASSERT_TRUE(w.start(1));
     w.frames(1);
     EXPECT_EQ(w.boy(), startOf(4));
     w.menu().Standing_Level_For_Save = 5;
@@ -267,7 +274,7 @@ TEST(SaveGame, AStaleTemporaryFileFromACrashIsIgnoredAndReplaced) {
 TEST(SaveGame, ASaveThatIsAFolderIsReportedAndNeverCrashes) {
     SaveWorld w;
     fs::create_directory(w.file());
-    w.start(2);
+    ASSERT_TRUE(w.start(2));
     w.frames(2);
     EXPECT_TRUE(w.loggedError("not a regular file"));
     EXPECT_TRUE(w.loggedError("cannot write"));
@@ -286,7 +293,7 @@ TEST(StartUp, DisplayScalingFollowsDeviceMemoryAndTheLowMemorySwitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.memoryMB) + (c.ram4gb ? " with the switch" : ""));
         SaveWorld w;
-        w.start(1, 1, false, c.memoryMB, c.ram4gb);
+        ASSERT_TRUE(w.start(1, 1, false, c.memoryMB, c.ram4gb));
         EXPECT_FLOAT_EQ(w.menu().dpiScaleFactor, c.factor);
         const Display* display = w.runner->world().service<Display>();
         ASSERT_NE(display, nullptr);
