@@ -91,10 +91,9 @@ void Play_Boy::onCreate() {
 void Play_Boy::onFrame() {
     if (!PlatformeRunning) FixedUpdateL();
     // One write to the mixer per change of AudioPlay seen at a frame boundary.
-    if (!soundFrameSet_ || AudioPlay != soundFrame_) {
-        if (soundFrameSet_) LinkMasterAudio(AudioPlay);
+    if (AudioPlay != soundFrame_) {
         soundFrame_ = AudioPlay;
-        soundFrameSet_ = true;
+        LinkMasterAudio(AudioPlay);
     }
 }
 
@@ -110,15 +109,8 @@ float Play_Boy::DarectMove(float value) { return sign0(value); }
 // The boy step
 
 void Play_Boy::FixedUpdateL() {
-    if (!colliders) {
-        // Without its box the body has no ray origins; the controller does nothing further.
-        if (!missingColliderLogged_) {
-            missingColliderLogged_ = true;
-            Log::warning("Play_Boy on '" + gameObject().name() +
-                         "': pleas add BoxCollider2D (the boy's body has no box collider; the boy does not move)");
-        }
-        return;
-    }
+    // Without its box the body has no ray origins (the creation step said so); nothing moves.
+    if (!colliders) return;
     const float dt = time().deltaTime();
 
     // 1.
@@ -273,9 +265,46 @@ void Play_Boy::HandTarget() {
 }
 
 void Play_Boy::StickHooks() {
-    // The stick pick-up, the get-light walk and the stick end hooks drive flags of the climbing
-    // component, the riding component and the camera rig; see the links below.
-    LinkHandRig();
+    // Stick pick-up: the climbing component runs the clip; once it has started, the boy is held.
+    if (GetStick_AinmationOn && LinkStickAnimationStarted()) {
+        GetStickAnimation = OnSuperMan = blockKeyControl = true;
+        GetStick_AinmationOn = false;
+        LinkRidingPaused(true);
+        changer = 1;
+    }
+    // Get-light: stop on the ground, then walk to the light.
+    if (GetLight && Its_Grund && !StartGetLightPlay) {
+        OnSuperMan = blockKeyControl = StartGetLightPlay = true;
+    }
+    if (MoveGetLight) {
+        OnSuperMan = false;
+        if (!PlatformeBlockInput) blockKeyControl = false;
+        if (transform().position().x <= 27.0f) {
+            LinkWalkToLight();
+        } else if (!getLightFrame) {
+            GetLightMove = 0;
+            getLightAnimation = 1;
+        }
+    }
+    // Stick end hooks.
+    if (GetStick && AnimationChanger) {
+        GetStick_AinmationOn = false;
+        changer = 3;
+        if (!PlatformeBlockInput) blockKeyControl = false;
+        LinkRidingPaused(false);
+        OnSuperMan = AnimationChanger = GetStickAnimation = false;
+        LinkStickAnimationEnded(false);
+    }
+    if (StickAnimationFalse) {
+        GetStickAnimation = false;
+        if (!PlatformeBlockInput) blockKeyControl = false;
+        OnSuperMan = false;
+        LinkRidingPaused(false);
+        LinkStickAnimationEnded(true);
+        AnimationChanger = false;
+        changer = 3;
+        StickAnimationFalse = false;
+    }
 }
 
 void Play_Boy::SetAnimFloat(int hash, float value) {
@@ -678,11 +707,13 @@ void Play_Boy::MoveInput() {
                 Move.x = edgeSlip * 150;
         }
     } else {
+        bool rightWall = false;
         if (onClimb) {
             Info_Move.RunOrStopOnAir = false;
             move = stop = 50;
         } else if (Info_collisions.right) {
             Info_Move.RunOrStopOnAir = false;
+            rightWall = true;
         } else if (Info_collisions.left || onLadder) {
             Info_Move.RunOrStopOnAir = false;
             move = stop = 50;
@@ -697,7 +728,7 @@ void Play_Boy::MoveInput() {
                     move = 2;
                     if (Info_Move.RunOrStopOnAir) {
                         // A running jump keeps its push toward the take-off direction.
-                        const float push = static_cast<float>(DarectMoveXNotZero) == static_cast<float>(Face_Right)
+                        const float push = DarectMoveXNotZero == static_cast<float>(Face_Right)
                                                ? (info_player.in_slope_jump ? 70.0f : 100.0f)
                                                : 20.0f;
                         horizontal = static_cast<float>(Info_Move.FacingJump) * push;
@@ -714,7 +745,7 @@ void Play_Boy::MoveInput() {
             }
         }
         // Against a wall in the air no horizontal input applies.
-        if (Info_collisions.right || Info_collisions.left) zero();
+        if (rightWall || Info_collisions.left) zero();
     }
 
     if (LittleForce) {
@@ -920,15 +951,143 @@ bool Play_Boy::InputDisplay() const {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Ground probes, step-up and slope descent. The step calls them at their places; until the
-// slope subsystem fills them in, the boy sees flat ground and steps up only by the motor's
-// slope climbing.
+// Ground probes, step-up and slope descent
 
-void Play_Boy::Slope_Angle() {}
+void Play_Boy::Slope_Angle() {
+    const float dt = time().deltaTime();
+    const Vector2 footProbe(0, 0.16f);
+    GruondedLeft = static_cast<bool>(
+        Linecast(raycastOrigins.bottomLeft + footProbe, raycastOrigins.bottomLeft - footProbe, collisionMask));
+    GruondedRight = static_cast<bool>(
+        Linecast(raycastOrigins.bottomRight + footProbe, raycastOrigins.bottomRight - footProbe, collisionMask));
+    float e = 0;
+    if (GruondedLeft && !GruondedRight) {
+        facingGround = -1;
+        e = -0.18f;
+    } else if (GruondedRight && !GruondedLeft) {
+        facingGround = 1;
+        e = 0.18f;
+    } else if (GruondedLeft && GruondedRight) {
+        facingGround = 0;
+    } else {
+        facingGround = 1;
+    }
 
-void Play_Boy::Stairs() {}
+    // The centre probe leans toward the foot that still stands.
+    const Vector2 c = raycastOrigins.center;
+    const auto hit = Linecast(Vector2(c.x, c.y + 0.5f), Vector2(c.x + e, c.y - 0.1f), collisionMask);
+    float t = 90;
+    if (hit) {
+        PlayerStayPosition_Value = hit.centroid;
+        if (!info_player.InTuoch) {
+            Angal = Vector2::Angle(hit.normal, Vector2::up());
+            t = Vector2::Angle(hit.normal * static_cast<float>(Face_Right), Vector2::right());
+            AngleForSlidingStones = Angal;
+            SlopeNormal = hit.normal;
+            edgeSlip = lastClimbFlip ? e : -e;
+            if (onClimb || Angal > 40 || ridingHitsPlatform()) edgeSlip = 0;
+        }
+    } else {
+        Angal = 0;
+        edgeSlip = 0;
+    }
+    if (t > 130 || t < 50) t = Grund_Angle + (t - Grund_Angle) * Mathf::Clamp01(AngleSmooth * dt);
+    Grund_Angle = t;
+}
 
-void Play_Boy::DescendSlope(Vector2& /*moveAmount*/) {}
+void Play_Boy::Stairs() {
+    if (AutoMove) {
+        // The last walk of the ending: the boy is walked, not stepped up.
+        if (MoveForGiveStick != 0) {
+            if (StickGive) LinkStickGiveStart();
+            MoveForGiveStick = 0;
+            velocity.x = -1;
+        }
+        MoveGuvingStick = Mathf::MoveTowards(MoveGuvingStick, SmoothAtouMove, 3 * time().deltaTime());
+        return;
+    }
+    if (DarectMoveX != 0 && DarectMoveX == static_cast<float>(Face_Right)) {
+        const Vector3 p = transform().position();
+        const float f = static_cast<float>(Face_Right);
+        const auto riser = Linecast(Vector2(p.x + f * 0.16f, p.y + 0.02f), Vector2(p.x + f * 0.3f, p.y + 0.02f),
+                                    collisionMask);
+        if (riser && Vector2::Angle(riser.normal, Vector2::up()) > 40) {
+            const auto top = Linecast(Vector2(p.x + f * 0.3f, p.y + 0.4f), Vector2(p.x + f * 0.3f, p.y + 0.02f),
+                                      collisionMask);
+            if (top && top.distance > 0) {
+                const float a = Vector2::Angle(top.normal, Vector2::up());
+                if (a < 40) {
+                    if (!oneStep) {
+                        oneStep = true;
+                        info_player.StaierPosition = Vector2(top.centroid.x, top.centroid.y + a * 0.02f);
+                        info_player.starstSpeed = Vector2::Distance(Vector2(p.x, p.y), top.centroid) / 1.4f;
+                    }
+                    const Vector2 to = Vector2::MoveTowards(Vector2(p.x, p.y), info_player.StaierPosition,
+                                                            info_player.starstSpeed);
+                    transform().setPosition(Vector3(to.x, to.y, 0));
+                    info_player.NunFreez = true;
+                }
+            }
+        }
+    }
+    if (!info_player.NunFreez) oneStep = false;
+}
+
+void Play_Boy::DescendSlope(Vector2& moveAmount) {
+    const Vector2 down(0, -1);
+    const Vector2 lift(0, 0.2f);
+    const auto centre = Linecast(raycastOrigins.center, raycastOrigins.center + down * 0.2f, collisionMask);
+    const auto leftHit = Raycast(raycastOrigins.bottomLeft + lift, down, slopeMoveAmountLeft, collisionMask);
+    const auto rightHit = Raycast(raycastOrigins.bottomRight + lift, down, slopeMoveAmountRight, collisionMask);
+
+    // The feet reach further down on a slope falling away from them.
+    const float reach = std::fabs(moveAmount.y) + bodySlinWith;
+    slopeMoveAmountLeft = leftHit && leftHit.normal.x > 0 ? reach : Mathf::Min(reach, 0.25f);
+    slopeMoveAmountRight = rightHit && rightHit.normal.x < 0 ? reach : Mathf::Min(reach, 0.25f);
+
+    if (static_cast<bool>(leftHit) != static_cast<bool>(rightHit)) {
+        const float b = leftHit ? 1.0f : -1.0f;
+        const Vector2 sideOrigin = b > 0 ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
+        const auto side = Raycast(sideOrigin, Vector2(b, 0), 0.1f, collisionMask);
+        if (!side) {
+            if (!centre || Vector2::Angle(centre.normal, Vector2::up()) > maxSlopeAngle) {
+                SlideDownMaxSlope(leftHit, moveAmount);
+                SlideDownMaxSlope(rightHit, moveAmount);
+            }
+        } else if (Angal > maxSlopeAngle) {
+            Face_Right = static_cast<int>(b);
+        }
+    }
+
+    if (!Info_collisions.slidingDownMaxSlope) {
+        const float dirX = Mathf::Sign(moveAmount.x);
+        const Vector2 origin = dirX < 0 ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
+        const auto hit = Raycast(origin, down, unlimitedRay, collisionMask);
+        if (hit) {
+            const float h = Vector2::Angle(hit.normal, Vector2::up());
+            if (h != 0 && h <= maxSlopeAngle && Mathf::Sign(hit.normal.x) == dirX &&
+                hit.distance - skinWidth <= std::tan(h * Mathf::Deg2Rad) * std::fabs(moveAmount.x)) {
+                const float distance = std::fabs(moveAmount.x);
+                moveAmount.x = std::cos(h * Mathf::Deg2Rad) * distance * dirX;
+                moveAmount.y -= std::sin(h * Mathf::Deg2Rad) * std::fabs(moveAmount.x);
+                Info_collisions.slopeAngle = h;
+                Info_collisions.below = true;
+                Info_collisions.slopeNormal = hit.normal;
+            }
+        }
+    }
+}
+
+void Play_Boy::SlideDownMaxSlope(const Hit& hit, Vector2& moveAmount) {
+    if (!hit) return;
+    const float d = Vector2::Angle(hit.normal, Vector2::up());
+    if (d <= maxSlopeAngle) return;
+    if (!SandSlidZone)
+        moveAmount.x = Mathf::Sign(hit.normal.x) * (std::fabs(moveAmount.y) / std::tan(d * Mathf::Deg2Rad)) * 0.4f;
+    Info_collisions.slopeAngle = d;
+    Info_collisions.slidingDownMaxSlope = true;
+    Info_collisions.slopeNormal = hit.normal;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Animation parameters and hand states
@@ -979,27 +1138,20 @@ bool Play_Boy::LinkLadder() { return onLadder; }
 // SwitchMove: return gear_ ? gear_->GearMecanical(Its_Grund) : onGear;
 bool Play_Boy::LinkLevers() { return onGear; }
 
-// The stick and light hooks set and clear flags of RayCastsClimb (BoyCallStickAnimationOn,
-// stickAnimationOn), MovingPlatformStick (PlayAnimation) and Camera_Zoom (continueBigDust); the
-// boy's own half of each hook needs one of them to start, so nothing starts without them.
-void Play_Boy::LinkHandRig() {
-    if (GetStick && AnimationChanger) {
-        GetStick_AinmationOn = false;
-        changer = 3;
-        if (!PlatformeBlockInput) blockKeyControl = false;
-        OnSuperMan = false;
-        AnimationChanger = false;
-        GetStickAnimation = false;
-    }
-    if (StickAnimationFalse) {
-        GetStickAnimation = false;
-        if (!PlatformeBlockInput) blockKeyControl = false;
-        OnSuperMan = false;
-        AnimationChanger = false;
-        changer = 3;
-        StickAnimationFalse = false;
-    }
-}
+// RayCastsClimb runs the stick pick-up clip:
+//   climbs_->BoyCallStickAnimationOn = true; return climbs_->stickAnimationOn;
+bool Play_Boy::LinkStickAnimationStarted() { return false; }
+
+// RayCastsClimb and Camera_Zoom at the end of the stick clip:
+//   climbs_->stickAnimationOn = false; if (alsoCall) climbs_->BoyCallStickAnimationOn = false;
+//   if (!alsoCall) camera_->continueBigDust = false;
+void Play_Boy::LinkStickAnimationEnded(bool /*alsoCall*/) {}
+
+// MovingPlatformStick: platformMove_->PlayAnimation = paused;
+void Play_Boy::LinkRidingPaused(bool /*paused*/) {}
+
+// The walk-to-light sequence of the boy's scripted moves.
+void Play_Boy::LinkWalkToLight() {}
 
 // MovingPlatformStick: platformMove_->Its_Grund = grounded;
 void Play_Boy::LinkPlatformGrounded(bool /*grounded*/) {}
@@ -1057,6 +1209,12 @@ bool Play_Boy::climbLanding() const { return false; }
 
 // RayCastsClimb: if (climbs_ && climbs_->climbInfo.JumpMoveValue) { climbs_->climbInfo.JumpMoveValue = false; return true; }
 bool Play_Boy::climbJumpMoveValue() { return false; }
+
+// PlayerAttackAnimation and RayCastsClimb: the boy starts the hand-over walk.
+//   if (playerAttack_) { playerAttack_->controlFromAnimator = false; playerAttack_->changeIndex = 100; }
+//   climbs_->AtouClimb = true;
+// and the last auto-walk sequence starts (1 s, -1, animation speed 0.95).
+void Play_Boy::LinkStickGiveStart() { changer = 0; }
 
 // MovingPlatformStick: platformMove_ && platformMove_->hitCanter
 bool Play_Boy::ridingHitsPlatform() const { return false; }

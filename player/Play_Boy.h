@@ -237,6 +237,9 @@ public:
     void Slope_Angle();
     void Stairs();
     void DescendSlope(Vector2& moveAmount);
+    void SlideDownMaxSlope(const Hit& hit, Vector2& moveAmount);
+    // An animation event; it does nothing.
+    void InSlopeJump(int /*face*/) {}
     // Animation parameters and the hand-state change, after the motor.
     void AnimationInt();
     void Animation_Value();
@@ -277,7 +280,10 @@ private:
     void LinkObjects();
     bool LinkLadder();
     bool LinkLevers();
-    void LinkHandRig();
+    bool LinkStickAnimationStarted();
+    void LinkStickAnimationEnded(bool alsoCall);
+    void LinkRidingPaused(bool paused);
+    void LinkWalkToLight();
     void LinkPlatformGrounded(bool grounded);
     void LinkPlatformJumpBlock(bool blocked);
     void LinkSlideLoop(bool sliding);
@@ -293,14 +299,16 @@ private:
     bool climbLanding() const;
     bool climbJumpMoveValue();
     bool ridingHitsPlatform() const;
+    void LinkStickGiveStart();
+
+    // Long enough to reach any ground below in a level.
+    static constexpr float unlimitedRay = 1000.0f;
 
     bool soundFrame_ = false;
-    bool soundFrameSet_ = false;
     bool slopeSoundFrame_ = false;
     bool graundFrame_ = false;
     int handObFrame_ = -1;
     bool jhumpFinishSlidDownAnmation_ = false;
-    bool missingColliderLogged_ = false;
     bool freezeSequenceRunning_ = false;
     int wallHitFloatHash_ = 0;
 };

@@ -7,16 +7,22 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Kestrune_456 {
 
 using kestrune::engine::Log;
 using kestrune::engine::Mathf;
+using kestrune::engine::Physics2D;
 using kestrune::engine::Quaternion;
 
 void Raycast_BoxCollider::onCreate() {
-    // colliders = gameObject().getComponent<kestrune::engine::BoxCollider2D>();
+    colliders = gameObject().getComponent<kestrune::engine::BoxCollider2D>();
+    if (!colliders)
+        Log::warning("'" + gameObject().name() +
+                     "': please add BoxCollider2D (a ray-cast body needs a box collider on its own object)");
 }
 
 void Raycast_BoxCollider::RaySpacingFor(float shrunkWidth, float shrunkHeight, int& horizontalCount,
@@ -133,14 +139,47 @@ CollisionHitInfo Raycast_BoxCollider::Boxcast2D(Vector3 center, Vector3 size, Ve
 // ---------------------------------------------------------------------------------------------
 // Physics queries
 
-// Interim: until the physics service is in this branch the queries find nothing.
-Raycast_BoxCollider::Hit Raycast_BoxCollider::Raycast(Vector2, Vector2, float, int) const { return {}; }
-Raycast_BoxCollider::Hit Raycast_BoxCollider::Linecast(Vector2, Vector2, int) const { return {}; }
-bool Raycast_BoxCollider::OverlapBox(Vector2, Vector2, float, int) const { return false; }
-Raycast_BoxCollider::Hit Raycast_BoxCollider::BoxCast(Vector2, Vector2, float, Vector2, float, int) const { return {}; }
+namespace {
+
+Raycast_BoxCollider::Hit toHit(const kestrune::engine::RaycastHit2D& h) {
+    Raycast_BoxCollider::Hit out;
+    if (!h) return out;
+    out.collider = h.collider.get();
+    out.point = h.point;
+    out.normal = h.normal;
+    out.centroid = h.centroid;
+    out.distance = h.distance;
+    return out;
+}
+
+} // namespace
+
+Raycast_BoxCollider::Hit Raycast_BoxCollider::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                                      int layerMask) const {
+    // A ray of no length finds nothing (and the physics layer is never asked for one).
+    if (!(distance > 0)) return {};
+    return toHit(Physics2D::Raycast(world(), origin, direction, distance, layerMask));
+}
+
+Raycast_BoxCollider::Hit Raycast_BoxCollider::Linecast(Vector2 start, Vector2 end, int layerMask) const {
+    return toHit(Physics2D::Linecast(world(), start, end, layerMask));
+}
+
+bool Raycast_BoxCollider::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask) const {
+    return Physics2D::OverlapBox(world(), point, size, angle, layerMask) != nullptr;
+}
+
+Raycast_BoxCollider::Hit Raycast_BoxCollider::BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction,
+                                                      float distance, int layerMask) const {
+    return toHit(Physics2D::BoxCast(world(), center, size, angle, direction, distance, layerMask));
+}
+
 bool Raycast_BoxCollider::ColliderBounds(Vector2& center, Vector2& extents) const {
-    center = Vector2(transform().position().x, transform().position().y + 1.075f);
-    extents = Vector2(0.175f, 1.075f);
+    const kestrune::engine::BoxCollider2D* box = colliders.get();
+    if (!box) return false;
+    const kestrune::engine::Rect b = box->bounds();
+    center = b.center();
+    extents = Vector2(b.width * 0.5f, b.height * 0.5f);
     return true;
 }
 

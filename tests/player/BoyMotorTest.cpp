@@ -22,8 +22,9 @@ struct Requester : Component {
     bool hold = false;
     bool noJump = false;
     bool jumpNow = false;
+    int seen = 0; // frames counted like the input script's, from 0
     void onFrame() override {
-        if (time().frameCount() != frame || !boy) return;
+        if (seen++ != frame || !boy) return;
         boy->info_player.InTuoch = hold;
         boy->info_player.dontJump_call_from_odherScript = noJump;
         boy->info_player.jump_Acsess_other_script = jumpNow;
@@ -158,7 +159,7 @@ TEST(BoyMotor, LandingGradesByDropHeight) {
 TEST(BoyMotor, KeyRampAndWalkSpeed) {
     BoyWorld w;
     flatFloor(w);
-    w.script = "10 press right\n40 release right\n";
+    w.script = "10 press right\n41 release right\n";
     ASSERT_TRUE(w.load());
     w.frames(10);
     EXPECT_TRUE(w.boy->Desktop__);
@@ -204,7 +205,9 @@ TEST(BoyMotor, AirborneSpeedsBySituation) {
     w.boy->onLadder = false;
     w.boy->onClimb = true;
     w.frames(1);
-    EXPECT_NEAR(w.boy->Move.x, 100.0f, 1e-3) << "75 + 37.5 passes 100, set back next step";
+    EXPECT_NEAR(w.boy->Move.x, 112.5f, 1e-3) << "75 + 37.5 passes 100";
+    w.frames(1);
+    EXPECT_NEAR(w.boy->Move.x, 100.0f, 1e-3) << "and is set back on the next step";
 }
 
 TEST(BoyMotor, FacingFollowsGroundedMotionAndMirrorsTheBody) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,14 @@ struct BoyWorld {
                  num(b.y1 - b.y0) + "]}}]},";
         }
         for (const Wedge& w : wedges) {
-            const float hw = (w.x1 - w.x0) / 2, hh = w.rise / 2;
-            s += R"({"id":)" + std::to_string(id++) + R"(,"name":"Wedge","layer":23,"position":[)" +
-                 num(w.x0 + hw) + "," + num(w.y0 + hh) +
-                 R"(,0],"components":[{"type":"PolygonCollider2D","fields":{"points":[[)" + num(-hw) + "," +
-                 num(-hh) + "],[" + num(hw) + "," + num(-hh) + "],[" + num(hw) + "," + num(hh) + "]]}}]},";
+            // A box turned so that its top face runs along the slope; the rest hides in the ground.
+            const float run = w.x1 - w.x0, len = std::sqrt(run * run + w.rise * w.rise), t = 0.5f;
+            const float nx = -w.rise / len, ny = run / len;
+            const float cx = w.x0 + run / 2 - nx * t / 2, cy = w.y0 + w.rise / 2 - ny * t / 2;
+            const float deg = std::atan2(w.rise, run) * 57.2957795f;
+            s += R"({"id":)" + std::to_string(id++) + R"(,"name":"Slope","layer":23,"position":[)" + num(cx) + "," +
+                 num(cy) + R"(,0],"rotation":[0,0,)" + num(deg) +
+                 R"(],"components":[{"type":"BoxCollider2D","fields":{"size":[)" + num(len) + "," + num(t) + "]}}]},";
         }
         s += extraObjects;
         s += R"({"id":90,"name":"Boy","tag":"Player","layer":8,"position":[)" + num(startX) + "," + num(startY) +

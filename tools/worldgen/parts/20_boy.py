@@ -26,19 +26,26 @@ STEP_RUN = STEP_RISE / math.tan(math.radians(STEEP_ANGLE))
 def box(s, level, name, x0, x1, y0, y1, color=GROUND_COLOR):
     """A solid block spanning x0..x1, y0..y1."""
     w, h = x1 - x0, y1 - y0
-    return s.obj(name, parent=level, position=((x0 + x1) / 2, (y0 + y1) / 2), tag="Untagged", layer=GROUND_LAYER,
+    return s.obj(name, parent=level, position=((x0 + x1) / 2, (y0 + y1) / 2), layer=GROUND_LAYER,
                  components=[s.comp("BoxCollider2D", size=(w, h)),
                              s.comp("SpriteRenderer", size=(w, h), color=color, sortingLayer="Default")])
 
 
-def ramp(s, level, name, x0, x1, y0, rise, color=GROUND_COLOR):
-    """A wedge rising to the right from (x0, y0) to (x1, y0 + rise)."""
-    w = x1 - x0
-    cx, cy = (x0 + x1) / 2, y0 + rise / 2
-    points = [(-w / 2, -rise / 2), (w / 2, -rise / 2), (w / 2, rise / 2)]
-    return s.obj(name, parent=level, position=(cx, cy), layer=GROUND_LAYER,
-                 components=[s.comp("PolygonCollider2D", points=points),
-                             s.comp("SpriteRenderer", size=(w, rise), color=color, shape="ramp",
+def ramp(s, level, name, x0, x1, y0, rise, color=GROUND_COLOR, thickness=0.5):
+    """A slope rising to the right from (x0, y0) to (x1, y0 + rise): a box turned so that its top face runs
+    along the slope, its lower part hidden in the ground around it."""
+    run = x1 - x0
+    length = math.hypot(run, rise)
+    nx, ny = -rise / length, run / length
+    cx = x0 + run / 2 - nx * thickness / 2
+    cy = y0 + rise / 2 - ny * thickness / 2
+    angle = math.degrees(math.atan2(rise, run))
+    # The wedge under the slope is only drawn: the boy's rays meet the slope's top face.
+    s.obj(name + " Fill", parent=level, position=(x0 + run / 2, y0 + rise / 2), components=[
+        s.comp("SpriteRenderer", size=(run, rise), color=color, shape="ramp", sortingLayer="Default")])
+    return s.obj(name, parent=level, position=(cx, cy), rotation=angle, layer=GROUND_LAYER,
+                 components=[s.comp("BoxCollider2D", size=(length, thickness)),
+                             s.comp("SpriteRenderer", size=(length, thickness), color=color,
                                     sortingLayer="Default")])
 
 
