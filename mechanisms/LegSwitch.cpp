@@ -3,11 +3,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Kestrune_456 {
 
 void LegSwitch::onStart() { rotation = rotater = transform().eulerAngles().z; }
+
+void LegSwitch::onTriggerEnter(kestrune::engine::Collider2D& other) { ZoneEnter(other.gameObject()); }
+
+void LegSwitch::onTriggerExit(kestrune::engine::Collider2D& other) { ZoneExit(other.gameObject()); }
 
 void LegSwitch::ZoneEnter(kestrune::engine::Object& other) {
     if (other.compareTag("Player")) rotat = true;

@@ -17,6 +17,8 @@ public:
     void onFrame() override;
     void ZoneEnter(kestrune::engine::Object& other);
     void ZoneExit(kestrune::engine::Object& other);
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    void onTriggerExit(kestrune::engine::Collider2D& other) override;
 };
 
 } // namespace Kestrune_456
