@@ -34,6 +34,8 @@ void Camera_Zoom::onEnable() {
     Camera* cam = gameObject().getComponent<Camera>();
     if (!cam) cam = world().findFirst<Camera>();
     camera_ = cam;
+    // The follow target the scene gave the camera stands until someone asks for another.
+    if (cam) followTarget_ = cam->follow;
     if (SpriteRenderer* overlay = spriteRenderer_Yallow.get()) colorCode = overlay->color;
     Zoom = kDefaultSize;
     SmoothZoomer = kDefaultSize;
@@ -102,6 +104,7 @@ void Camera_Zoom::shake(float dt) {
 void Camera_Zoom::ShakeCamera(float shakeValue) { clock = shakeValue; }
 
 void Camera_Zoom::CameraTransfer() {
+    const bool asked = followPlayer || followEnemyAnglePoint;
     if (followPlayer) {
         followTarget_ = follower;
         followPlayer = false;
@@ -110,6 +113,7 @@ void Camera_Zoom::CameraTransfer() {
         followTarget_ = EnemyAnglePoint;
         followEnemyAnglePoint = false;
     }
+    if (Camera* cam = camera_.get(); cam && asked) cam->follow = followTarget_;
 }
 
 void Camera_Zoom::applyCamera() {
@@ -119,7 +123,6 @@ void Camera_Zoom::applyCamera() {
     cam->amplitudeGain = noiseAmplitude_;
     cam->frequencyGain = noiseFrequency_;
     cam->roll = cameraRoll_;
-    cam->follow = followTarget_;
 }
 
 // ---- the end title -------------------------------------------------------------------------

@@ -50,7 +50,8 @@ void Camera_Zoom::Pause(int index) {
 }
 
 void Camera_Zoom::Volume(int index, float volume) {
-    if (AudioSource* s = source(index)) s->setVolume(volume);
+    // Channels write their volumes every frame; only a change is worth passing on.
+    if (AudioSource* s = source(index); s && s->volume() != volume) s->setVolume(volume);
 }
 
 void Camera_Zoom::DelyPlay(int index, float time) {
@@ -62,7 +63,11 @@ Sequence Camera_Zoom::stopLater(int index, float seconds) {
     Stop(index);
 }
 
-void Camera_Zoom::DelyStop(int index, float time) { startSequence(stopLater(index, time)); }
+void Camera_Zoom::DelyStop(int index, float time) {
+    // A wrong number is reported now, not when the wait ends.
+    if (source(index) || (index >= 0 && index < static_cast<int>(SoundSources.size())))
+        startSequence(stopLater(index, time));
+}
 
 void Camera_Zoom::LoopSound(int index, int nextIndex, bool& change, float setTime, float& time, bool wait) {
     if (setTime == 0) {
