@@ -12,6 +12,7 @@
 #include "engine/io/Display.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/Camera_Zoom.h"
+#include "frame/LevelCreater.h"
 #include "frame/LevelSetPosition.h"
 #include "frame/Shadow_Material.h"
 #include "player/Play_Boy.h"
@@ -325,8 +326,10 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
     for (auto& changer : TagToTagChanger_) PeerLink::call(changer, "TagToTagChanger", "MakeReaet");
     for (auto& point : chackPoints_) PeerLink::call(point, "ChackPointsEnable", "ResetLevelPoint");
     reset_times = 2;
-    PeerLink::call(levelCreater_, "LevelCreater", "ResetAllStandingLevel");
-    PeerLink::call(levelCreater_, "LevelCreater", "ResetLevel", n);
+    if (levelCreater_) {
+        levelCreater_->ResetAllStandingLevel();
+        levelCreater_->ResetLevel(n);
+    }
     DisplayBlank = true;
     backTime = 2.0f;
     if (n == 1) {
@@ -354,7 +357,7 @@ void Ui_Manu::GameOverAngNewGame() {
     gameOverFrame = true;
     PeerLink::call(ripObject(), "RIP", "RESET_FOR_PLATFORM_CHOICE");
     PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
-    PeerLink::call(levelCreater_, "LevelCreater", "ResetAllStandingLevel");
+    if (levelCreater_) levelCreater_->ResetAllStandingLevel();
     setCameraZoom(4.0f);
     PeerLink::call(boyObject(), "Play_Boy", "ReSittingStartAnimation");
     PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);

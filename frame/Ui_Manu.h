@@ -11,6 +11,7 @@
 namespace Kestrune_456 {
 
 class Camera_Zoom;
+class LevelCreater;
 class LevelSetPosition;
 class Play_Boy;
 class Shadow_Material;
@@ -60,7 +61,7 @@ public:
     kestrune::engine::Ref<kestrune::engine::Object> TitleScreen;
 
     // Partners. The boy's object carries Play_Boy, RIP and LevelSetPosition. The aiming, the
-    // carousel, the example body part, the level framework, the death controller and the mixer
+    // carousel, the example body part, the death controller and the mixer
     // are held by their objects and reached through PeerLink, so a build without them runs on.
     // Camera and mixer are found at creation when the scene does not set them.
     kestrune::engine::Ref<Play_Boy> BOY;
@@ -68,7 +69,7 @@ public:
     kestrune::engine::Ref<kestrune::engine::Object> IK_;
     kestrune::engine::Ref<kestrune::engine::Object> swipeLevel_;
     kestrune::engine::Ref<kestrune::engine::Object> getUnlockLevelsForExampleImage;
-    kestrune::engine::Ref<kestrune::engine::Object> levelCreater_;
+    kestrune::engine::Ref<LevelCreater> levelCreater_;
     kestrune::engine::Ref<Shadow_Material> shadow_Material_;
     kestrune::engine::Ref<kestrune::engine::Object> RIP_;
     kestrune::engine::Ref<Camera_Zoom> camera_;
