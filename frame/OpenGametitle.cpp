@@ -1,6 +1,7 @@
 #include "frame/OpenGametitle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -18,6 +19,14 @@ namespace {
 constexpr float coverClearSpeed = 0.5f; // alpha per real second while the cover opens
 constexpr float coverCloseSpeed = 1.0f;
 constexpr float pulseSpeed = 1.0f;
+
+// A fade step toward target; float sums of frame times fall a hair short of it, so the last
+// hair counts as arrived (otherwise every fade would take one frame more than its length).
+float fade(float alpha, float target, float step) {
+    constexpr float arrived = 1e-4f;
+    alpha = alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step);
+    return std::abs(alpha - target) < arrived ? target : alpha;
+}
 
 void show(kestrune::engine::Object* o, bool shown) {
     if (o) o->setActive(shown);
@@ -60,7 +69,7 @@ void OpenGametitle::onFrame() {
     const float dt = time().unscaledDeltaTime();
     switch (changer) {
     case 1:
-        TitleCoverImageColor.a = std::max(0.0f, TitleCoverImageColor.a - coverClearSpeed * dt);
+        TitleCoverImageColor.a = fade(TitleCoverImageColor.a, 0.0f, coverClearSpeed * dt);
         paintCover();
         if (TitleCoverImageColor.a <= 0.0f) {
             GC_Colector = 0;
@@ -68,7 +77,7 @@ void OpenGametitle::onFrame() {
         }
         break;
     case 3:
-        TitleCoverImageColor.a = std::min(1.0f, TitleCoverImageColor.a + coverCloseSpeed * dt);
+        TitleCoverImageColor.a = fade(TitleCoverImageColor.a, 1.0f, coverCloseSpeed * dt);
         paintCover();
         if (TitleCoverImageColor.a >= 1.0f) {
             show(TitleTaxt, false);
@@ -95,7 +104,7 @@ void OpenGametitle::onFrame() {
             audioFrame = true;
             if (BOY) BOY->AudioPlay = true;
         }
-        TitleCoverImageColor.a = std::max(0.0f, TitleCoverImageColor.a - coverClearSpeed * dt);
+        TitleCoverImageColor.a = fade(TitleCoverImageColor.a, 0.0f, coverClearSpeed * dt);
         paintCover();
         if (TitleCoverImageColor.a <= 0.0f) changer = 7;
         break;
@@ -122,13 +131,13 @@ void OpenGametitle::loadingPulses(float dt) {
         ++GC_Colector;
     }
     if (!loadingChanger) {
-        LoadingColor.a = std::min(1.0f, LoadingColor.a + pulseSpeed * dt);
+        LoadingColor.a = fade(LoadingColor.a, 1.0f, pulseSpeed * dt);
         if (LoadingColor.a >= 1.0f) {
             loadingChanger = true;
             if (BOY) BOY->PlatformeRunning = false;
         }
     } else {
-        LoadingColor.a = std::max(0.0f, LoadingColor.a - pulseSpeed * dt);
+        LoadingColor.a = fade(LoadingColor.a, 0.0f, pulseSpeed * dt);
         if (LoadingColor.a <= 0.0f) {
             loadingChanger = false;
             ++loadingFrame;

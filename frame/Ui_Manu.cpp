@@ -1,6 +1,7 @@
 #include "frame/Ui_Manu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -34,6 +35,14 @@ constexpr float helpSpeed = 3.0f;     // alpha per second of the control help ba
 constexpr float helpAlpha = 0.8f;
 constexpr float newGameSpeed = 1.0f;  // alpha per second of the new-game cover
 constexpr double newGameHold = 6.0;
+
+// A fade step toward target; float sums of frame times fall a hair short of it, so the last
+// hair counts as arrived (otherwise every fade would take one frame more than its length).
+float fade(float alpha, float target, float step) {
+    constexpr float arrived = 1e-4f;
+    alpha = alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step);
+    return std::abs(alpha - target) < arrived ? target : alpha;
+}
 
 } // namespace
 
@@ -177,7 +186,7 @@ void Ui_Manu::backKey() {
 
 void Ui_Manu::coverSequence(float dt) {
     if (DisplayBlank && !FrontDisplayFrame) {
-        FrontDisplayColor.a = std::min(1.0f, FrontDisplayColor.a + coverSpeed * dt);
+        FrontDisplayColor.a = fade(FrontDisplayColor.a, 1.0f, coverSpeed * dt);
         paint(FrontDisplay, FrontDisplayColor);
         if (FrontDisplayColor.a >= 1.0f) {
             FrontDisplayFrame = true;
@@ -190,7 +199,7 @@ void Ui_Manu::coverSequence(float dt) {
             audioFrame = false;
             setBoyFlag("AudioPlay", true);
         }
-        FrontDisplayColor.a = std::max(0.0f, FrontDisplayColor.a - coverSpeed * dt);
+        FrontDisplayColor.a = fade(FrontDisplayColor.a, 0.0f, coverSpeed * dt);
         paint(FrontDisplay, FrontDisplayColor);
         if (FrontDisplayColor.a <= 0.0f) {
             FrontDisplayFrame = false;
@@ -208,19 +217,22 @@ void Ui_Manu::coverSequence(float dt) {
 void Ui_Manu::pauseBackdrop(float dt) {
     const bool coverClosing = DisplayBlank;
     if (Pause) {
-        BlackDisplayColor.a = std::min(1.0f, BlackDisplayColor.a + coverSpeed * dt);
+        BlackDisplayColor.a = fade(BlackDisplayColor.a, 1.0f, coverSpeed * dt);
         if (BlackDisplayColor.a >= 1.0f && !uiManuFrame) UI_List_On();
     } else {
         if (!coverClosing && audioFrame) {
             audioFrame = false;
             setBoyFlag("AudioPlay", true);
         }
-        BlackDisplayColor.a = std::max(0.0f, BlackDisplayColor.a - coverSpeed * dt);
-        if (BlackDisplayColor.a <= 0.0f) {
-            if (!choiceLevelPushFrame) pauseFrame = false;
-            if (PushFrame && !coverClosing) {
-                PushFrame = false;
-                setBoyBlocked(false);
+        // The latches change on the frame the backdrop reaches 0, not on every frame it rests there.
+        if (BlackDisplayColor.a > 0.0f) {
+            BlackDisplayColor.a = fade(BlackDisplayColor.a, 0.0f, coverSpeed * dt);
+            if (BlackDisplayColor.a <= 0.0f) {
+                if (!choiceLevelPushFrame) pauseFrame = false;
+                if (PushFrame && !coverClosing) {
+                    PushFrame = false;
+                    setBoyBlocked(false);
+                }
             }
         }
     }
@@ -233,10 +245,10 @@ void Ui_Manu::pauseBackdrop(float dt) {
 
 void Ui_Manu::controlHelp(float dt) {
     if (ControlImage) {
-        ControlManuColor.a = std::min(helpAlpha, ControlManuColor.a + helpSpeed * dt);
+        ControlManuColor.a = fade(ControlManuColor.a, helpAlpha, helpSpeed * dt);
         if (ControlManuColor.a >= helpAlpha) show(ControlManuImage, true);
     } else if (ControlManuColor.a > 0.0f || (ControlManuBackround && ControlManuBackround->gameObject().activeSelf())) {
-        ControlManuColor.a = std::max(0.0f, ControlManuColor.a - helpSpeed * dt);
+        ControlManuColor.a = fade(ControlManuColor.a, 0.0f, helpSpeed * dt);
         if (ControlManuColor.a <= 0.0f) show(ControlManuBackround, false);
     }
     paint(ControlManuBackround, ControlManuColor);
@@ -244,7 +256,7 @@ void Ui_Manu::controlHelp(float dt) {
 
 void Ui_Manu::newGameCover(float dt) {
     if (newGameStage_ == 1) {
-        LastTitleCoverColor.a = std::min(1.0f, LastTitleCoverColor.a + newGameSpeed * dt);
+        LastTitleCoverColor.a = fade(LastTitleCoverColor.a, 1.0f, newGameSpeed * dt);
         paint(LastTitleCover, LastTitleCoverColor);
         if (LastTitleCoverColor.a >= 1.0f) {
             if (camera_) camera_->ShowFinalName = false;
@@ -256,7 +268,7 @@ void Ui_Manu::newGameCover(float dt) {
             startSequence(endNewGameHoldAfter(newGameHold));
         }
     } else if (newGameStage_ == 3) {
-        LastTitleCoverColor.a = std::max(0.0f, LastTitleCoverColor.a - newGameSpeed * dt);
+        LastTitleCoverColor.a = fade(LastTitleCoverColor.a, 0.0f, newGameSpeed * dt);
         paint(LastTitleCover, LastTitleCoverColor);
         if (LastTitleCoverColor.a <= 0.0f) {
             newGameStage_ = 0;

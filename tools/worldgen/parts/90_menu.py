@@ -6,7 +6,7 @@ cover and loading mark (15), the pause menu (20), the front cover that hides lev
 The boy starts held (no step, no input) until the title hands him over, so the demo's stand-in release goes.
 
 Shared through ctx: "menu" (the Ui_Manu object), "step_driver" (the step driver's object, made here when no
-earlier part made one), "title" (the title screen's object).
+earlier part made one), "title" (the object with the title screen's component).
 """
 
 BLACK = (0, 0, 0, 1)
@@ -84,7 +84,7 @@ def build(world, ctx):
         s.comp("Text", text="a Kestrune demo", fontSize=22, alignment="center", color=(0.7, 0.7, 0.7, 0.8))])
     title_screen = s.obj("Title Screen", parent=root, components=[
         s.comp("Canvas", sortingOrder=15, referenceResolution=(1280, 720), matchWidthOrHeight=0.5)])
-    ctx["title"] = title_screen
+    ctx["title"] = wall
     cover = s.obj("Title Cover", parent=title_screen, components=[
         full(s), s.comp("Image", color=BLACK, raycastTarget=False)])
     loading = s.obj("Loading Mark", parent=title_screen, active=False, components=[
@@ -92,8 +92,10 @@ def build(world, ctx):
                                                       raycastTarget=False)])
     if prompt is not None:
         prompt.add(s.comp("Image", color=(0, 0, 0, 0)),
-                   s.comp("Button", onClick=[call(title_screen, "TapToContinue")]))
-    title_screen.add(s.comp("OpenGametitle", BOY=boy.ref("Play_Boy"), ScriptRun=driver.ref("Shadow_Material"),
+                   s.comp("Button", onClick=[call(wall, "TapToContinue")]))
+    # The title sits on the dark wall's object: hiding that at the end also ends the title's updates,
+    # so its last stage does not unblock the boy again on every frame (a pause blocks him).
+    wall.add(s.comp("OpenGametitle", BOY=boy.ref("Play_Boy"), ScriptRun=driver.ref("Shadow_Material"),
                             TitleCoverImage=cover.ref("Image"), LoadingImage=loading.ref("Image"),
                             FrontWallDark=wall.ref("Image"), TitleTaxt=title_text, CompanyName=company,
                             ContinueTaxt=prompt))
@@ -122,7 +124,7 @@ def build(world, ctx):
         rect(s, (0.5, 0.5), (0, 20), (1000, 420))])
     for n in range(1, 20):
         row, col = divmod(n - 1, 7)
-        button(s, level_set, "Level %d" % n, (0, 1), (80 + col * 140, -60 - row * 120), (120, 90), str(n),
+        button(s, level_set, "Level Button %d" % n, (0, 1), (80 + col * 140, -60 - row * 120), (120, 90), str(n),
                [call(menu, "ChoiceLevel", n)])
     indicator = s.obj("Level Indicator", parent=pause_canvas, active=False, components=[
         s.comp("RectTransform", anchorMin=(0.5, 1), anchorMax=(0.5, 1), anchoredPosition=(0, -60),
@@ -153,7 +155,7 @@ def build(world, ctx):
         BackButtonColor=list(PANEL[:3]) + [0.0], BlackDisplayColor=[0, 0, 0, 0],
         pushButtne=pause_button.ref("Image"), LastTitleCover=new_game_cover.ref("Image"),
         ControlManuImage=help_image.ref("Image"), ControlManuBackround=help_back.ref("Image"),
-        TitleScreen=title_screen, BOY=boy.ref("Play_Boy"), LevelSetPosition_=boy.ref("LevelSetPosition"),
+        TitleScreen=wall, BOY=boy.ref("Play_Boy"), LevelSetPosition_=boy.ref("LevelSetPosition"),
         shadow_Material_=driver.ref("Shadow_Material"),
         PauseButtneBritnuss=pause_button.ref("PushbuttneBritnuss"),
         LeftBut=left, RightBut=right, BackBut=back, ControlBut=control, ExitButton=exit_button,
