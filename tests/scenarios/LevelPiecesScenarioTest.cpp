@@ -12,6 +12,7 @@
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
 #include "hazards/RefreshScript.h"
+#include "support/SkipTitle.h"
 
 using namespace kestrune::engine;
 using namespace Kestrune_456;
@@ -31,6 +32,7 @@ struct DemoWorld {
         std::string error;
         EXPECT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
         creater = world.findFirst<LevelCreater>();
+        kestrune::test::skipTitle(world); // the title would hold game time, and the zones with it
         // A stand-in for the boy's body, moved by hand far from wherever the world's own boy stands.
         walker = &world.createObject("Walker");
         walker->setTag("Player");
