@@ -128,7 +128,7 @@ TEST(ContactEvents, OrderWithinAFrameIsStepsThenEventsThenFrameUpdate) {
         void onFrame() override { j->push_back("frame"); }
         void onTriggerEnter(Collider2D&) override { j->push_back("enter"); }
     };
-    Thing zone = makeBox(w, "Zone", Vector2(0, 0), true, -1, j);
+    makeBox(w, "Zone", Vector2(0, 0), true, -1, j);
     Thing mover = makeBox(w, "Mover", Vector2(5, 0), false, 1, j);
     auto& m = mover.object->addComponent<Marker>();
     m.j = &j;
@@ -187,4 +187,55 @@ TEST(ContactEvents, CollisionCarriesContactCountAndDestroyInsideAHandlerIsSafe) 
     EXPECT_EQ(w.find("Ground"), nullptr);
     EXPECT_NEAR(crate.transform().position().y, 3.0f, 1e-5f);
     EXPECT_EQ(crate.getComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
+}
+
+// Contact points and normals read inside the handler, also after the handler changed the body.
+TEST(ContactEvents, ContactPointsAndNormalsFaceTheReceiver) {
+    World w;
+    Physics2D::setGravity(w, Vector2(0, -10));
+    Object& ground = w.createObject("Ground");
+    ground.addComponent<BoxCollider2D>().setSize(Vector2(10, 1));
+    struct Reader : Component {
+        int points = -1;
+        Vector2 normal, point;
+        Rigidbody2D* changeFirst = nullptr;
+        void onCollisionEnter(const Collision2D& c) override {
+            if (changeFirst) changeFirst->setBodyType(RigidbodyType2D::Kinematic);
+            points = c.pointCount();
+            normal = c.getContact(0).normal;
+            point = c.getContact(0).point;
+        }
+    };
+    auto& groundReader = ground.addComponent<Reader>();
+    Object& crate = w.createObject("Crate");
+    crate.transform().setPosition(Vector3(0, 1.5f, 0));
+    auto& crateBody = crate.addComponent<Rigidbody2D>();
+    crate.addComponent<BoxCollider2D>();
+    auto& crateReader = crate.addComponent<Reader>();
+    groundReader.changeFirst = &crateBody; // the first handler frees Box2D's contact before any point is read
+    for (int i = 0; i < 60 && crateReader.points < 0; ++i) w.runFrame(kStep);
+    EXPECT_EQ(crateReader.points, 2);
+    EXPECT_NEAR(crateReader.normal.y, 1.0f, 1e-4f);  // from the ground up toward the crate
+    EXPECT_EQ(groundReader.points, 2);
+    EXPECT_NEAR(groundReader.normal.y, -1.0f, 1e-4f); // from the crate down toward the ground
+    EXPECT_NEAR(groundReader.point.y, 0.5f, 0.02f);
+}
+
+// Box2D leaves contacts of sleeping bodies alone; a zone moved onto a sleeping crate still meets it.
+TEST(ContactEvents, ZoneMovedOntoASleepingBodyMeetsIt) {
+    World w;
+    std::vector<std::string> j;
+    Physics2D::setGravity(w, Vector2(0, -10));
+    Object& ground = w.createObject("Ground");
+    ground.addComponent<BoxCollider2D>().setSize(Vector2(10, 1));
+    Thing crate = makeBox(w, "Crate", Vector2(0, 1), false, 0, j);
+    crate.body->setGravityScale(1);
+    Thing zone = makeBox(w, "Zone", Vector2(20, 1), true, -1, j);
+    for (int i = 0; i < 200 && crate.body->isAwake(); ++i) w.runFrame(kStep);
+    ASSERT_FALSE(crate.body->isAwake());
+    j.clear();
+    zone.object->transform().setPosition(Vector3(0, 1, 0));
+    w.runFrame(kStep);
+    EXPECT_EQ(count(j, "Crate:TriggerEnter:Zone"), 1);
+    EXPECT_EQ(count(j, "Zone:TriggerEnter:Crate"), 1);
 }
