@@ -11,7 +11,8 @@ struct SDL_Texture;
 
 namespace kestrune::engine {
 
-// Paints frames in software (FramePainter) and, with a window, shows each one in it. Without a
+// Paints frames in software (FramePainter) and, with a window, shows each one in it (letterboxed when the
+// window's shape differs). Without a
 // window it paints only when a picture is asked for (a screenshot, a test), unless told to paint
 // every frame; the picture is the same either way.
 class SdlRenderBackend : public RenderBackend {
@@ -38,6 +39,8 @@ public:
 
 private:
     void present();
+    // The picture into the window, letterboxed to keep its shape.
+    void copyPicture();
 
     Options options_;
     FramePainter painter_;
