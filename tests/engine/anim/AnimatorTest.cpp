@@ -184,6 +184,9 @@ TEST(AnimatorEvents, UnregisteredMethodIsLoggedOnceAndTheOthersStillFire) {
 
 TEST(AnimatorEvents, TestsFireEventsByNameWithTheirArgument) {
     Rig rig(kWalkOnly);
+    EXPECT_TRUE(rig.animator->fireEvent("Hit", 1e30)); // held to the int range, never undefined
+    EXPECT_TRUE(rig.animator->fireEvent("Hit", -1e30));
+    rig.log->calls.clear();
     EXPECT_TRUE(rig.animator->fireEvent("Hit", 3));
     EXPECT_TRUE(rig.animator->fireEvent("Push", 0.25));
     EXPECT_TRUE(rig.animator->fireEvent("A"));
@@ -408,6 +411,9 @@ TEST(AnimatorController, BadDataNamesTheFileAndTheField) {
          "bad.json: anyStateTransitions[0]: unknown state 'Z'"},
         {R"({"states": [{"name": "A"}, {"name": "A"}]})", "bad.json: states[1]: state 'A' is defined twice"},
         {R"({"states": [{"name": "A"}], "defaultState": "B"})", "bad.json: unknown default state 'B'"},
+        {R"({"clips": [{"name": "c", "length": 1, "events": [{"time": 0, "function": "F", "int": 3000000000}]}],
+            "states": [{"name": "A"}]})",
+         "bad.json: clips[0]: events[0]: 'int' is out of range"},
         {R"([1, 2])", "bad.json: expected an object"},
     };
     AnimatorControllerLibrary library;
