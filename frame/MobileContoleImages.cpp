@@ -34,12 +34,12 @@ void MobileContoleImages::onTriggerExit(kestrune::engine::Collider2D& collider) 
     if (collider.gameObject().compareTag("PalyerTrigger")) StartShow = false;
 }
 
+void MobileContoleImages::onStart() {
+    if (LeftFinger) leftStart_ = LeftFinger->localPosition();
+    if (RightFinger) rightStart_ = RightFinger->localPosition();
+}
+
 void MobileContoleImages::onEnable() {
-    if (!startsTaken_) {
-        if (LeftFinger) leftStart_ = LeftFinger->localPosition();
-        if (RightFinger) rightStart_ = RightFinger->localPosition();
-        startsTaken_ = true;
-    }
     if (firstEnable_) {
         firstEnable_ = false;
         paintAll();

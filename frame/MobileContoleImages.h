@@ -35,13 +35,13 @@ public:
     void onTriggerExit(kestrune::engine::Collider2D& other) override;
 
     void onEnable() override;
+    void onStart() override;
     void onFrame() override;
 
 private:
     void paintAll();
     kestrune::engine::Vector3 leftStart_;
     kestrune::engine::Vector3 rightStart_;
-    bool startsTaken_ = false;
     bool firstEnable_ = true;
 };
 

@@ -41,8 +41,9 @@ TEST(PushbuttneBritnuss, GlowsUpHoldsThreeSecondsAndFadesToAFaintRest) {
     EXPECT_FLOAT_EQ(image.color.a, 1.0f);
     run(w, 0.6f);
     EXPECT_FALSE(glow.BraitePush);
+    const float falling = image.color.a;
     run(w, 0.5f);
-    EXPECT_NEAR(image.color.a, 0.5f, 0.03f);
+    EXPECT_NEAR(image.color.a, falling - 0.5f, 1e-3f) << "1 per second";
     run(w, 1.0f);
     EXPECT_FLOAT_EQ(image.color.a, PushbuttneBritnuss::restAlpha);
 }

@@ -161,10 +161,10 @@ TEST_F(GrabFixture, ACrankWithoutAHandlePointIsNeverTakenAndTheBoyStaysPut) {
     EXPECT_FLOAT_EQ(boyObj->transform().position().x, 0);
 
     // With its handle point the crank is taken and the boy's vertical input turns it.
-    auto& handle = runner.world().createObject("Handle");
-    handle.transform().setParent(&c.transform());
+    auto& crankHandle = runner.world().createObject("Handle");
+    crankHandle.transform().setParent(&c.transform());
     auto& stone = runner.world().createObject("Stone");
-    crank.ikTransform = &handle.transform();
+    crank.ikTransform = &crankHandle.transform();
     crank.ForRotat.FunctionObject = &stone.transform();
     crank.ForRotat.distanceForMove = 2;
     crank.ResetValue();

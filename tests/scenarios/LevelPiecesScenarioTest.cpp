@@ -8,10 +8,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/AccessGetScript.h"
 #include "frame/LEVAL_CHACK_Points.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
+#include "frame/ResetPrefab.h"
 #include "hazards/RefreshScript.h"
+#include "player/Play_Boy.h"
 #include "support/SkipTitle.h"
 
 using namespace kestrune::engine;
@@ -19,7 +22,7 @@ using namespace Kestrune_456;
 
 namespace {
 
-// The demo world's sections are 50 units wide; section n starts at 50 (n - 1) - 8.
+// The demo world's sections are 50 units wide, from 8 left of their origin at x = 50 (n - 1).
 float sectionMiddle(int level) { return 50.0f * static_cast<float>(level - 1) - 8.0f + 25.0f; }
 
 struct DemoWorld {
@@ -88,6 +91,9 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
     EXPECT_EQ(piece->name(), "Level 5 Piece(Clone)");
     EXPECT_EQ(piece->transform().parent()->gameObject().name(), "Level Section 5");
     EXPECT_NEAR(piece->transform().position().x, sectionMiddle(5), 1e-3);
+    EXPECT_EQ(&piece->transform().root(), &zone.transform().root())
+        << "the piece hangs under the level root, where its components find the single objects";
+    EXPECT_NE(AccessGetScript::Of(*piece->getComponent<ResetPrefab>()), nullptr);
     EXPECT_EQ(d.zone(4).livePiece(), nullptr);
     EXPECT_EQ(d.zone(6).livePiece(), nullptr);
 
@@ -129,4 +135,42 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
     d.moveTo(sectionMiddle(5), 0);
     ASSERT_NE(zone.livePiece(), nullptr) << "coming back makes a fresh piece";
     EXPECT_NE(zone.livePiece()->transform().find("Piece Marker"), nullptr);
+}
+
+// The real boy: put at the lever hall (level section 2) he walks right at its closed door; the section's
+// piece is made by his own collider and stays while he is inside. Put back at the start of section 1,
+// as a respawn there would, he leaves section 2: its piece goes and section 1's is made.
+TEST(LevelPiecesScenario, TheBoyWalkingInASectionKeepsItsPieceAndLeavingItDestroysIt) {
+    SceneRunner runner;
+    std::string error;
+    const auto script =
+        ContentFolder::readText(ContentFolder::root().parent_path() / "tests" / "data" / "lever-hall-walk-only.txt");
+    ASSERT_TRUE(script.has_value());
+    ASSERT_TRUE(runner.setInputScript(*script, "lever-hall-walk-only.txt", error)) << error;
+    ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+    World& world = runner.world();
+    auto* boy = world.findFirst<Play_Boy>();
+    auto* creater = world.findFirst<LevelCreater>();
+    ASSERT_NE(boy, nullptr);
+    ASSERT_NE(creater, nullptr);
+    LevelPrefabCreater& first = *creater->mainPrefabs[0].get();
+    LevelPrefabCreater& second = *creater->mainPrefabs[1].get();
+    kestrune::test::skipTitle(world);
+    boy->transform().setPosition({46, 0, 0});
+
+    runner.runFrames(10);
+    Object* piece = second.livePiece();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(first.livePiece(), nullptr) << "he never stood in section 1";
+    runner.runFrames(110);
+    EXPECT_GT(boy->transform().position().x, 47.0f) << "he walked";
+    EXPECT_EQ(second.livePiece(), piece) << "walking inside the section keeps the same piece";
+
+    Ref<Object> pieceRef(piece);
+    boy->transform().setPosition({0, 0, 0});
+    runner.runFrames(5);
+    EXPECT_FALSE(pieceRef);
+    EXPECT_EQ(second.livePiece(), nullptr);
+    EXPECT_NE(first.livePiece(), nullptr);
+    EXPECT_NEAR(boy->transform().position().y, 0, 0.05f) << "he stands on section 1's floor";
 }

@@ -12,8 +12,9 @@
 
 Shared through ctx: "level_sections" (level number -> section object), "level_zones" (level number -> zone
 object), "check_points" (list of check-point objects, index = check-point number), "check_point_parent",
-"level_x" (level number -> the section's left edge), "piece_templates" (level number -> template Scene),
-"piece_hubs" (level number -> list of hub objects of that template, the ResetPrefab's list).
+"level_x" (level number -> the x of the section's origin; the section spans -8 .. 42 around it),
+"piece_templates" (level number -> template Scene), "piece_hubs" (level number -> the hub objects of that
+template, as its ResetPrefab lists them), "add_piece_hub" (see above).
 """
 
 LEVELS = 19
@@ -24,11 +25,16 @@ ZONE_SIZE = (SECTION_WIDTH, 40.0)
 CHECK_POINTS = [5] * 16 + [4, 6, 6]
 CHECK_POINT_SIZE = (1.0, 6.0)
 CHECK_POINT_TAG = "CHAKING Points Trigger"
+# The boy's colliders have no body: the check points and zones carry kinematic ones so they meet him.
+KINEMATIC = 1
 
 
-def section_left(level):
-    """The left edge of a section; section 1 starts left of the origin, where the boy starts."""
-    return (level - 1) * SECTION_WIDTH - 8.0
+SECTION_LEFT = -8.0  # a section spans SECTION_LEFT .. SECTION_LEFT + SECTION_WIDTH around its origin
+
+
+def section_origin(level):
+    """The x of a section's origin; section 1's is the world origin, where the boy starts."""
+    return (level - 1) * SECTION_WIDTH
 
 
 def build(world, ctx):
@@ -36,7 +42,7 @@ def build(world, ctx):
     root = ctx.get("world_root")
     sections, zones, templates, hubs, lefts, reset_lists = {}, {}, {}, {}, {}, {}
     for level in range(1, LEVELS + 1):
-        lefts[level] = section_left(level)
+        lefts[level] = section_origin(level)
         sections[level] = world.obj("Level Section %d" % level, parent=root, position=(lefts[level], 0))
 
     # The check points, in order. The parent comes before the zones it lists, so its list can name them.
@@ -47,10 +53,11 @@ def build(world, ctx):
         count = CHECK_POINTS[level - 1]
         first_of_level[level] = len(points)
         for k in range(count):
-            x = lefts[level] + 4.0 + k * (SECTION_WIDTH - 8.0) / count
+            x = lefts[level] + k * (SECTION_WIDTH - 10.0) / count
             number = len(points)
             points.append(world.obj("Check Point %d" % number, parent=parent, position=(x, 1.0),
                                     tag=CHECK_POINT_TAG, components=[
+                                        world.comp("Rigidbody2D", bodyType=KINEMATIC),
                                         world.comp("BoxCollider2D", size=CHECK_POINT_SIZE, isTrigger=True),
                                         world.comp("LEVAL_CHACK_Points", MainLeval=(k == 0),
                                                    MainLeval_For_Save=level, newGame=(number == 0))]))
@@ -68,7 +75,8 @@ def build(world, ctx):
         top.add(resets)
         reset_lists[level] = resets["fields"]["RefreshScript_"]
         zones[level] = world.obj("Level %d Zone" % level, parent=sections[level],
-                                 position=(SECTION_WIDTH / 2, 0), components=[
+                                 position=(SECTION_LEFT + SECTION_WIDTH / 2, 0), components=[
+                                     world.comp("Rigidbody2D", bodyType=KINEMATIC),
                                      world.comp("BoxCollider2D", size=ZONE_SIZE, isTrigger=True),
                                      world.comp("LevelPrefabCreater", LevalPrefab=name,
                                                 ParentObject=sections[level])])

@@ -5,7 +5,7 @@ Canvases, back to front: the dark wall in front of the level (5), the title text
 cover and loading mark (15), the pause menu (20), the front cover that hides level changes (30).
 The boy starts held (no step, no input) until the title hands him over, so the demo's stand-in release goes.
 
-Shared through ctx: "menu" (the Ui_Manu object), "step_driver" (the step driver's object, made here when no
+Shared through ctx: "menu" (the Ui_Manu object), "driver" (the step driver's object, made here when no
 earlier part made one), "title" (the object with the title screen's component).
 """
 
@@ -60,10 +60,14 @@ def build(world, ctx):
     boy.add(s.comp("LevelSetPosition"))
     drop_object(s, "Boy Release")
 
-    driver = ctx.get("step_driver")
+    # The title starts the step driver; until then it stands still.
+    driver = ctx.get("driver")
     if driver is None:
         driver = s.obj("Step Driver", parent=root, components=[s.comp("Shadow_Material")])
-        ctx["step_driver"] = driver
+        ctx["driver"] = driver
+    for comp in driver.entry.get("components", []):
+        if comp["type"] == "Shadow_Material":
+            comp.setdefault("fields", {})["RunShadowScript"] = False
 
     menu = s.obj("Menu", parent=root)
     ctx["menu"] = menu
