@@ -69,7 +69,9 @@ TEST(LevelPiecesScenario, TheDemoWorldHasItsNineteenLevelsAndNumberedCheckPoints
         EXPECT_EQ(p.tag(), "CHAKING Points Trigger");
         EXPECT_GT(p.transform().position().x, lastX) << "check points run left to right";
         lastX = p.transform().position().x;
-        if (record->MainLeval) EXPECT_EQ(record->MainLeval_For_Save, ++mainLevel);
+        if (record->MainLeval) {
+            EXPECT_EQ(record->MainLeval_For_Save, ++mainLevel);
+        }
         EXPECT_EQ(record->MainLeval_For_Save, mainLevel) << p.name();
         EXPECT_EQ(record->newGame, i == 0);
     }
