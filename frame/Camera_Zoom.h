@@ -238,6 +238,7 @@ private:
     float noiseFrequency_ = 0;
     bool bigDustColorSeen_ = false; // the overlay's colour edge detector has run once
     bool enabledOnce_ = false;
+    bool desktop_ = true;
     // The end title as shown: text alpha, blank view alpha, whether each is on, whether the view takes clicks.
     float endTextAlpha_ = 0;
     float blankViewAlpha_ = 0;

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frame/SmoothMoveCamera.h"
 #include "tests/frame/HubRig.h"
 
@@ -108,6 +111,18 @@ TEST_F(CameraRig, DebugKeyVShakesForASecond) {
     EXPECT_FALSE(hub.flipFrame) << "holding nothing, one tap gives one second";
 }
 
+TEST(CameraRigOnPhones, TheShakeKeyIsADesktopKeyOnly) {
+    kestrune::engine::SceneRunner runner;
+    runner.world().service<kestrune::engine::Application>()->setPlatformKindOverride(
+        kestrune::engine::PlatformKind::Mobile);
+    std::string error;
+    ASSERT_TRUE(runner.setInputScript("2 tap v\n", "shake.txt", error)) << error;
+    auto& rig = runner.world().createObject("Rig").addComponent<Camera_Zoom>();
+    runner.runFrames(10, kDt);
+    EXPECT_EQ(rig.clock, 0);
+    EXPECT_FALSE(rig.flipFrame);
+}
+
 TEST_F(CameraRig, FollowRequestsSwitchTheCameraTargetAndASceneTargetStandsUntilThen) {
     auto& w = r.runner.world();
     Transform& boy = w.createObject("Boy").transform();
@@ -142,12 +157,21 @@ TEST_F(CameraRig, FollowRequestsSwitchTheCameraTargetAndASceneTargetStandsUntilT
 }
 
 TEST_F(CameraRig, EndTitleRunsItsStagesInPhysicsStepsAndClearingItHidesEverything) {
+    auto& w = r.runner.world();
+    auto& text = w.createObject("End Text").addComponent<kestrune::engine::Text>();
+    auto& view = w.createObject("Blank View").addComponent<kestrune::engine::Image>();
+    hub.FinalName = &text;
+    hub.FinalBlankViwe = &view;
+    hub.ColorB = Color(0, 0, 0, 1);
     hub.ShowFinalName = true;
     r.frames(2);
     EXPECT_TRUE(hub.endTextShown());
+    EXPECT_TRUE(text.enabled());
+    EXPECT_FALSE(view.enabled());
     EXPECT_GE(hub.ShowFinalNameFrame, 1);
     r.until(r.now() + 1);
     EXPECT_NEAR(hub.endTextAlpha(), 0.5f, 0.03f);
+    EXPECT_EQ(text.color.a, hub.endTextAlpha());
     r.until(r.now() + 1.1);
     EXPECT_EQ(hub.ShowFinalNameFrame, 2);
     EXPECT_FALSE(hub.blankViewEnabled());
@@ -172,16 +196,23 @@ TEST_F(CameraRig, EndTitleRunsItsStagesInPhysicsStepsAndClearingItHidesEverythin
     EXPECT_EQ(hub.ShowFinalNameFrame, 3);
     EXPECT_TRUE(hub.blankViewEnabled());
     EXPECT_FALSE(hub.blankViewClickable());
+    EXPECT_TRUE(view.enabled());
+    EXPECT_FALSE(view.raycastTarget);
     r.until(r.now() + 5.1);
     EXPECT_EQ(hub.ShowFinalNameFrame, 5);
     EXPECT_TRUE(hub.blankViewClickable());
     EXPECT_FLOAT_EQ(hub.blankViewAlpha(), 1);
+    EXPECT_TRUE(view.raycastTarget);
+    EXPECT_EQ(view.color.a, 1);
+    EXPECT_EQ(view.color.r, 0);
 
     // The boy's respawn reset takes it all down again.
     hub.ResetValue();
     EXPECT_FALSE(hub.ShowFinalName);
     EXPECT_EQ(hub.ShowFinalNameFrame, 0);
     EXPECT_FALSE(hub.blankViewEnabled());
+    EXPECT_FALSE(view.enabled());
+    EXPECT_FALSE(text.enabled());
 }
 
 TEST_F(CameraRig, BigDustOverlayRisesPastFullThenSettlesBackAndChangesColourOnEdges) {
