@@ -13,6 +13,7 @@
 #include "engine/io/Display.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/Camera_Zoom.h"
+#include "frame/ChackPointsEnable.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelSetPosition.h"
 #include "frame/Shadow_Material.h"
@@ -336,7 +337,8 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
     PeerLink::call(ripObject(), "RIP", "RESET_FOR_PLATFORM_CHOICE");
     PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
     for (auto& changer : TagToTagChanger_) PeerLink::call(changer, "TagToTagChanger", "MakeReaet");
-    for (auto& point : chackPoints_) PeerLink::call(point, "ChackPointsEnable", "ResetLevelPoint");
+    for (auto& point : chackPoints_)
+        if (point) point->ResetLevelPoint();
     reset_times = 2;
     if (levelCreater_) {
         levelCreater_->ResetAllStandingLevel();

@@ -11,6 +11,7 @@
 namespace Kestrune_456 {
 
 class Camera_Zoom;
+class ChackPointsEnable;
 class LevelCreater;
 class LevelSetPosition;
 class Play_Boy;
@@ -76,7 +77,7 @@ public:
     kestrune::engine::Ref<kestrune::engine::Object> audioMenager_;
     kestrune::engine::Ref<PushbuttneBritnuss> PauseButtneBritnuss;
     std::vector<kestrune::engine::Ref<kestrune::engine::Object>> TagToTagChanger_;
-    std::vector<kestrune::engine::Ref<kestrune::engine::Object>> chackPoints_;
+    std::vector<kestrune::engine::Ref<ChackPointsEnable>> chackPoints_;
     std::vector<kestrune::engine::Ref<MobileContoleImages>> MobileContoleImages_;
     kestrune::engine::Ref<SaveGameCorentLevelAndUnlockLevel> saveGame_;
 
