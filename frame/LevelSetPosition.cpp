@@ -37,6 +37,8 @@ constexpr std::array<Vector2, LevelSetPosition::levelCount> starts{{
 
 Vector2 LevelSetPosition::startOf(int level) { return starts[static_cast<std::size_t>(std::clamp(level, 1, levelCount) - 1)]; }
 
+LevelSetPosition::LevelSetPosition() : playerLevelPosition(starts) {}
+
 void LevelSetPosition::onCreate() { playerLevelPosition = starts; }
 
 void LevelSetPosition::LevelPostion(int level_) {
