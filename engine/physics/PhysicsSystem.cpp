@@ -324,6 +324,7 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
         def.angularDamping = rb.angularDrag_;
         def.allowSleep = rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep;
         def.awake = rb.sleepMode_ != RigidbodySleepMode2D::StartAsleep;
+        rb.startsAsleep_ = !def.awake;
         def.fixedRotation = fixedRotation;
         def.gravityScale = rb.gravityScale_;
         def.enabled = on;
@@ -478,7 +479,8 @@ void PhysicsSystem::attach(Collider2D& c) {
     if (rb) {
         rb->attached_.push_back(&c);
         massDirty_.push_back(rb);
-        if (rb->body_->GetType() != b2_staticBody) rb->body_->SetAwake(true); // a sleeping body would miss new contacts
+        // A sleeping body would miss the new shape's contacts; one made asleep stays so until touched.
+        if (rb->body_->GetType() != b2_staticBody && !rb->startsAsleep_) rb->body_->SetAwake(true);
         c.chainVersion_ = chainVersions(t, &rb->transform());
         c.bakedScale_ = rb->transform().lossyScale();
     } else {
@@ -773,6 +775,7 @@ void PhysicsSystem::step(float dt) {
         }
     }
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* rb : bodies_) rb->startsAsleep_ = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled()) continue;
@@ -800,14 +803,17 @@ void PhysicsSystem::step(float dt) {
     ++stepCount_;
     for (Rigidbody2D* rb : dirtyBodies_) applyBody(*rb);
     dirtyBodies_.clear();
-    writeBack();
+    const bool wasInStep = world_.transformEpoch() == syncedEpoch_ && !structureDirty_ && dirtyColliders_.empty() &&
+                           dirtyJoints_.empty();
+    if (!writeBack() && wasInStep) syncedEpoch_ = world_.transformEpoch(); // only leaf bodies moved: nothing follows them
     sync();
     collectPairs();
     stepping_ = false;
     dispatch();
 }
 
-void PhysicsSystem::writeBack() {
+bool PhysicsSystem::writeBack() {
+    bool movedParents = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
@@ -834,7 +840,9 @@ void PhysicsSystem::writeBack() {
         rb->writtenAngle_ = a;
         rb->ownVersion_ = t.version();
         rb->chainVersion_ = ancestorVersions(t);
+        if (t.childCount() > 0) movedParents = true;
     }
+    return movedParents;
 }
 
 // ---- contact pairs and events -------------------------------------------------------------------

@@ -128,7 +128,8 @@ private:
     void syncColliders();
     void applyBody(Rigidbody2D& rb);
     void applyMass(Rigidbody2D& rb);
-    void writeBack();
+    // Writes moved bodies' poses to their transforms; true when one of them has children.
+    bool writeBack();
     void wakeAround(b2Body& moved);
     void applyJoints();
     void collectPairs();
