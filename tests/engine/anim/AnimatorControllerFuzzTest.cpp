@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorControllerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "support/JsonMutator.h"
 
 using namespace kestrune::engine;
 
@@ -21,20 +22,9 @@ const std::string kController = R"({"parameters": [{"name": "P", "type": "float"
   "anyStateTransitions": [{"to": "B", "conditions": [{"parameter": "T", "mode": "if"}]}],
   "defaultState": "A"})";
 
-std::string mutate(std::string s, Random& rng) {
-    static const char* tokens[] = {"{", "}", "[", "]", ",", ":", "\"", "null", "1e999", "-1", "\"to\"", "\"clip\"",
-                                   "0", "1e308", "true", "\"\\u0000\"", "-0.5", "\"states\"", "[[[[", "\"keys\""};
-    const int edits = rng.RangeInclusive(1, 4);
-    for (int e = 0; e < edits && !s.empty(); ++e) {
-        const int at = rng.Range(0, static_cast<int>(s.size()));
-        switch (rng.Range(0, 4)) {
-        case 0: s[static_cast<size_t>(at)] = static_cast<char>(rng.Range(1, 128)); break;
-        case 1: s.erase(static_cast<size_t>(at), static_cast<size_t>(rng.Range(1, 12))); break;
-        case 2: s.insert(static_cast<size_t>(at), tokens[rng.Range(0, 20)]); break;
-        default: s = s.substr(0, static_cast<size_t>(at)); break;
-        }
-    }
-    return s;
+std::string mutate(const std::string& s, Random& rng) {
+    static const kestrune::test::JsonMutator mutator({"\"to\"", "\"clip\"", "0", "1e308", "true", "\"\\u0000\"", "-0.5", "\"states\"", "[[[[", "\"keys\""});
+    return mutator.mutate(s, rng);
 }
 
 } // namespace

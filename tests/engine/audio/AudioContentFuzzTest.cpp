@@ -6,6 +6,7 @@
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "support/JsonMutator.h"
 
 using namespace kestrune::engine;
 
@@ -14,20 +15,9 @@ namespace {
 const std::string kSounds = R"({"placeholder": {"duration": 0.3, "lowFrequency": 100, "highFrequency": 900},
   "clips": {"a": {"file": "a.wav"}, "b": {"tone": {"frequency": 220, "duration": 1, "waveform": "square"}}}})";
 
-std::string mutate(std::string s, Random& rng) {
-    static const char* tokens[] = {"{", "}", "[", "]", ",", ":", "\"", "null", "1e999", "-1", "\"tone\"", "\"file\"",
-                                   "0", "1e308", "true", "\"\\u0000\"", "-0.5", "\"clips\"", "[[[[", "\"placeholder\""};
-    const int edits = rng.RangeInclusive(1, 4);
-    for (int e = 0; e < edits && !s.empty(); ++e) {
-        const int at = rng.Range(0, static_cast<int>(s.size()));
-        switch (rng.Range(0, 4)) {
-        case 0: s[static_cast<size_t>(at)] = static_cast<char>(rng.Range(1, 128)); break;
-        case 1: s.erase(static_cast<size_t>(at), static_cast<size_t>(rng.Range(1, 12))); break;
-        case 2: s.insert(static_cast<size_t>(at), tokens[rng.Range(0, 20)]); break;
-        default: s = s.substr(0, static_cast<size_t>(at)); break;
-        }
-    }
-    return s;
+std::string mutate(const std::string& s, Random& rng) {
+    static const kestrune::test::JsonMutator mutator({"\"tone\"", "\"file\"", "0", "1e308", "true", "\"\\u0000\"", "-0.5", "\"clips\"", "[[[[", "\"placeholder\""});
+    return mutator.mutate(s, rng);
 }
 
 } // namespace
