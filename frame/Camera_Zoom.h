@@ -74,6 +74,7 @@ public:
     bool Rooler = false, roolerFrame = false, roolerChange = false;
     float roolerTime = 0, roolerVolume = 0;
     bool roolerWaitStarted = false, roolerWaitPassed = false;
+    kestrune::engine::SequenceId roolerWaitId = 0;
     // 9 GearEffect (clicks)
     bool GearEffect = false;
     float GearClickEffect = 1, gearSpeed = 0;
