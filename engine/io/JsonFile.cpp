@@ -45,7 +45,14 @@ void syncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+JsonFile::BeforeReplaceHook& beforeReplaceHook() {
+    static JsonFile::BeforeReplaceHook hook;
+    return hook;
+}
+
 } // namespace
+
+void JsonFile::setBeforeReplaceHook(BeforeReplaceHook hook) { beforeReplaceHook() = std::move(hook); }
 
 int JsonFile::nestingDepth(std::string_view text, int limit) {
     int depth = 0;
@@ -163,6 +170,7 @@ bool JsonFile::writeAtomic(const fs::path& file, std::string_view text) {
         return abandon("flush to disk failed: " + errnoText(code));
     }
     if (::close(fd) != 0) return abandon("close failed: " + errnoText(errno));
+    if (beforeReplaceHook() && !beforeReplaceHook()(temp)) return abandon("interrupted before replacing it");
     if (::rename(temp.c_str(), file.c_str()) != 0) return abandon("cannot replace it: " + errnoText(errno));
     syncFolder(folder);
     return true;

@@ -2,6 +2,7 @@
 #include "engine/io/JsonReadResult.h"
 
 #include <cstddef>
+#include <functional>
 #include <filesystem>
 #include <string_view>
 
@@ -33,6 +34,12 @@ public:
     // On failure logs an error naming the file and the reason, leaves the old file as it was
     // and returns false.
     static bool writeAtomic(const std::filesystem::path& file, std::string_view text);
+
+    // For tests of interrupted saves: called once the temporary file is written, flushed and
+    // closed, just before the rename. Returning false fails the write at that point, as a crash
+    // or a full disk would, and the old file must survive. An empty hook removes it.
+    using BeforeReplaceHook = std::function<bool(const std::filesystem::path& temp)>;
+    static void setBeforeReplaceHook(BeforeReplaceHook hook);
 
     // Copies (overwriting the destination); logs and returns false on failure.
     static bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to);

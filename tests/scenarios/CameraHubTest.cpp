@@ -20,6 +20,7 @@
 #include "frame/DropDust.h"
 #include "frame/SingalDustDrop.h"
 #include "player/Play_Boy.h"
+#include "support/SkipTitle.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Camera_Zoom;
@@ -36,6 +37,7 @@ struct DemoWorld {
         std::string error;
         EXPECT_TRUE(runner.setInputScript(script, "camera-walk.txt", error)) << error;
         EXPECT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+        kestrune::test::skipTitle(runner.world());
         hub = runner.world().findFirst<Camera_Zoom>();
         boy = runner.world().findFirst<Play_Boy>();
     }

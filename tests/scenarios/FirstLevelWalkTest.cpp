@@ -7,6 +7,7 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/scene/SceneRunner.h"
 #include "player/Play_Boy.h"
+#include "support/SkipTitle.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Play_Boy;
@@ -34,6 +35,7 @@ struct Walk {
         EXPECT_TRUE(runner.setInputScript(script.value_or(""), "first-level-walk.txt", error)) << error;
         EXPECT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
         boy = runner.world().findFirst<Play_Boy>();
+        kestrune::test::skipTitle(runner.world());
     }
     void step() {
         runner.runFrame(1.0f / 60.0f);
@@ -52,7 +54,7 @@ TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndStopsAtTheEndWall) {
     Walk w;
     ASSERT_NE(w.boy, nullptr);
     w.step();
-    EXPECT_FALSE(w.boy->PlatformeRunning) << "the demo releases him on the first frame";
+    EXPECT_FALSE(w.boy->PlatformeRunning) << "released as the title's end releases him";
     EXPECT_TRUE(w.boy->Desktop__);
 
     // Under the low ceiling and up the gentle slope to the ledge.

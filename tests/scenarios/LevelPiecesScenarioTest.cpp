@@ -15,6 +15,7 @@
 #include "frame/ResetPrefab.h"
 #include "hazards/RefreshScript.h"
 #include "player/Play_Boy.h"
+#include "support/SkipTitle.h"
 
 using namespace kestrune::engine;
 using namespace Kestrune_456;
@@ -34,6 +35,7 @@ struct DemoWorld {
         std::string error;
         EXPECT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
         creater = world.findFirst<LevelCreater>();
+        kestrune::test::skipTitle(world); // the title would hold game time, and the zones with it
         // A stand-in for the boy's body, moved by hand far from wherever the world's own boy stands.
         walker = &world.createObject("Walker");
         walker->setTag("Player");
@@ -155,6 +157,7 @@ TEST(LevelPiecesScenario, TheBoyWalkingInASectionKeepsItsPieceAndLeavingItDestro
     ASSERT_NE(creater, nullptr);
     LevelPrefabCreater& first = *creater->mainPrefabs[0].get();
     LevelPrefabCreater& second = *creater->mainPrefabs[1].get();
+    kestrune::test::skipTitle(world);
     boy->transform().setPosition({46, 0, 0});
 
     runner.runFrames(10);

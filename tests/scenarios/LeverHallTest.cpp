@@ -12,6 +12,7 @@
 #include "mechanisms/LineRenderRope.h"
 #include "player/Play_Boy.h"
 #include "player/SwitchMove.h"
+#include "support/SkipTitle.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Gear_And_Switch;
@@ -41,6 +42,7 @@ struct Hall {
         EXPECT_TRUE(script.has_value()) << scriptFile;
         EXPECT_TRUE(runner.setInputScript(script.value_or(""), scriptFile, error)) << error;
         EXPECT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+        kestrune::test::skipTitle(runner.world());
         boy = runner.world().findFirst<Kestrune_456::Play_Boy>();
         hold = boy->gameObject().getComponent<Kestrune_456::SwitchMove>();
         driver = runner.world().findFirst<Kestrune_456::Shadow_Material>();

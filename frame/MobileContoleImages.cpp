@@ -1,0 +1,104 @@
+#include "frame/MobileContoleImages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "frame/PeerLink.h"
+
+namespace Kestrune_456 {
+using kestrune::engine::Vector3;
+
+namespace {
+constexpr float brightnessSpeed = 1.0f;
+constexpr float phaseSpeed = 5.0f;
+constexpr float arrowIn = 1.0f;
+constexpr float arrowOut = 3.0f;
+
+void paintSprite(kestrune::engine::SpriteRenderer* sprite, float alpha) {
+    if (sprite) sprite->color = kestrune::engine::Color(1, 1, 1, alpha);
+}
+} // namespace
+
+void MobileContoleImages::onTriggerEnter(kestrune::engine::Collider2D& collider) {
+    kestrune::engine::Object& other = collider.gameObject();
+    if (!other.compareTag("PalyerTrigger")) return;
+    // The body part's unlock threshold says whether this player still needs the hints.
+    const auto unlock = PeerLink::getField(&other, "BodyHit", "unlockValue");
+    if (unlock && unlock->is_number_integer() && unlock->get<int>() <= FinishValue) StartShow = true;
+}
+
+void MobileContoleImages::onTriggerExit(kestrune::engine::Collider2D& collider) {
+    if (collider.gameObject().compareTag("PalyerTrigger")) StartShow = false;
+}
+
+void MobileContoleImages::onStart() {
+    if (LeftFinger) leftStart_ = LeftFinger->localPosition();
+    if (RightFinger) rightStart_ = RightFinger->localPosition();
+}
+
+void MobileContoleImages::onEnable() {
+    if (firstEnable_) {
+        firstEnable_ = false;
+        paintAll();
+    }
+}
+
+void MobileContoleImages::paintAll() {
+    for (std::size_t i = 0; i < RenderValue.size(); ++i) {
+        if (static_cast<int>(i) == arrowEntry) paintSprite(RenderValue[i], arrowAlpha * setBritnuss);
+        else paintSprite(RenderValue[i], setBritnuss);
+    }
+}
+
+void MobileContoleImages::onFrame() {
+    const float dt = time().deltaTime();
+    const float target = StartShow ? 1.0f : 0.0f;
+    bool changed = false;
+    if (setBritnuss != target) {
+        setBritnuss = setBritnuss < target ? std::min(target, setBritnuss + brightnessSpeed * dt)
+                                           : std::max(target, setBritnuss - brightnessSpeed * dt);
+        changed = true;
+    }
+    if (setBritnuss > 0.0f) {
+        cosin += phaseSpeed * dt;
+        const float offset = std::cos(cosin) * swing;
+        if (LeftFinger) {
+            LeftFinger->setLocalPosition(leftIsHorizantalMove ? leftStart_ + Vector3(offset, 0, 0)
+                                                              : leftStart_ + Vector3(0, offset, 0));
+        }
+        if (RightFinger && !rightHold) {
+            if (rightIsVarticleMove) {
+                RightFinger->setLocalPosition(rightStart_ + Vector3(0, offset, 0));
+                // cos falls while sin is positive: the finger is falling then.
+                const bool rising = std::sin(cosin) < 0.0f;
+                const float before = arrowAlpha;
+                arrowAlpha = rising ? std::min(1.0f, arrowAlpha + arrowIn * dt) : std::max(0.0f, arrowAlpha - arrowOut * dt);
+                changed = changed || arrowAlpha != before;
+            } else {
+                RightFinger->setLocalPosition(rightStart_ + Vector3(offset, 0, 0));
+            }
+        }
+    }
+    if (changed) paintAll();
+    if (AnimationArrow && (RenderValue.size() <= static_cast<std::size_t>(arrowEntry)))
+        paintSprite(AnimationArrow, arrowAlpha * setBritnuss);
+}
+
+KESTRUNE_REGISTER_COMPONENT(MobileContoleImages, t) {
+    t.field("LeftFinger", &MobileContoleImages::LeftFinger);
+    t.field("RightFinger", &MobileContoleImages::RightFinger);
+    t.field("AnimationArrow", &MobileContoleImages::AnimationArrow);
+    t.field("RenderValue", &MobileContoleImages::RenderValue);
+    t.field("FinishValue", &MobileContoleImages::FinishValue);
+    t.field("leftIsHorizantalMove", &MobileContoleImages::leftIsHorizantalMove);
+    t.field("rightIsVarticleMove", &MobileContoleImages::rightIsVarticleMove);
+    t.field("rightHold", &MobileContoleImages::rightHold);
+    t.field("StartShow", &MobileContoleImages::StartShow);
+    t.field("setBritnuss", &MobileContoleImages::setBritnuss);
+    t.field("cosin", &MobileContoleImages::cosin);
+}
+
+} // namespace Kestrune_456

@@ -1,0 +1,542 @@
+#include "frame/Ui_Manu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/io/Application.h"
+#include "engine/io/DeviceInfo.h"
+#include "engine/io/Display.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "frame/Camera_Zoom.h"
+#include "frame/ChackPointsEnable.h"
+#include "frame/LevelCreater.h"
+#include "frame/LevelSetPosition.h"
+#include "frame/Shadow_Material.h"
+#include "player/Play_Boy.h"
+#include "frame/MobileContoleImages.h"
+#include "frame/PeerLink.h"
+#include "frame/PushbuttneBritnuss.h"
+#include "frame/SaveGameCorentLevelAndUnlockLevel.h"
+
+namespace Kestrune_456 {
+using kestrune::engine::Color;
+using kestrune::engine::Log;
+using kestrune::engine::Object;
+using kestrune::engine::Sequence;
+
+namespace {
+
+constexpr float coverSpeed = 5.0f;    // alpha per second of the front cover and the pause backdrop
+constexpr float helpSpeed = 3.0f;     // alpha per second of the control help backdrop
+constexpr float helpAlpha = 0.8f;
+constexpr float newGameSpeed = 1.0f;  // alpha per second of the new-game cover
+constexpr double newGameHold = 6.0;
+
+// A fade step toward target; float sums of frame times fall a hair short of it, so the last
+// hair counts as arrived (otherwise every fade would take one frame more than its length).
+float fade(float alpha, float target, float step) {
+    constexpr float arrived = 1e-4f;
+    alpha = alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step);
+    return std::abs(alpha - target) < arrived ? target : alpha;
+}
+
+} // namespace
+
+// ---- start-up -------------------------------------------------------------------------------
+
+void Ui_Manu::SetDpiScale() {
+    auto& w = world();
+    const kestrune::engine::DeviceInfo* device = w.service<kestrune::engine::DeviceInfo>();
+    const int memory = device ? device->memoryMB() : 0;
+    const bool low = ram_4gb || (device && device->lowMemory()) || memory <= lowMemoryLimitMB;
+    dpiScaleFactor = low ? 0.9f : 1.0f;
+    auto& display = w.serviceOrDefault<kestrune::engine::Display>();
+    display.setScalingFactor(dpiScaleFactor);
+    display.setTargetFrameRate(60);
+}
+
+void Ui_Manu::onCreate() {
+    Log::message("Game Script Start Form Here.");
+    SetDpiScale();
+    show(LeftBut, false);
+    show(RightBut, false);
+    show(BackBut, false);
+    show(ControlBut, false);
+    show(ExitButton, false);
+    show(TitleScreen, true);
+    show(BlackDisplay, true);
+
+    resolvePartners();
+    if (dpiScaleFactor != 1.0f) PeerLink::setField(ripObject(), "RIP", "LowAndMobile", true);
+
+    // The scene's colours are the remembered ones; only the alphas change from here on.
+    paint(BlackDisplay, BlackDisplayColor);
+    paint(BackButton, BackButtonColor);
+
+    show(FrontDisplay, true);
+    show(LevelSet, false);
+    show(LevelIndicator, false);
+    startSequence(frontDisplayAfter(2.0));
+    FrontDisplayColor = Color(0, 0, 0, 0.99f);
+    paint(FrontDisplay, FrontDisplayColor);
+    ControlManuColor = Color(0, 0, 0, 0);
+    paint(ControlManuBackround, ControlManuColor);
+    startSequence(choiceAtEndOfFirstFrame());
+}
+
+Sequence Ui_Manu::frontDisplayAfter(double seconds) {
+    co_await kestrune::engine::WaitForRealSeconds{seconds};
+    FrontDisplayFrame = true;
+}
+
+Sequence Ui_Manu::choiceAtEndOfFirstFrame() {
+    co_await kestrune::engine::WaitForEndOfFrame{};
+    ChoiceLevel(Standing_Level_For_Save);
+}
+
+Sequence Ui_Manu::clearDisplayBlankAfter(double seconds) {
+    co_await kestrune::engine::WaitForRealSeconds{seconds};
+    DisplayBlank = false;
+}
+
+Sequence Ui_Manu::releaseBackKeyAfter(double seconds) {
+    co_await kestrune::engine::WaitForRealSeconds{seconds};
+    BackEscapeButton = false;
+}
+
+Sequence Ui_Manu::endNewGameHoldAfter(double seconds) {
+    co_await kestrune::engine::WaitForRealSeconds{seconds};
+    newGameFrame = false;
+    if (newGameStage_ == 2) newGameStage_ = 3;
+}
+
+void Ui_Manu::resolvePartners() {
+    if (!camera_) camera_ = world().findFirst<Camera_Zoom>();
+    if (!audioMenager_) audioMenager_ = PeerLink::findFirst(world(), "AudioMenager");
+    if (!RIP_ && PeerLink::find(boyObject(), "RIP")) RIP_ = boyObject();
+    if (!LevelSetPosition_ && BOY) LevelSetPosition_ = BOY->gameObject().getComponent<LevelSetPosition>();
+    if (!saveGame_) saveGame_ = gameObject().getComponent<SaveGameCorentLevelAndUnlockLevel>();
+}
+
+void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
+    resolvePartners();
+    const int level = std::clamp(_charectorLevelPosition, firstLevel, lastLevel);
+    if (LevelSetPosition_) LevelSetPosition_->LevelPostion(level);
+    Unlock_Levels_For_Save = _unlockingLevels;
+    // The loaded level is the current and the last saved one, so the first frame neither
+    // overwrites the save nor sends the boy back to the scene's level.
+    Standing_Level_For_Save = level;
+    main_level_Frame = level;
+    DisplayBlank = true;
+    backTime = 2.0f;
+    if (level == 1) {
+        setCameraZoom(4.0f);
+        PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
+        PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
+    } else {
+        setCameraZoom(6.0f);
+        PeerLink::setField(IK_, "IkMenagemant", "Hold", false);
+    }
+}
+
+void Ui_Manu::SaveLevels() {
+    if (Standing_Level_For_Save == main_level_Frame) return;
+    main_level_Frame = Standing_Level_For_Save;
+    Unlock_Levels_For_Save = std::max(Unlock_Levels_For_Save, Standing_Level_For_Save);
+    if (saveGame_) {
+        saveGame_->GetSaveGameData(Standing_Level_For_Save, Unlock_Levels_For_Save);
+    } else {
+        Log::warningOnce("Ui_Manu.save", "Ui_Manu on '" + gameObject().name() +
+                                             "': please add SaveGameCorentLevelAndUnlockLevel Script");
+    }
+    PeerLink::setField(getUnlockLevelsForExampleImage, "BodyHit", "unlockValue", Unlock_Levels_For_Save);
+    PeerLink::setField(swipeLevel_, "SwipeLevel", "StandLevel", Unlock_Levels_For_Save - 1);
+}
+
+// ---- each frame -----------------------------------------------------------------------------
+
+void Ui_Manu::onFrame() {
+    const float dt = time().unscaledDeltaTime();
+    if (reset_times > 0) {
+        --reset_times;
+        PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
+        if (camera_) camera_->ResetChoiceLevel();
+    }
+    backKey();
+    coverSequence(dt);
+    pauseBackdrop(dt);
+    controlHelp(dt);
+    newGameCover(dt);
+    SaveLevels();
+}
+
+void Ui_Manu::backKey() {
+    if (BackEscapeButton) return;
+    const auto* input = world().service<kestrune::engine::Input>();
+    if (!input || !input->keyUp(kestrune::engine::Key::Escape)) return;
+    if (gamePushInOrOut) Back_To_Game();
+    else Push();
+    BackEscapeButton = true;
+    startSequence(releaseBackKeyAfter(1.0));
+}
+
+void Ui_Manu::coverSequence(float dt) {
+    if (DisplayBlank && !FrontDisplayFrame) {
+        FrontDisplayColor.a = fade(FrontDisplayColor.a, 1.0f, coverSpeed * dt);
+        paint(FrontDisplay, FrontDisplayColor);
+        if (FrontDisplayColor.a >= 1.0f) {
+            FrontDisplayFrame = true;
+            if (backTime > 1.0f) Back_To_Game();
+            else Pause_Tha_Game();
+            startSequence(clearDisplayBlankAfter(backTime));
+        }
+    } else if (!DisplayBlank && FrontDisplayFrame) {
+        if (!Pause && audioFrame) {
+            audioFrame = false;
+            setBoyFlag("AudioPlay", true);
+        }
+        FrontDisplayColor.a = fade(FrontDisplayColor.a, 0.0f, coverSpeed * dt);
+        paint(FrontDisplay, FrontDisplayColor);
+        if (FrontDisplayColor.a <= 0.0f) {
+            FrontDisplayFrame = false;
+            // A level choice is settled once the cover is open again.
+            choiceLevelPushFrame = false;
+            if (!Pause && PushFrame) {
+                PushFrame = false;
+                pauseFrame = false;
+                setBoyBlocked(false);
+            }
+        }
+    }
+}
+
+void Ui_Manu::pauseBackdrop(float dt) {
+    const bool coverClosing = DisplayBlank;
+    if (Pause) {
+        BlackDisplayColor.a = fade(BlackDisplayColor.a, 1.0f, coverSpeed * dt);
+        if (BlackDisplayColor.a >= 1.0f && !uiManuFrame) UI_List_On();
+    } else {
+        if (!coverClosing && audioFrame) {
+            audioFrame = false;
+            setBoyFlag("AudioPlay", true);
+        }
+        // The latches change on the frame the backdrop reaches 0, not on every frame it rests there.
+        if (BlackDisplayColor.a > 0.0f) {
+            BlackDisplayColor.a = fade(BlackDisplayColor.a, 0.0f, coverSpeed * dt);
+            if (BlackDisplayColor.a <= 0.0f) {
+                if (!choiceLevelPushFrame) pauseFrame = false;
+                if (PushFrame && !coverClosing) {
+                    PushFrame = false;
+                    setBoyBlocked(false);
+                }
+            }
+        }
+    }
+    paint(BlackDisplay, BlackDisplayColor);
+    BackButtonColor.a = BlackDisplayColor.a;
+    paint(BackButton, BackButtonColor);
+    paint(ControlButtoe, BackButtonColor);
+    paint(EXIT, BackButtonColor);
+}
+
+void Ui_Manu::controlHelp(float dt) {
+    if (ControlImage) {
+        ControlManuColor.a = fade(ControlManuColor.a, helpAlpha, helpSpeed * dt);
+        if (ControlManuColor.a >= helpAlpha) show(ControlManuImage, true);
+    } else if (ControlManuColor.a > 0.0f || (ControlManuBackround && ControlManuBackround->gameObject().activeSelf())) {
+        ControlManuColor.a = fade(ControlManuColor.a, 0.0f, helpSpeed * dt);
+        if (ControlManuColor.a <= 0.0f) show(ControlManuBackround, false);
+    }
+    paint(ControlManuBackround, ControlManuColor);
+}
+
+void Ui_Manu::newGameCover(float dt) {
+    if (newGameStage_ == 1) {
+        LastTitleCoverColor.a = fade(LastTitleCoverColor.a, 1.0f, newGameSpeed * dt);
+        paint(LastTitleCover, LastTitleCoverColor);
+        if (LastTitleCoverColor.a >= 1.0f) {
+            if (camera_) camera_->ShowFinalName = false;
+            gameOverFrame = false;
+            ChoiceLevel(1);
+            setBoyBlocked(true);
+            newGameFrame = true;
+            newGameStage_ = 2;
+            startSequence(endNewGameHoldAfter(newGameHold));
+        }
+    } else if (newGameStage_ == 3) {
+        LastTitleCoverColor.a = fade(LastTitleCoverColor.a, 0.0f, newGameSpeed * dt);
+        paint(LastTitleCover, LastTitleCoverColor);
+        if (LastTitleCoverColor.a <= 0.0f) {
+            newGameStage_ = 0;
+            pauseFrame = false;
+            setBoyBlocked(false);
+            PeerLink::setField(audioMenager_, "AudioMenager", "MasterAudioPlay", true);
+            world().time().setTimeScale(1.0f);
+        }
+    }
+}
+
+// ---- pause menu -----------------------------------------------------------------------------
+
+void Ui_Manu::Push() {
+    if (UnshowPushButton || pauseFrame || world().time().timeScale() == 0.0f) return;
+    world().time().setTimeScale(0.0f);
+    backTime = 0.5f;
+    PushFrame = true;
+    setBoyBlocked(true);
+    setBoyFlag("AudioPlay", false);
+    DisplayBlank = true;
+    PauseImageBraitnuss();
+    pauseFrame = true;
+    gamePushInOrOut = true;
+}
+
+void Ui_Manu::Pause_Tha_Game() {
+    audioFrame = true;
+    setBoyFlag("PauseGame", true);
+    Pause = true;
+    show(LevelSet, true);
+    show(LevelIndicator, true);
+    showMenu(true);
+    PeerLink::call(swipeLevel_, "SwipeLevel", "StadingLevelView", Standing_Level_For_Save - 1);
+    show(pushButtne, false);
+    setDriverRunning(false);
+}
+
+void Ui_Manu::Back_To_Game() {
+    if (!uiManuFrame) return;
+    world().time().setTimeScale(1.0f);
+    show(pushButtne, true);
+    PauseImageBraitnuss();
+    setBoyFlag("PauseGame", false);
+    Pause = false;
+    uiManuFrame = false;
+    show(LevelSet, false);
+    show(LevelIndicator, false);
+    showMenu(false);
+    ControlImage = false;
+    show(ControlManuImage, false);
+    gamePushInOrOut = false;
+    setDriverRunning(true);
+}
+
+void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
+    int n = GetButtonNumber;
+    if (n < firstLevel || n > lastLevel) {
+        Log::warning("Ui_Manu on '" + gameObject().name() + "': level choice " + std::to_string(n) +
+                     " is outside " + std::to_string(firstLevel) + ".." + std::to_string(lastLevel) + ", clamped");
+        n = std::clamp(n, firstLevel, lastLevel);
+    }
+    if (shadow_Material_) shadow_Material_->ResetAllComponant();
+    PeerLink::call(boyObject(), "Play_Boy", "NewLevelChoiceReset");
+    PeerLink::call(ripObject(), "RIP", "RESET_FOR_PLATFORM_CHOICE");
+    PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
+    for (auto& changer : TagToTagChanger_) PeerLink::call(changer, "TagToTagChanger", "MakeReaet");
+    for (auto& point : chackPoints_)
+        if (point) point->ResetLevelPoint();
+    reset_times = 2;
+    if (levelCreater_) {
+        levelCreater_->ResetAllStandingLevel();
+        levelCreater_->ResetLevel(n);
+    }
+    DisplayBlank = true;
+    backTime = 2.0f;
+    if (n == 1) {
+        setCameraZoom(4.0f);
+        if (main_level_Frame != 1) PeerLink::call(boyObject(), "Play_Boy", "ReSittingStartAnimation");
+        PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
+        PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
+    } else {
+        setCameraZoom(6.0f);
+        PeerLink::setField(IK_, "IkMenagemant", "Hold", false);
+    }
+    PeerLink::call(boyObject(), "Play_Boy", "LevelFace", n == 4 ? -1 : 1);
+    if (camera_) camera_->ResetChoiceLevel();
+    choiceLevelPushFrame = true;
+    if (LevelSetPosition_) {
+        LevelSetPosition_->LevelPostion(n);
+    } else {
+        Log::warningOnce("Ui_Manu.LevelSetPosition", "Ui_Manu on '" + gameObject().name() +
+                                                         "': please add LevelSetPosition Script on the boy");
+    }
+}
+
+void Ui_Manu::GameOverAngNewGame() {
+    if (gameOverFrame || newGameStage_ != 0) return;
+    gameOverFrame = true;
+    PeerLink::call(ripObject(), "RIP", "RESET_FOR_PLATFORM_CHOICE");
+    PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
+    if (levelCreater_) levelCreater_->ResetAllStandingLevel();
+    setCameraZoom(4.0f);
+    PeerLink::call(boyObject(), "Play_Boy", "ReSittingStartAnimation");
+    PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
+    PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
+    show(LastTitleCover, true);
+    LastTitleCoverColor = Color(0, 0, 0, 0);
+    paint(LastTitleCover, LastTitleCoverColor);
+    if (LastTitleCover) LastTitleCover->raycastTarget = false;
+    setBoyFlag("AudioPlay", false);
+    setBoyBlocked(true);
+    world().time().setTimeScale(1.0f);
+    newGameStage_ = 1;
+}
+
+void Ui_Manu::UI_List_On() {
+    uiManuFrame = true;
+    GarbageCollection();
+}
+
+void Ui_Manu::Control_Button() {
+    if (!uiManuFrame) return;
+    ControlImage = true;
+    show(ControlManuBackround, true);
+}
+
+void Ui_Manu::CloseControlImage() {
+    ControlImage = false;
+    show(ControlManuImage, false);
+}
+
+void Ui_Manu::QuitGame() { world().serviceOrDefault<kestrune::engine::Application>().requestQuit(); }
+
+void Ui_Manu::CameraSetZoomingForLevel(float corectZoom) { setCameraZoom(corectZoom); }
+
+void Ui_Manu::PauseImageBraitnuss() {
+    if (!PauseButtneBritnuss) return;
+    PauseButtneBritnuss->BraitePush = true;
+    PauseButtneBritnuss->getTime = 0.0f;
+}
+
+void Ui_Manu::GarbageCollection() {
+    auto& app = world().serviceOrDefault<kestrune::engine::Application>();
+    app.collectGarbage();
+    app.unloadUnusedAssets();
+}
+
+// ---- helpers --------------------------------------------------------------------------------
+
+Object* Ui_Manu::boyObject() const { return BOY ? &BOY->gameObject() : nullptr; }
+
+Object* Ui_Manu::ripObject() const { return RIP_ ? RIP_.get() : boyObject(); }
+
+void Ui_Manu::setBoyFlag(std::string_view field, bool value) {
+    if (!BOY) return;
+    if (field == "AudioPlay") BOY->AudioPlay = value;
+    else if (field == "PauseGame") BOY->PauseGame = value;
+}
+
+void Ui_Manu::setBoyBlocked(bool blocked) {
+    if (!BOY) return;
+    BOY->blockKeyControl = blocked;
+    BOY->PlatformeBlockInput = blocked;
+}
+
+void Ui_Manu::setCameraZoom(float zoom) {
+    if (!camera_) return;
+    camera_->Zoom = zoom;
+    camera_->CorentZoomerSize = zoom;
+    camera_->SmoothZoomer = zoom + 0.01f;
+}
+
+void Ui_Manu::setDriverRunning(bool running) {
+    if (shadow_Material_) shadow_Material_->RunShadowScript = running;
+}
+
+void Ui_Manu::show(Object* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+void Ui_Manu::show(kestrune::engine::Component* c, bool shown) {
+    if (c) c->gameObject().setActive(shown);
+}
+
+void Ui_Manu::showMenu(bool shown) {
+    show(LeftBut, shown);
+    show(RightBut, shown);
+    show(BackBut, shown);
+    show(ControlBut, shown);
+    show(ExitButton, shown);
+}
+
+void Ui_Manu::paint(kestrune::engine::Image* image, const Color& color) {
+    if (image) image->color = color;
+}
+
+KESTRUNE_REGISTER_COMPONENT(Ui_Manu, t) {
+    t.field("Standing_Level_For_Save", &Ui_Manu::Standing_Level_For_Save);
+    t.field("Unlock_Levels_For_Save", &Ui_Manu::Unlock_Levels_For_Save);
+    t.field("main_level_Frame", &Ui_Manu::main_level_Frame);
+    t.field("ram_4gb", &Ui_Manu::ram_4gb);
+    t.field("dpiScaleFactor", &Ui_Manu::dpiScaleFactor);
+    t.field("FrontDisplay", &Ui_Manu::FrontDisplay);
+    t.field("FrontDisplayColor", &Ui_Manu::FrontDisplayColor);
+    t.field("DisplayBlank", &Ui_Manu::DisplayBlank);
+    t.field("FrontDisplayFrame", &Ui_Manu::FrontDisplayFrame);
+    t.field("backTime", &Ui_Manu::backTime);
+    t.field("BlackDisplay", &Ui_Manu::BlackDisplay);
+    t.field("BlackDisplayColor", &Ui_Manu::BlackDisplayColor);
+    t.field("BackButton", &Ui_Manu::BackButton);
+    t.field("ControlButtoe", &Ui_Manu::ControlButtoe);
+    t.field("EXIT", &Ui_Manu::EXIT);
+    t.field("BackButtonColor", &Ui_Manu::BackButtonColor);
+    t.field("pushButtne", &Ui_Manu::pushButtne);
+    t.field("LastTitleCover", &Ui_Manu::LastTitleCover);
+    t.field("LastTitleCoverColor", &Ui_Manu::LastTitleCoverColor);
+    t.field("ControlManuImage", &Ui_Manu::ControlManuImage);
+    t.field("ControlManuBackround", &Ui_Manu::ControlManuBackround);
+    t.field("ControlManuColor", &Ui_Manu::ControlManuColor);
+    t.field("TitleScreen", &Ui_Manu::TitleScreen);
+    t.field("BOY", &Ui_Manu::BOY);
+    t.field("LevelSetPosition_", &Ui_Manu::LevelSetPosition_);
+    t.field("IK_", &Ui_Manu::IK_);
+    t.field("swipeLevel_", &Ui_Manu::swipeLevel_);
+    t.field("getUnlockLevelsForExampleImage", &Ui_Manu::getUnlockLevelsForExampleImage);
+    t.field("levelCreater_", &Ui_Manu::levelCreater_);
+    t.field("shadow_Material_", &Ui_Manu::shadow_Material_);
+    t.field("RIP_", &Ui_Manu::RIP_);
+    t.field("camera_", &Ui_Manu::camera_);
+    t.field("audioMenager_", &Ui_Manu::audioMenager_);
+    t.field("PauseButtneBritnuss", &Ui_Manu::PauseButtneBritnuss);
+    t.field("TagToTagChanger_", &Ui_Manu::TagToTagChanger_);
+    t.field("chackPoints_", &Ui_Manu::chackPoints_);
+    t.field("MobileContoleImages_", &Ui_Manu::MobileContoleImages_);
+    t.field("LeftBut", &Ui_Manu::LeftBut);
+    t.field("RightBut", &Ui_Manu::RightBut);
+    t.field("BackBut", &Ui_Manu::BackBut);
+    t.field("ControlBut", &Ui_Manu::ControlBut);
+    t.field("ExitButton", &Ui_Manu::ExitButton);
+    t.field("LevelSet", &Ui_Manu::LevelSet);
+    t.field("LevelIndicator", &Ui_Manu::LevelIndicator);
+    t.field("Pause", &Ui_Manu::Pause);
+    t.field("pauseFrame", &Ui_Manu::pauseFrame);
+    t.field("uiManuFrame", &Ui_Manu::uiManuFrame);
+    t.field("PushFrame", &Ui_Manu::PushFrame);
+    t.field("audioFrame", &Ui_Manu::audioFrame);
+    t.field("gamePushInOrOut", &Ui_Manu::gamePushInOrOut);
+    t.field("BackEscapeButton", &Ui_Manu::BackEscapeButton);
+    t.field("ControlImage", &Ui_Manu::ControlImage);
+    t.field("gameOverFrame", &Ui_Manu::gameOverFrame);
+    t.field("newGameFrame", &Ui_Manu::newGameFrame);
+    t.field("choiceLevelPushFrame", &Ui_Manu::choiceLevelPushFrame);
+    t.field("UnshowPushButton", &Ui_Manu::UnshowPushButton);
+    t.field("reset_times", &Ui_Manu::reset_times);
+    t.method("Push", &Ui_Manu::Push);
+    t.method("Back_To_Game", &Ui_Manu::Back_To_Game);
+    t.method("ChoiceLevel", &Ui_Manu::ChoiceLevel);
+    t.method("GameOverAngNewGame", &Ui_Manu::GameOverAngNewGame);
+    t.method("UI_List_On", &Ui_Manu::UI_List_On);
+    t.method("Control_Button", &Ui_Manu::Control_Button);
+    t.method("CloseControlImage", &Ui_Manu::CloseControlImage);
+    t.method("QuitGame", &Ui_Manu::QuitGame);
+    t.method("CameraSetZoomingForLevel", &Ui_Manu::CameraSetZoomingForLevel);
+    t.method("PauseImageBraitnuss", &Ui_Manu::PauseImageBraitnuss);
+    t.method("GarbageCollection", &Ui_Manu::GarbageCollection);
+    t.method("TapToContinue", &Ui_Manu::TapToContinue);
+}
+
+} // namespace Kestrune_456
