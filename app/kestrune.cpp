@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     cli.add_option("--scene", scene, "scene file (default: content/scenes/world.json)");
     cli.add_flag("--headless", headless, "play headlessly even where there is a display");
-    cli.add_option("--frames", frames, "frames to play (headless: 600 by default; window: until closed)")
+    cli.add_option("--frames", frames, "frames to play (headless: 1500 by default, the whole demo input; window: until closed)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--out", outDir, "headless: folder for the screenshots");
     cli.add_option("--screenshot", shot, "window: write what the window shows after the last frame (PNG)");
@@ -173,5 +173,5 @@ int main(int argc, char** argv) {
                       << " headlessly with the demo input script\n";
         }
     }
-    return playHeadless(file, outDir, frames > 0 ? frames : 600);
+    return playHeadless(file, outDir, frames > 0 ? frames : 1500);
 }
