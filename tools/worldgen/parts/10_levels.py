@@ -5,7 +5,7 @@
   the first of every section starts its main level (MainLeval, MainLeval_For_Save = the level number), and
   check point 0 is the new-game point.
 - "Level Section N" is the parent of section N's content; its "Level N Zone" is a trigger that covers the
-  section and makes the piece from the template "level-piece-NN" while the boy is inside.
+  section and makes the piece from the template "level-NN-piece" while the boy is inside.
 - Each piece template has a ResetPrefab on its root listing its reset hubs. For now a piece holds one hub,
   "Piece Marker", reset from the section's first check point on; later parts add their mechanisms to
   ctx["piece_templates"][level] and list their hubs with ctx["add_piece_hub"](level, hub_object).
@@ -63,7 +63,7 @@ def build(world, ctx):
                                                    MainLeval_For_Save=level, newGame=(number == 0))]))
 
     for level in range(1, LEVELS + 1):
-        name = "level-piece-%02d" % level
+        name = "level-%02d-piece" % level
         piece = ctx["template"](name)
         templates[level] = piece
         top = piece.obj("Level %d Piece" % level)
