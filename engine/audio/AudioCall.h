@@ -9,6 +9,7 @@ struct AudioCall {
     enum class Kind {
         Play,        // play from the start
         PlayDelayed, // value = the delay in seconds
+        PlayOneShot, // clip = the one-shot's clip, value = its volume scale
         Start,       // a delayed play began sounding
         Stop,
         Pause,

@@ -10,7 +10,9 @@ namespace kestrune::engine {
 AudioClip::AudioClip(std::string name, const Tone& tone, bool placeholder, uint64_t noiseSeed)
     : name_(std::move(name)), placeholder_(placeholder), synthesised_(true), tone_(tone), noiseSeed_(noiseSeed) {
     frames_ = std::max(1, static_cast<int>(std::lround(static_cast<double>(tone.duration) * kToneSampleRate)));
-    length_ = static_cast<float>(frames_) / kToneSampleRate;
+    // The length is the one described, not rounded to whole samples, so timings written against
+    // it (a quarter-second clip ends after a quarter second) hold exactly.
+    length_ = std::max(tone.duration, 1.0f / kToneSampleRate);
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)

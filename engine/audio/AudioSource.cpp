@@ -42,20 +42,22 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::onDisable() {
-    if (state_ == State::Stopped) return;
+    if (state_ == State::Stopped && oneShots_.empty()) return;
     state_ = State::Stopped;
     position_ = 0;
+    oneShots_.clear();
+    oneShotsPaused_ = false;
     record(AudioCall::Kind::Stop);
 }
 
-void AudioSource::record(AudioCall::Kind kind, float value) const {
+void AudioSource::record(AudioCall::Kind kind, float value, std::string_view clip) const {
     AudioSystem* s = system();
     if (!s) return;
     AudioCall c;
     c.kind = kind;
     c.source = serial();
     c.object = gameObject().name();
-    c.clip = clipName_;
+    c.clip = clip.empty() ? std::string_view(clipName_) : clip;
     c.time = world().time().time();
     c.realTime = world().time().realTime();
     c.volume = volume_;
@@ -104,9 +106,10 @@ void AudioSource::setLoop(bool loop) {
 
 bool AudioSource::mayPlay() {
     if (isActiveAndEnabled()) return true;
-    Log::warningOnce("audio-off:" + std::to_string(serial()),
-                     "audio source on '" + StateDump::pathOf(gameObject()) +
-                         "' is switched off or inactive; it cannot play");
+    if (!reportedOff_)
+        Log::warning("audio source on '" + StateDump::pathOf(gameObject()) +
+                     "' is switched off or inactive; it cannot play");
+    reportedOff_ = true;
     return false;
 }
 
@@ -135,14 +138,35 @@ void AudioSource::playDelayed(float seconds) {
     delayLeft_ = seconds;
 }
 
+void AudioSource::playOneShot(std::string_view clip, float volumeScale) {
+    const std::string_view name = clip.empty() ? std::string_view(clipName_) : clip;
+    const float scale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 1.0f;
+    record(AudioCall::Kind::PlayOneShot, scale, name);
+    if (!mayPlay()) return;
+    std::shared_ptr<const AudioClip> c =
+        clip.empty() ? resolvedClip() : world().serviceOrDefault<AudioClipLibrary>().get(name);
+    if (!c) return;
+    if (oneShots_.capacity() == 0) oneShots_.reserve(kMaxOneShots);
+    if (static_cast<int>(oneShots_.size()) >= kMaxOneShots) oneShots_.erase(oneShots_.begin());
+    OneShot s;
+    s.clip = std::move(c);
+    s.volumeScale = scale;
+    s.serial = ++oneShotSerial_;
+    oneShots_.push_back(std::move(s));
+    oneShotsPaused_ = false;
+}
+
 void AudioSource::stop() {
     record(AudioCall::Kind::Stop);
     state_ = State::Stopped;
     position_ = 0;
+    oneShots_.clear();
+    oneShotsPaused_ = false;
 }
 
 void AudioSource::pause() {
     record(AudioCall::Kind::Pause);
+    if (!oneShots_.empty()) oneShotsPaused_ = true;
     if (state_ == State::Playing || state_ == State::Waiting) {
         pausedFrom_ = state_;
         state_ = State::Paused;
@@ -151,6 +175,7 @@ void AudioSource::pause() {
 
 void AudioSource::unPause() {
     record(AudioCall::Kind::UnPause);
+    oneShotsPaused_ = false;
     if (state_ == State::Paused) state_ = pausedFrom_;
 }
 
@@ -163,6 +188,19 @@ void AudioSource::setTime(float seconds) {
 
 void AudioSource::advance(float dt) {
     if (!(dt > 0)) return;
+    if (!oneShots_.empty() && !oneShotsPaused_) {
+        // Finished one-shots drop out; the rest keep their order.
+        size_t kept = 0;
+        for (size_t i = 0; i < oneShots_.size(); ++i) {
+            OneShot& s = oneShots_[i];
+            s.position += static_cast<double>(dt) * pitch_;
+            if (s.position < s.clip->length()) {
+                if (kept != i) oneShots_[kept] = std::move(s);
+                ++kept;
+            }
+        }
+        oneShots_.resize(kept);
+    }
     if (state_ == State::Waiting) {
         delayLeft_ -= dt;
         // A hair of slack: frame times summed in floats land just short of round delays.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioCall.h"
 #include "engine/audio/AudioClip.h"
@@ -46,6 +47,12 @@ public:
     void play();
     // Stops what plays and starts the clip from the beginning after `seconds` (0 or less: now).
     void playDelayed(float seconds);
+    // Plays a clip once over whatever else the source plays, at the source's volume times
+    // `volumeScale`, without touching its own clip or play position; an empty name plays the
+    // source's clip. Stop and pause act on these too. At most kMaxOneShots sound at once: a
+    // further one replaces the oldest.
+    void playOneShot(std::string_view clip = {}, float volumeScale = 1);
+    static constexpr int kMaxOneShots = 8;
     void stop();
     void pause();
     void unPause();
@@ -55,6 +62,8 @@ public:
     bool isPaused() const { return state_ == State::Paused; }
     // Playing now (not waiting on a delayed start, not paused).
     bool isSounding() const { return state_ == State::Playing; }
+    // One-shots sounding now (or paused with the source).
+    int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
     // Seconds into the clip.
     float time() const { return static_cast<float>(position_); }
     void setTime(float seconds);
@@ -78,9 +87,19 @@ public:
 
     static void describe(ComponentType<AudioSource>& type);
 
+    struct OneShot {
+        std::shared_ptr<const AudioClip> clip;
+        double position = 0;
+        float volumeScale = 1;
+        uint32_t serial = 0; // distinct per one-shot started by this source
+    };
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+    // Paused sources hold their one-shots silent.
+    bool oneShotsSounding() const { return !oneShots_.empty() && !oneShotsPaused_; }
+
 private:
     enum class State { Stopped, Waiting, Playing, Paused };
-    void record(AudioCall::Kind kind, float value = 0) const;
+    void record(AudioCall::Kind kind, float value = 0, std::string_view clip = {}) const;
     bool mayPlay();
     void start(double position);
     AudioSystem* system() const;
@@ -97,6 +116,10 @@ private:
     double position_ = 0;
     double delayLeft_ = 0;
     uint32_t startSerial_ = 0;
+    std::vector<OneShot> oneShots_;
+    uint32_t oneShotSerial_ = 0;
+    bool oneShotsPaused_ = false;
+    bool reportedOff_ = false; // the refusal to play is logged once per source
     mutable std::shared_ptr<const AudioClip> clip_;
     mutable bool clipResolved_ = false;
     mutable AudioSystem* system_ = nullptr;

@@ -69,17 +69,33 @@ void AudioSystem::onFrameBegin(World& world) {
 void AudioSystem::onFrameEnd(World&) {
     voices_.clear();
     for (AudioSource* s : sources_) {
-        if (s->isDestroying() || !s->isSounding()) continue;
-        AudioVoice v;
-        v.clip = s->resolvedClip();
-        if (!v.clip) continue;
-        v.source = s->serial();
-        v.position = s->time();
-        v.gain = s->effectiveVolume();
-        v.pitch = s->pitch();
-        v.loop = s->loop();
-        v.startSerial = s->startSerial();
-        voices_.push_back(std::move(v));
+        if (s->isDestroying()) continue;
+        const bool own = s->isSounding() && s->resolvedClip();
+        if (!own && !s->oneShotsSounding()) continue;
+        const float gain = s->effectiveVolume();
+        if (own) {
+            AudioVoice v;
+            v.clip = s->resolvedClip();
+            v.source = s->serial();
+            v.position = s->time();
+            v.gain = gain;
+            v.pitch = s->pitch();
+            v.loop = s->loop();
+            v.startSerial = s->startSerial();
+            voices_.push_back(std::move(v));
+        }
+        if (!s->oneShotsSounding()) continue;
+        for (const AudioSource::OneShot& o : s->oneShots()) {
+            AudioVoice v;
+            v.clip = o.clip;
+            v.source = s->serial();
+            v.channel = 1;
+            v.position = o.position;
+            v.gain = gain * o.volumeScale;
+            v.pitch = s->pitch();
+            v.startSerial = o.serial;
+            voices_.push_back(std::move(v));
+        }
     }
     backend_->render(voices_);
 }

@@ -1,8 +1,18 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace kestrune::engine {
 
 void RecordingAudioBackend::call(const AudioCall& c) {
+    if (calls_.size() >= kMaxCalls) {
+        // A long headless run keeps its first calls; memory stays bounded.
+        if (dropped_++ == 0)
+            Log::warning("sound record: more than " + std::to_string(kMaxCalls) + " calls; later ones are not kept");
+        return;
+    }
     calls_.push_back({c.kind, c.source, std::string(c.object), std::string(c.clip), c.time, c.realTime, c.volume,
                       c.pitch, c.value});
 }

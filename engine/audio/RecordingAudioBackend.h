@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,13 @@ public:
 
     const std::vector<Entry>& calls() const { return calls_; }
     const std::vector<AudioVoice>& voices() const { return voices_; }
-    void clear() { calls_.clear(); }
+    void clear() {
+        calls_.clear();
+        dropped_ = 0;
+    }
+    static constexpr size_t kMaxCalls = 200000;
+    // Calls not kept because the record was full.
+    size_t dropped() const { return dropped_; }
     // Calls of a kind, optionally only for one clip.
     int count(AudioCall::Kind kind, std::string_view clip = {}) const;
     // The first call of a kind for a clip, or nullptr.
@@ -37,6 +44,7 @@ public:
 private:
     std::vector<Entry> calls_;
     std::vector<AudioVoice> voices_;
+    size_t dropped_ = 0;
 };
 
 } // namespace kestrune::engine

@@ -94,16 +94,17 @@ void SdlMixerAudioBackend::render(const std::vector<AudioVoice>& voices) {
         Voice* slot = nullptr;
         Voice* spare = nullptr;
         for (auto& mine : voices_) {
-            if (mine.clip && mine.source == v.source) {
+            if (mine.clip && mine.source == v.source && mine.channel == v.channel && mine.startSerial == v.startSerial) {
                 slot = &mine;
                 break;
             }
             if (!mine.clip && !spare) spare = &mine;
         }
-        const bool fresh = !slot || slot->startSerial != v.startSerial || slot->clip != v.clip;
+        const bool fresh = !slot || slot->clip != v.clip;
         if (!slot) slot = spare;
         if (!slot) continue; // more voices than the device mixes: the rest stay silent
         slot->source = v.source;
+        slot->channel = v.channel;
         if (fresh) {
             slot->clip = v.clip;
             slot->samples = v.clip->samples().data();

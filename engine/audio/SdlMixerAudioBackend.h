@@ -27,6 +27,7 @@ public:
 private:
     struct Voice {
         uint64_t source = 0;
+        uint32_t channel = 0;
         std::shared_ptr<const AudioClip> clip;
         const int16_t* samples = nullptr;
         double cursor = 0; // in clip frames

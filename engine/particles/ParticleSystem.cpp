@@ -149,7 +149,7 @@ void ParticleSystem::simulate(float deltaTime) {
             rateCarry_ += std::max(0.0f, emission.rateOverTime) * emitSpan;
             const double whole = std::floor(rateCarry_);
             rateCarry_ -= whole;
-            emit(static_cast<int>(std::min(whole, static_cast<double>(kParticleLimit))));
+            spawn(static_cast<int>(std::min(whole, static_cast<double>(kParticleLimit))));
             emitBursts(from, to, cycleStart_);
         }
         cycleStart_ = false;
@@ -178,11 +178,20 @@ void ParticleSystem::simulate(float deltaTime) {
 void ParticleSystem::emitBursts(double from, double to, bool includeFrom) {
     for (const auto& b : emission.bursts) {
         const double t = b.time;
-        if ((t > from || (includeFrom && t >= from)) && t <= to) emit(b.count);
+        if ((t > from || (includeFrom && t >= from)) && t <= to) spawn(b.count);
     }
 }
 
 void ParticleSystem::emit(int count) {
+    seedGenerator();
+    spawn(count);
+    if (state_ == State::Stopped && !particles_.empty()) {
+        state_ = State::Playing;
+        emitting_ = false;
+    }
+}
+
+void ParticleSystem::spawn(int count) {
     const int cap = std::clamp(main.maxParticles, 0, kParticleLimit);
     count = std::min(count, cap - static_cast<int>(particles_.size()));
     if (count <= 0) return;

@@ -39,6 +39,9 @@ public:
     void pause(bool withChildren = true);
     void stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     void clear(bool withChildren = true);
+    // Emits `count` particles now, on this system only, whatever its emission settings; a stopped
+    // system plays them out without emitting more, a paused one holds them until it resumes.
+    void emit(int count);
 
     bool isPlaying() const { return state_ == State::Playing; }
     bool isPaused() const { return state_ == State::Paused; }
@@ -69,7 +72,7 @@ private:
     void pauseSelf();
     void stopSelf(ParticleStopBehavior behavior);
     void clearSelf() { particles_.clear(); }
-    void emit(int count);
+    void spawn(int count);
     void emitBursts(double from, double to, bool includeFrom);
     void seedGenerator();
 

@@ -1,0 +1,36 @@
+#include "frame/AccessGetScript.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "frame/MyGameTargetFPS.h"
+#include "frame/Shadow_Material.h"
+
+namespace Kestrune_456 {
+
+AccessGetScript* AccessGetScript::Of(const kestrune::engine::Component& component) {
+    return component.transform().root().gameObject().getComponent<AccessGetScript>();
+}
+
+AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& component, const char* asker) {
+    AccessGetScript* a = Of(component);
+    if (!a)
+        kestrune::engine::Log::warning(std::string(asker) + " on '" + component.gameObject().name() +
+                                       "': the level root '" + component.transform().root().gameObject().name() +
+                                       "' has no AccessGetScript");
+    return a;
+}
+
+// BOY, Camera_, TorchFlipHand_, MovingPlatformStick_, Climb_ and RIP_ join the scene fields here
+// once their classes are built (a typed reference needs the complete class to be read).
+KESTRUNE_REGISTER_COMPONENT(AccessGetScript, t) {
+    t.field("light2D_", &AccessGetScript::light2D_);
+    t.field("shadow_Material_", &AccessGetScript::shadow_Material_);
+    t.field("MyGameTargetFps_", &AccessGetScript::MyGameTargetFps_);
+    t.field("Level32_OB", &AccessGetScript::Level32_OB);
+    t.field("Level56_OB", &AccessGetScript::Level56_OB);
+}
+
+} // namespace Kestrune_456

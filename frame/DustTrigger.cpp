@@ -1,0 +1,40 @@
+#include "frame/DustTrigger.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/StateDump.h"
+#include "frame/DropDust.h"
+
+using kestrune::engine::Object;
+using kestrune::engine::Sequence;
+using kestrune::engine::WaitForSeconds;
+
+namespace Kestrune_456 {
+
+void DustTrigger::zoneEnter(const Object& other) {
+    if (other.tag() != tagName || oneFrame) return;
+    if (oneTime || !_particleSystem) _particleSystem = gameObject().getComponent<DropDust>();
+    DropDust* dust = _particleSystem.get();
+    if (!dust) {
+        kestrune::engine::Log::warningOnce("DustTrigger:" + std::to_string(serial()),
+                                           "DustTrigger on '" + kestrune::engine::StateDump::pathOf(gameObject()) +
+                                               "': no DropDust on its object");
+        return;
+    }
+    dust->Play_Partical();
+    oneFrame = true;
+    if (!oneTime) startSequence(rearm());
+}
+
+Sequence DustTrigger::rearm() {
+    co_await WaitForSeconds(4);
+    oneFrame = false;
+}
+
+KESTRUNE_REGISTER_COMPONENT(DustTrigger, t) {
+    t.field("tagName", &DustTrigger::tagName);
+    t.field("oneTime", &DustTrigger::oneTime);
+}
+
+} // namespace Kestrune_456

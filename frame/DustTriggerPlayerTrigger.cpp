@@ -1,0 +1,20 @@
+#include "frame/DustTriggerPlayerTrigger.h"
+
+#include "engine/core/Object.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+
+using kestrune::engine::Object;
+using kestrune::engine::ParticleSystem;
+
+namespace Kestrune_456 {
+
+void DustTriggerPlayerTrigger::zoneEnter(const Object& other) {
+    if (other.tag() != "Player") return;
+    for (auto& p : Particls)
+        if (ParticleSystem* s = p.get()) s->play(true);
+}
+
+KESTRUNE_REGISTER_COMPONENT(DustTriggerPlayerTrigger, t) { t.field("Particls", &DustTriggerPlayerTrigger::Particls); }
+
+} // namespace Kestrune_456

@@ -1,0 +1,28 @@
+#include "frame/ParticalsTrigger.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/StateDump.h"
+
+using kestrune::engine::Object;
+
+namespace Kestrune_456 {
+
+void ParticalsTrigger::zoneEnter(const Object& other) {
+    if (other.tag() != tagName) return;
+    if (kestrune::engine::ParticleSystem* p = OneParticle.get()) {
+        p->play(true);
+        return;
+    }
+    kestrune::engine::Log::warning("add particle for this object ('" +
+                                   kestrune::engine::StateDump::pathOf(gameObject()) + "')");
+}
+
+KESTRUNE_REGISTER_COMPONENT(ParticalsTrigger, t) {
+    t.field("OneParticle", &ParticalsTrigger::OneParticle);
+    t.field("tagName", &ParticalsTrigger::tagName);
+}
+
+} // namespace Kestrune_456

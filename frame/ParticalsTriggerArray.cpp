@@ -1,0 +1,39 @@
+#include "frame/ParticalsTriggerArray.h"
+
+#include "engine/core/Object.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "frame/DustEffect.h"
+
+using kestrune::engine::Object;
+using kestrune::engine::ParticleSystem;
+
+namespace Kestrune_456 {
+
+namespace {
+constexpr const char* kSensorTag = "PalyerTrigger";
+} // namespace
+
+void ParticalsTriggerArray::zoneEnter(const Object& other) {
+    if (ParticlePlay || other.tag() != kSensorTag) return;
+    for (auto& p : particles)
+        if (ParticleSystem* s = p.get()) s->play(true);
+    if (DustEffect* d = dustEffect_1.get()) d->Plays = true;
+    ParticlePlay = true;
+}
+
+void ParticalsTriggerArray::zoneExit(const Object& other) {
+    if (!ParticlePlay || other.tag() != kSensorTag) return;
+    for (auto& p : particles)
+        if (ParticleSystem* s = p.get()) s->pause(true);
+    if (DustEffect* d = dustEffect_1.get()) d->Plays = false;
+    ParticlePlay = false;
+}
+
+KESTRUNE_REGISTER_COMPONENT(ParticalsTriggerArray, t) {
+    t.field("particles", &ParticalsTriggerArray::particles);
+    t.field("dustEffect_1", &ParticalsTriggerArray::dustEffect_1);
+    t.field("dustEffect_2", &ParticalsTriggerArray::dustEffect_2);
+}
+
+} // namespace Kestrune_456

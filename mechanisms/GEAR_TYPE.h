@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+
+namespace Kestrune_456 {
+
+// Base of the levers: their mode enumerations and a timing record no behaviour reads.
+class GEAR_TYPE : public kestrune::engine::Component {
+public:
+    enum class Gear_Mathurd : int32_t {
+        SWITCH_TYPE_Auto = 0,
+        SWITCH_TYPE_ON = 1,
+        Start_Or_Stop = 2,
+        Autometic = 3,
+        Right_Start_Alwais = 4,
+        Climbing_Switch = 5,
+        For_Arrow = 6,
+        Nothig = 7,
+        Left_Start_Alwais = 8,
+    };
+    enum class TypeOfDo : int32_t { Transform = 0, Rigidbody = 1 };
+    enum class Type_Arrows : int32_t { Travel_Errows = 0, Move_Errows = 1, Grund_Errow = 2 };
+
+    struct Time_Info {
+        float _times = 0.0f;
+        float _restTimes = 0.0f;
+        template <class L>
+        static void reflect(L& f) {
+            f.field("_times", &Time_Info::_times);
+            f.field("_restTimes", &Time_Info::_restTimes);
+        }
+    };
+
+    Time_Info Info_time;
+};
+
+} // namespace Kestrune_456

@@ -1,0 +1,354 @@
+#include "mechanisms/Gear_And_Switch.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "frame/AccessGetScript.h"
+#include "mechanisms/LineRenderRope.h"
+#include "mechanisms/RigetbodyTrigger.h"
+
+namespace Kestrune_456 {
+
+using kestrune::engine::Log;
+using kestrune::engine::Mathf;
+using kestrune::engine::Vector2;
+using kestrune::engine::Vector3;
+
+namespace {
+constexpr float kEnd = 27.0f; // the gear's end angle either side of upright
+
+float signOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
+Vector2 flat(const Vector3& v) { return {v.x, v.y}; }
+} // namespace
+
+void Gear_And_Switch::onStart() { firstEnable(); }
+
+void Gear_And_Switch::firstEnable() {
+    if (ready_) return;
+    ready_ = true;
+    if (AccessGetScript* access = AccessGetScript::Of(*this)) sounds = access->Camera_;
+    ClimbingGear = Gear_List == Gear_Mathurd::Climbing_Switch;
+    gearOnMove = soundFrame = soundFrame2 = dropDustFrame = false;
+
+    // The gear turns whether or not the lever drives an object of its own: a door lever is read
+    // through its flags only.
+    if (static_cast<int>(Gear_List) >= static_cast<int>(Gear_Mathurd::Start_Or_Stop) &&
+        Gear_List != Gear_Mathurd::For_Arrow) {
+        info_Gear.Gear_ = transform().find("gear");
+        if (!info_Gear.Gear_)
+            Log::warning("Gear_And_Switch on '" + gameObject().name() + "': no child \"gear\" to turn");
+    }
+    if (info_Gear.Gear_) {
+        if (info_Gear.Gear_->eulerAngles().z > 90.0f) {
+            GEAR_Rotat = -kEnd;
+            Side_ = 1;
+        } else {
+            GEAR_Rotat = kEnd;
+            Side_ = -1;
+        }
+    }
+    if (Gear_List != Gear_Mathurd::For_Arrow && DoObject) {
+        info_Gear.rot = kEnd;
+        const Vector2 start = flat(DoObject->transform().position());
+        info_Gear.Corent_pos += start;
+        Moving_Posi += start;
+        if (LineRenderRope* rope = DoObject->getComponent<LineRenderRope>()) {
+            LineRope = rope;
+            info_Gear.lineRopeDistance = rope->RopeDistance;
+            LineRopeMexFloat = rope->RopeDistance;
+        }
+    }
+    if (Gear_List == Gear_Mathurd::Autometic) GEAR_Rotat = 0.0f;
+    nunOparetorReset = nunOparetor;
+    followRot = info_Gear.rot;
+}
+
+void Gear_And_Switch::ZoneStay(kestrune::engine::Object& other) {
+    if (other.compareTag("Player")) info_Gear.Tampary_Switch = true;
+}
+
+void Gear_And_Switch::ZoneExit(kestrune::engine::Object& other) {
+    if (other.compareTag("Player")) info_Gear.Tampary_Switch = false;
+}
+
+void Gear_And_Switch::FixedUpdateMe() {
+    stepOne();
+    // A chained lever is stepped right after this one; a chain that loops back is cut short.
+    Gear_And_Switch* next = NextUpdate ? Next_Gear_And_Switch.get() : nullptr;
+    for (int guard = 0; next && next != this && guard < 16; ++guard) {
+        next->stepOne();
+        next = next->NextUpdate ? next->Next_Gear_And_Switch.get() : nullptr;
+    }
+}
+
+void Gear_And_Switch::stepOne() {
+    firstEnable();
+    if (!nunOparetor) nunOparetorFrame = false;
+    if (Gear_List != Gear_Mathurd::Nothig) {
+        if (nunOparetorFrame || sendNunOparetorFrame) {
+            // Out of order: one puff of dust, nothing moves.
+            dropDustFrame = true;
+        } else {
+            if (static_cast<int>(Gear_List) >= static_cast<int>(Gear_Mathurd::Start_Or_Stop)) runGear(false);
+            drive();
+            ON_OFF = MoveUp;
+            if (nunOparetor) nunOparetorFrame = true;
+        }
+    }
+    if (MoveBrickSoundInGear) {
+        // Edge latch of the hub's BigStoneLift channel: it follows whether the gear turned this step.
+        if (angleChanged_ != bigStoneLiftOn_) bigStoneLiftOn_ = angleChanged_;
+    }
+}
+
+float Gear_And_Switch::gearQuaternionZ() const {
+    return info_Gear.Gear_ ? info_Gear.Gear_->rotation().z : 0.0f;
+}
+
+int Gear_And_Switch::flipOfMode() const {
+    switch (Gear_List) {
+    case Gear_Mathurd::Climbing_Switch: return static_cast<int>(transform().localScale().x);
+    case Gear_Mathurd::Left_Start_Alwais: return 1;
+    default: return -1;
+    }
+}
+
+void Gear_And_Switch::runGear(bool muted) {
+    const float G = GEAR_Rotat;
+    const float s = signOf(Move_Side);
+    const float q = gearQuaternionZ();
+    float target = G;
+    float step = 0.0f;
+    bool law = true;
+    switch (Gear_List) {
+    case Gear_Mathurd::Start_Or_Stop:
+        target = Move_Side > 0 ? -kEnd : (Move_Side < 0 ? kEnd : (q > 0 ? kEnd : -kEnd));
+        step = Speed * (std::fabs(G - 30.0f * s) + 5.0f) * 0.007f;
+        Gear_is_on_Grund = false;
+        break;
+    case Gear_Mathurd::Autometic:
+        target = Move_Side > 0 ? -kEnd : (Move_Side < 0 ? kEnd : 0.0f);
+        step = (Speed + 5.0f) * (std::fabs(G - 30.0f * s) + 5.0f) * 0.007f;
+        Gear_is_on_Grund = false;
+        break;
+    case Gear_Mathurd::Right_Start_Alwais:
+        target = Move_Side > 0 ? -kEnd : (std::fabs(q) < 0.14f ? 0.0f : -kEnd);
+        step = (Speed + 2.0f) * (std::fabs(G - 30.0f * s) + 5.0f) * 0.007f;
+        Gear_is_on_Grund = false;
+        break;
+    case Gear_Mathurd::Climbing_Switch: {
+        const float scaleX = static_cast<float>(static_cast<int>(transform().localScale().x));
+        target = (climb_switch ? -kEnd : kEnd) * -scaleX;
+        step = 3.0f * Speed * (std::fabs(G - 30.0f) + 2.0f) * 0.007f;
+        Gear_is_on_Grund = true;
+        break;
+    }
+    case Gear_Mathurd::Left_Start_Alwais: {
+        const float threshold = info_Gear.Lock ? 0.14f : 1.0f;
+        target = Move_Side < 0 ? kEnd : (std::fabs(q) > threshold ? kEnd : 0.0f);
+        step = (Speed + 2.0f) * (std::fabs(G - 30.0f * s) + 5.0f) * 0.007f;
+        Gear_is_on_Grund = false;
+        break;
+    }
+    case Gear_Mathurd::For_Arrow:
+        target = 0.0f;
+        step = 1e9f;
+        break;
+    default: law = false; break;
+    }
+    float next = law ? Mathf::MoveTowards(G, target, step) : G;
+    if (reset) {
+        // The first gear step after a reset stands a start-or-stop lever at its rest end.
+        if (Gear_List == Gear_Mathurd::Start_Or_Stop) next = kEnd;
+        reset = false;
+    }
+    if (Gear_List == Gear_Mathurd::Left_Start_Alwais && std::fabs(next) <= 0.5f) info_Gear.Lock = true;
+
+    if (Its_Up_And_Down && Gear_List != Gear_Mathurd::For_Arrow) {
+        const float v = next * static_cast<float>(flipOfMode()) + kEnd;
+        MoveUp = v > 50.0f;
+        MoveDown = v < 5.0f;
+    }
+
+    angleChanged_ = next != G;
+    if (info_Gear.Gear_) {
+        if (!resetFrame) {
+            if (angleChanged_ && !gearOnMove && !nunOparetor && !muted) gearOnMove = true;
+            else if (!angleChanged_ && gearOnMove) gearOnMove = false;
+        }
+        resetFrame = false;
+        GEAR_Rotat = next;
+        info_Gear.Gear_->setEulerAngles({0.0f, 0.0f, next});
+    }
+}
+
+void Gear_And_Switch::drive() {
+    if (DoObject) {
+        if (LineRope) {
+            winch();
+        } else {
+            bool drives = false;
+            switch (Gear_List) {
+            case Gear_Mathurd::Autometic: drives = ItsTrigger; break;
+            case Gear_Mathurd::Start_Or_Stop: drives = true; break;
+            case Gear_Mathurd::Right_Start_Alwais:
+            case Gear_Mathurd::Left_Start_Alwais:
+            case Gear_Mathurd::Climbing_Switch: drives = true; break;
+            case Gear_Mathurd::SWITCH_TYPE_ON:
+                if (info_Gear.Tampary_Switch) MoveDown = true;
+                drives = true;
+                break;
+            case Gear_Mathurd::SWITCH_TYPE_Auto:
+                MoveUp = info_Gear.Tampary_Switch;
+                MoveDown = !info_Gear.Tampary_Switch;
+                drives = true;
+                break;
+            default: break;
+            }
+            if (drives) {
+                if (TypeOfMove == TypeOfDo::Transform) {
+                    moveBlock();
+                } else if (MoveUp) {
+                    if (RigetbodyTrigger* body = rigetbodyTrigger.get()) body->Rigidbody2DSetValue();
+                }
+            }
+            if (Gear_List == Gear_Mathurd::Start_Or_Stop && BlockGear) {
+                // A blocked lever goes dead for good; a reset does not bring its mode back.
+                Gear_List = Gear_Mathurd::Nothig;
+                return;
+            }
+        }
+    }
+    if (Gear_List == Gear_Mathurd::For_Arrow) {
+        Atack = info_Gear.Tampary_Switch;
+        if (info_Gear.Tampary_Switch && !info_Gear.time_off_switch) {
+            info_Gear.time_off_switch = true; // fires once per level piece
+            arrowUpdate = true;
+            arrowUpdateTime = 0.0f;
+        }
+        if (arrowUpdate) {
+            if (arrowUpdateTime <= 4.0f) arrowUpdateTime += time().deltaTime();
+            else arrowUpdate = false;
+        }
+    }
+}
+
+void Gear_And_Switch::moveBlock() {
+    kestrune::engine::Transform& block = DoObject->transform();
+    const float d = Vector2::Distance(flat(block.position()), Moving_Posi);
+    const bool moving = MoveUp && d > 0.0f;
+    if (moving) info_Gear.Rider += 0.1f;
+    else if (MoveDown && info_Gear.Rider > 0.0f) info_Gear.Rider -= 0.1f;
+    // Never behind the start of the line, whatever the rounding of the drive amount.
+    const float along = std::fmax(0.0f, info_Gear.Rider * Object_Speed * 0.05f);
+    const Vector2 p = Vector2::MoveTowards(info_Gear.Corent_pos, Moving_Posi, along);
+    block.setPosition({p.x, p.y, 0.0f});
+    if (LittleBrickMoveSound) {
+        if (moving && !soundFrame) soundFrame = true; // block starts: stone channel on, sound 103
+        if (soundFrame && !soundFrame2 && Vector2::Distance(p, Moving_Posi) == 0.0f)
+            soundFrame2 = true; // block arrives: sound 41 once, channel off
+    }
+}
+
+void Gear_And_Switch::winch() {
+    LineRenderRope* rope = LineRope.get();
+    const float delta = Object_Speed * 0.02f;
+    if (MoveUp && LineRopeMexFloat > 0.5f) {
+        LineRopeMexFloat -= delta;
+        turnWinchWheels(1.0f);
+    } else if (MoveDown && LineRopeMexFloat < info_Gear.lineRopeDistance - 0.5f) {
+        LineRopeMexFloat += delta;
+        turnWinchWheels(-1.0f);
+    }
+    rope->RopeDistance = LineRopeMexFloat;
+}
+
+void Gear_And_Switch::turnWinchWheels(float side) {
+    for (const auto& w : WeelRotatPath) {
+        kestrune::engine::Transform* wheel = w.get();
+        if (!wheel) continue;
+        const float sx = wheel->localScale().x;
+        const float deg = (std::fabs(sx * 2.5f) - 5.0f) * (sx <= 0.0f ? side : -side) * Object_Speed * 0.15f;
+        Vector3 e = wheel->localEulerAngles();
+        e.z += deg;
+        wheel->setLocalEulerAngles(e);
+    }
+}
+
+kestrune::engine::Sequence Gear_And_Switch::rearmSounds() {
+    co_await kestrune::engine::WaitForSeconds{2.0f};
+    // The block's start and arrival sounds may play again.
+    soundFrame = false;
+    soundFrame2 = false;
+}
+
+void Gear_And_Switch::ResetValue() {
+    firstEnable();
+    MoveUp = MoveDown = BlockGear = ON_OFF = false;
+    reset = true;
+    ResetAcssesOtherScript = true;
+    info_Gear.Lock = false;
+    info_Gear.Rider = 0.0f;
+    startSequence(rearmSounds());
+    if (RigetbodyTrigger* body = rigetbodyTrigger.get()) body->ResetRigidbody();
+    if (static_cast<int>(Gear_List) >= static_cast<int>(Gear_Mathurd::Start_Or_Stop)) {
+        runGear(true);
+        if (Gear_List == Gear_Mathurd::Start_Or_Stop) {
+            GEAR_Rotat = kEnd;
+            return;
+        }
+        if (Gear_List == Gear_Mathurd::Climbing_Switch) {
+            climb_switch = false;
+            GEAR_Rotat = gearQuaternionZ() > 0.0f ? kEnd : -kEnd;
+            if (info_Gear.Gear_) info_Gear.Gear_->setEulerAngles({0.0f, 0.0f, GEAR_Rotat});
+            return;
+        }
+    }
+    resetFrame = true;
+    nunOparetor = nunOparetorReset;
+}
+
+KESTRUNE_REGISTER_COMPONENT(Gear_And_Switch, t) {
+    t.base<GEAR_TYPE>();
+    t.field("Gear_List", &Gear_And_Switch::Gear_List);
+    t.field("Speed", &Gear_And_Switch::Speed);
+    t.field("Object_Speed", &Gear_And_Switch::Object_Speed);
+    t.field("DoObject", &Gear_And_Switch::DoObject);
+    t.field("TypeOfMove", &Gear_And_Switch::TypeOfMove);
+    t.field("rigetbodyTrigger", &Gear_And_Switch::rigetbodyTrigger);
+    t.field("Moving_Posi", &Gear_And_Switch::Moving_Posi);
+    t.field("Its_Up_And_Down", &Gear_And_Switch::Its_Up_And_Down);
+    t.field("WeelRotatPath", &Gear_And_Switch::WeelRotatPath);
+    t.field("Elevator", &Gear_And_Switch::Elevator);
+    t.field("nunOparetor", &Gear_And_Switch::nunOparetor);
+    t.field("sendNunOparetorFrame", &Gear_And_Switch::sendNunOparetorFrame);
+    t.field("LittleBrickMoveSound", &Gear_And_Switch::LittleBrickMoveSound);
+    t.field("MoveBrickSoundInGear", &Gear_And_Switch::MoveBrickSoundInGear);
+    t.field("Next_Gear_And_Switch", &Gear_And_Switch::Next_Gear_And_Switch);
+    t.field("NextUpdate", &Gear_And_Switch::NextUpdate);
+    t.field("info_Gear", &Gear_And_Switch::info_Gear);
+    t.field("GEAR_Rotat", &Gear_And_Switch::GEAR_Rotat);
+    t.field("Side_", &Gear_And_Switch::Side_);
+    t.field("Move_Side", &Gear_And_Switch::Move_Side);
+    t.field("ItsTrigger", &Gear_And_Switch::ItsTrigger);
+    t.field("climb_switch", &Gear_And_Switch::climb_switch);
+    t.field("ClimbingGear", &Gear_And_Switch::ClimbingGear);
+    t.field("Gear_is_on_Grund", &Gear_And_Switch::Gear_is_on_Grund);
+    t.field("MoveUp", &Gear_And_Switch::MoveUp);
+    t.field("MoveDown", &Gear_And_Switch::MoveDown);
+    t.field("ON_OFF", &Gear_And_Switch::ON_OFF);
+    t.field("Atack", &Gear_And_Switch::Atack);
+    t.field("BlockGear", &Gear_And_Switch::BlockGear);
+    t.field("ResetAcssesOtherScript", &Gear_And_Switch::ResetAcssesOtherScript);
+    t.field("NunOparetorElevator", &Gear_And_Switch::NunOparetorElevator);
+    t.field("LineRope", &Gear_And_Switch::LineRope);
+    t.field("LineRopeMexFloat", &Gear_And_Switch::LineRopeMexFloat);
+    t.method("FixedUpdateMe", &Gear_And_Switch::FixedUpdateMe);
+    t.method("ResetValue", &Gear_And_Switch::ResetValue);
+}
+
+} // namespace Kestrune_456

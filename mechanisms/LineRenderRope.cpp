@@ -1,0 +1,67 @@
+#include "mechanisms/LineRenderRope.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Kestrune_456 {
+
+void LineRenderRope::onCreate() { take(); }
+
+void LineRenderRope::take() {
+    if (taken_) return;
+    taken_ = true;
+    if (!Line) Line = gameObject().getComponent<kestrune::engine::LineRenderer>();
+    if (!Line) {
+        kestrune::engine::Log::warning("LineRenderRope on '" + gameObject().name() + "': no line renderer to draw");
+        return;
+    }
+    Line->setPositionCount(static_cast<int>(LineRope.size()));
+    Line->startWidth = 0.1f;
+    Line->setEnabled(false);
+}
+
+void LineRenderRope::LineRenderEnable() {
+    take();
+    if (Line) Line->setEnabled(true);
+}
+
+void LineRenderRope::LineRenderDesable() {
+    take();
+    if (Line) Line->setEnabled(false);
+}
+
+void LineRenderRope::FixedUpdateMe() {
+    stepOne();
+    LineRenderRope* next = nextLineRenderRope_Bool ? nextLineRenderRope.get() : nullptr;
+    for (int guard = 0; next && next != this && guard < 16; ++guard) {
+        next->stepOne();
+        next = next->nextLineRenderRope_Bool ? next->nextLineRenderRope.get() : nullptr;
+    }
+}
+
+void LineRenderRope::stepOne() {
+    take();
+    if (!Line) return;
+    for (size_t i = 0; i < LineRope.size(); ++i) {
+        const kestrune::engine::Transform* p = LineRope[i].get();
+        if (!p) continue;
+        const auto pos = p->position();
+        Line->setPosition(static_cast<int>(i), {pos.x, pos.y, 0.0f});
+    }
+}
+
+KESTRUNE_REGISTER_COMPONENT(LineRenderRope, t) {
+    t.field("RopeDistance", &LineRenderRope::RopeDistance);
+    t.field("CutRopeEnable", &LineRenderRope::CutRopeEnable);
+    t.field("CutRopeMainPosition", &LineRenderRope::CutRopeMainPosition);
+    t.field("LineRope", &LineRenderRope::LineRope);
+    t.field("Line", &LineRenderRope::Line);
+    t.field("nextLineRenderRope", &LineRenderRope::nextLineRenderRope);
+    t.field("nextLineRenderRope_Bool", &LineRenderRope::nextLineRenderRope_Bool);
+    t.method("FixedUpdateMe", &LineRenderRope::FixedUpdateMe);
+    t.method("LineRenderEnable", &LineRenderRope::LineRenderEnable);
+    t.method("LineRenderDesable", &LineRenderRope::LineRenderDesable);
+}
+
+} // namespace Kestrune_456

@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "frame/FixedStepped.h"
+
+namespace Kestrune_456 {
+
+// A rope drawn as a line through its points. Its length RopeDistance is written by a winch lever;
+// each step the line follows the points and the first point's hinge hangs at that length.
+class LineRenderRope : public kestrune::engine::Component, public FixedStepped {
+public:
+    float RopeDistance = 0.0f;
+    bool CutRopeEnable = false;
+    kestrune::engine::Ref<kestrune::engine::Transform> CutRopeMainPosition;
+    std::vector<kestrune::engine::Ref<kestrune::engine::Transform>> LineRope;
+    kestrune::engine::Ref<kestrune::engine::LineRenderer> Line;
+    kestrune::engine::Ref<LineRenderRope> nextLineRenderRope;
+    bool nextLineRenderRope_Bool = false;
+
+    void FixedUpdateMe() override;
+    void LineRenderEnable();
+    void LineRenderDesable();
+
+    void onCreate() override;
+
+private:
+    void stepOne();
+    void take();
+    bool taken_ = false;
+};
+
+} // namespace Kestrune_456

@@ -1,0 +1,28 @@
+#include "mechanisms/Rotat_.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Kestrune_456 {
+
+void Rotat_::onStart() { smoothStart = _start ? 1.0f : 0.0f; }
+
+void Rotat_::onFrame() {
+    if (!_start) {
+        smoothStart = 0.0f;
+        return;
+    }
+    auto e = transform().localEulerAngles();
+    e.z = kestrune::engine::Mathf::Repeat(e.z + Speed * time().deltaTime(), 360.0f);
+    transform().setLocalEulerAngles(e);
+}
+
+KESTRUNE_REGISTER_COMPONENT(Rotat_, t) {
+    t.field("Speed", &Rotat_::Speed);
+    t.field("_start", &Rotat_::_start);
+    t.field("smoothStart", &Rotat_::smoothStart);
+}
+
+} // namespace Kestrune_456

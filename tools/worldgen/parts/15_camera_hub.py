@@ -1,0 +1,57 @@
+"""The camera rig and sound hub: the follow camera with Camera_Zoom, its 285 numbered sound sources, the
+full-screen big-dust overlay, and the dust templates the mechanisms' emitters use.
+
+ctx["camera"] is the camera object and ctx["camera_zoom"] its Camera_Zoom entry; a later part that makes the
+boy sets ctx["camera_zoom"]["fields"]["follower"] to the boy's transform (see set_follower).
+"""
+
+SOUND_COUNT = 285
+# The vibration pair loops all the time and is only heard near the stick; it starts silent.
+SILENT_AT_START = (110, 111)
+# Channels with a single sound and no ping-pong pair (the gear hum, the wall roller) rely on the clip looping.
+LOOPING = (178, 196)
+
+
+def set_follower(ctx, obj):
+    ctx["camera_zoom"]["fields"]["follower"] = obj.ref()
+    ctx["camera_component"]["fields"]["follow"] = obj.ref()
+    ctx["camera_component"]["fields"]["followOffset"] = [0.0, 1.5]
+
+
+def build(world, ctx):
+    root = ctx["world_root"]
+    camera = world.obj("Main Camera", parent=root, position=(0, 1.5, -10), tag="Shake Camera")
+    overlay = world.obj("Big Dust Overlay", parent=camera, components=[
+        world.comp("SpriteRenderer", fullScreen=True, color=(1, 1, 1, 0), sortingOrder=900)])
+    sounds = world.obj("Sounds", parent=camera)
+    sources = []
+    for n in range(SOUND_COUNT):
+        fields = {"clip": "sound-%03d" % n}
+        if n in SILENT_AT_START:
+            fields["volume"] = 0.0
+        if n in LOOPING:
+            fields["loop"] = True
+        s = world.obj("Sound %03d" % n, parent=sounds, components=[world.comp("AudioSource", **fields)])
+        sources.append(s.ref("AudioSource"))
+
+    cam = world.comp("Camera", orthographicSize=6.0, followDamping=0.25, noiseAmplitude=0.25, noiseFrequency=2.0)
+    zoom = world.comp("Camera_Zoom", SoundSources=sources, flip=1, ZoomingSpeed=0.5, CorentZoomerSize=6.0,
+                      spriteRenderer_Yallow=overlay.ref("SpriteRenderer"))
+    camera.add(cam, world.comp("AudioListener"), zoom)
+    ctx["camera"] = camera
+    ctx["camera_zoom"] = zoom
+    ctx["camera_component"] = cam
+    ctx["set_camera_follower"] = lambda obj: set_follower(ctx, obj)
+    if "boy" in ctx:
+        set_follower(ctx, ctx["boy"])
+
+    # A dust puff: a soft disc that starts transparent; its emitter gives it speed, size and peak.
+    puff = ctx["template"]("dust-puff")
+    puff.obj("Dust Puff", components=[
+        puff.comp("SpriteRenderer", shape="circle", size=(1, 1), color=(0.72, 0.66, 0.55, 0), sortingOrder=40),
+        puff.comp("SingalDustDrop")])
+    # A big dust cloud over a landing: rises for about 1.7 s and fades for about 10 s.
+    cloud = ctx["template"]("big-dust")
+    cloud.obj("Big Dust Cloud", components=[
+        cloud.comp("SpriteRenderer", shape="capsule", size=(8, 3), color=(0.78, 0.72, 0.6, 0), sortingOrder=45),
+        cloud.comp("Big_Dust")])
