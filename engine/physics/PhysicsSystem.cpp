@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CastShape.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeBuilder.h"
 
@@ -194,6 +195,8 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world), b2_(std::make_unique
     layerMasks_.fill(-1);
     filter_ = std::make_unique<LayerFilter>(layerMasks_);
     b2_->SetContactFilter(filter_.get());
+    b2BodyDef groundDef;
+    ground_ = b2_->CreateBody(&groundDef);
     pairs_.reserve(256);
     order_.reserve(256);
     events_.reserve(256);
@@ -253,6 +256,7 @@ void PhysicsSystem::setIgnoreLayerCollision(int a, int b, bool ignore) {
 
 void PhysicsSystem::refilter(Collider2D& c) {
     for (b2Fixture* f : c.fixtures_) f->Refilter();
+    if (c.body_ && !c.fixtures_.empty() && c.body_->GetType() != b2_staticBody) c.body_->SetAwake(true);
 }
 
 // ---- registration -------------------------------------------------------------------------------
@@ -357,12 +361,14 @@ void PhysicsSystem::applyMass(Rigidbody2D& rb) {
 
 void PhysicsSystem::sync() {
     if (locked()) return;
-    if (!structureDirty_ && dirtyColliders_.empty() && world_.transformEpoch() == syncedEpoch_) return;
+    if (!structureDirty_ && dirtyColliders_.empty() && dirtyJoints_.empty() && world_.transformEpoch() == syncedEpoch_)
+        return;
     syncBodies();
     resolveColliders();
     syncColliders();
     for (Rigidbody2D* rb : massDirty_) applyMass(*rb);
     massDirty_.clear();
+    applyJoints();
     syncedEpoch_ = world_.transformEpoch();
 }
 
@@ -444,6 +450,7 @@ void PhysicsSystem::attach(Collider2D& c) {
     if (rb) {
         rb->attached_.push_back(&c);
         massDirty_.push_back(rb);
+        if (rb->body_->GetType() != b2_staticBody) rb->body_->SetAwake(true); // a sleeping body would miss new contacts
         c.chainVersion_ = chainVersions(t, &rb->transform());
         c.bakedScale_ = rb->transform().lossyScale();
     } else {
@@ -544,6 +551,14 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
 }
 
 void PhysicsSystem::bodyLeaving(Rigidbody2D& rb) {
+    // Box2D would free the body's joints with it; take them out first so no component keeps one.
+    if (rb.body_)
+        for (Joint2D* j : joints_)
+            if (j->joint_ && (j->joint_->GetBodyA() == rb.body_ || j->joint_->GetBodyB() == rb.body_)) {
+                b2_->DestroyJoint(j->joint_);
+                j->joint_ = nullptr;
+                jointDirty(*j);
+            }
     std::vector<Collider2D*> attached = rb.attached_;
     for (Collider2D* c : attached) {
         dropFixtures(*c);
@@ -562,6 +577,13 @@ void PhysicsSystem::onComponentRemoved(Component& comp) {
         colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
         dirtyColliders_.erase(std::remove(dirtyColliders_.begin(), dirtyColliders_.end(), c), dirtyColliders_.end());
         c->system_ = nullptr;
+    } else if (auto* j = dynamic_cast<Joint2D*>(&comp)) {
+        if (j->system_ != this) return;
+        if (j->joint_) b2_->DestroyJoint(j->joint_);
+        j->joint_ = nullptr;
+        joints_.erase(std::remove(joints_.begin(), joints_.end(), j), joints_.end());
+        dirtyJoints_.erase(std::remove(dirtyJoints_.begin(), dirtyJoints_.end(), j), dirtyJoints_.end());
+        j->system_ = nullptr;
     } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&comp)) {
         if (rb->system_ != this) return;
         bodyLeaving(*rb);
@@ -578,6 +600,63 @@ void PhysicsSystem::onParentChanged(Object&) { structureDirty_ = true; }
 void PhysicsSystem::onLayerChanged(Object& o) {
     for (Collider2D* c : colliders_)
         if (&c->gameObject() == &o) refilter(*c);
+}
+
+// ---- joints -------------------------------------------------------------------------------------
+
+void PhysicsSystem::addJoint(Joint2D& j) {
+    joints_.push_back(&j);
+    jointDirty(j);
+}
+
+void PhysicsSystem::jointDirty(Joint2D& j) {
+    j.dirty_ = true;
+    if (!j.listedDirty_ && j.system_ == this) {
+        j.listedDirty_ = true;
+        dirtyJoints_.push_back(&j);
+    }
+}
+
+void PhysicsSystem::jointOff(Joint2D& j) {
+    if (j.system_ != this) return;
+    if (locked()) {
+        jointDirty(j);
+        return;
+    }
+    if (j.joint_) b2_->DestroyJoint(j.joint_);
+    j.joint_ = nullptr;
+}
+
+void PhysicsSystem::applyJoints() {
+    for (size_t i = 0; i < dirtyJoints_.size(); ++i) {
+        Joint2D& j = *dirtyJoints_[i];
+        j.listedDirty_ = false;
+        if (j.joint_) b2_->DestroyJoint(j.joint_);
+        j.joint_ = nullptr;
+        j.dirty_ = false;
+        if (!j.enabled() || !j.gameObject().activeInHierarchy()) continue;
+        Rigidbody2D* own = j.gameObject().getComponent<Rigidbody2D>();
+        if (!own) {
+            Log::warningOnce("joint-body:" + std::to_string(j.serial()),
+                             "joint on '" + j.gameObject().name() + "': needs a Rigidbody2D on its object");
+            continue;
+        }
+        Rigidbody2D* other = j.connected_.get();
+        if (!own->body_ || (other && (!other->body_ || other->system_ != this)) || other == own) {
+            if (other == own)
+                Log::warningOnce("joint-self:" + std::to_string(j.serial()),
+                                 "joint on '" + j.gameObject().name() + "': connected to its own body, left out");
+            continue; // waits until both bodies are in the simulation
+        }
+        b2Body& a = other ? *other->body_ : *ground_;
+        b2Body& b = *own->body_;
+        if (!j.hasReference_) {
+            j.hasReference_ = true;
+            j.referenceAngle_ = b.GetAngle() - a.GetAngle();
+        }
+        j.joint_ = j.create(*b2_, a, b);
+    }
+    dirtyJoints_.clear();
 }
 
 // ---- stepping -----------------------------------------------------------------------------------

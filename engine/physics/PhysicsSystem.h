@@ -80,6 +80,8 @@ public:
     void colliderDirty(Collider2D& c);
     void bodyDirty(Rigidbody2D& rb);
     void jointDirty(Joint2D& j);
+    // Takes the joint out of the simulation now, keeping its definition.
+    void jointOff(Joint2D& j);
     void structureChanged() { structureDirty_ = true; }
     // Removes the collider from the simulation now; its live pairs end with exit events when sendExits.
     void takeOut(Collider2D& c, bool sendExits);
@@ -148,8 +150,9 @@ private:
     std::vector<Collider2D*> dirtyColliders_;
     std::vector<Rigidbody2D*> dirtyBodies_;
     std::vector<Rigidbody2D*> massDirty_;
+    std::vector<Joint2D*> dirtyJoints_;
+    b2Body* ground_ = nullptr; // the fixed point of joints without a connected body
     bool structureDirty_ = false;
-    bool jointsDirty_ = false;
     uint64_t syncedEpoch_ = ~0ull;
     uint64_t stepCount_ = 0;
     uint64_t nextPairId_ = 1;

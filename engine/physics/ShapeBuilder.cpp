@@ -151,6 +151,22 @@ void ShapeBuilder::polygon(const Vector2* points, int count) {
     else if (rest.size() > 3) ++skipped_;
 }
 
+Rect ShapeBuilder::boundsOf(const Transform& t, const std::vector<Vector2>& pts, Vector2 offset, float grow) {
+    if (pts.empty()) {
+        const Vector3 p = t.position();
+        return Rect(p.x, p.y, 0, 0);
+    }
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const Vector3 w = t.transformPoint(Vector3(pts[i].x + offset.x, pts[i].y + offset.y, 0));
+        if (i == 0 || w.x < minX) minX = w.x;
+        if (i == 0 || w.y < minY) minY = w.y;
+        if (i == 0 || w.x > maxX) maxX = w.x;
+        if (i == 0 || w.y > maxY) maxY = w.y;
+    }
+    return Rect(minX - grow, minY - grow, maxX - minX + 2 * grow, maxY - minY + 2 * grow);
+}
+
 void ShapeBuilder::circle(Vector2 center, float radius) {
     const Vector3 s = transform_.lossyScale();
     const float r = radius * std::max(std::fabs(s.x), std::fabs(s.y));

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace kestrune::engine {
@@ -30,6 +31,9 @@ public:
     // Fills a polygon from convex, counter-clockwise points without Box2D's hull asserts.
     // Returns false when the piece is degenerate.
     static bool setConvex(b2PolygonShape& shape, const b2Vec2* points, int count);
+
+    // World bounds of local points (plus offset) through a transform, grown by `grow` on every side.
+    static Rect boundsOf(const Transform& t, const std::vector<Vector2>& points, Vector2 offset, float grow);
 
 private:
     b2Vec2 toBody(Vector2 local) const;

@@ -64,7 +64,9 @@ TEST(Casts, RayFromOutsideOnTheEdgeAndInside) {
         EXPECT_NEAR(h.normal.y, c.normal.y, 1e-4f);
         EXPECT_NEAR(h.centroid.x, h.point.x, 1e-6f);
         EXPECT_NEAR(h.centroid.y, h.point.y, 1e-6f);
-        if (c.distance > 0) EXPECT_NEAR(h.fraction, c.hitDistance / c.distance, 1e-4f);
+        if (c.distance > 0) {
+            EXPECT_NEAR(h.fraction, c.hitDistance / c.distance, 1e-4f);
+        }
     }
 }
 

@@ -128,7 +128,7 @@ TEST(ContactEvents, OrderWithinAFrameIsStepsThenEventsThenFrameUpdate) {
         void onFrame() override { j->push_back("frame"); }
         void onTriggerEnter(Collider2D&) override { j->push_back("enter"); }
     };
-    Thing zone = makeBox(w, "Zone", Vector2(0, 0), true, -1, j);
+    makeBox(w, "Zone", Vector2(0, 0), true, -1, j);
     Thing mover = makeBox(w, "Mover", Vector2(5, 0), false, 1, j);
     auto& m = mover.object->addComponent<Marker>();
     m.j = &j;

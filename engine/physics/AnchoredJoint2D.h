@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/physics/Joint2D.h"
+
+namespace kestrune::engine {
+
+// A joint with an anchor on its own object and one on the connected body, each in that object's
+// local space (so a mirrored transform mirrors the anchor); without a connected body the
+// connected anchor is a world point. With auto-configuration the connected anchor is put where
+// the own anchor is when the joint is made.
+class AnchoredJoint2D : public Joint2D {
+public:
+    Vector2 anchor() const { return anchor_; }
+    void setAnchor(Vector2 a);
+    Vector2 connectedAnchor() const { return connectedAnchor_; }
+    void setConnectedAnchor(Vector2 a);
+    bool autoConfigureConnectedAnchor() const { return autoConfigure_; }
+    void setAutoConfigureConnectedAnchor(bool on);
+
+    static void describe(ComponentType<AnchoredJoint2D>& t);
+
+protected:
+    // World positions of the two anchors; the connected one after auto-configuration.
+    Vector2 ownAnchorWorld() const;
+    Vector2 connectedAnchorWorld();
+
+    Vector2 anchor_;
+    Vector2 connectedAnchor_;
+    bool autoConfigure_ = true;
+    bool configured_ = false;
+};
+
+} // namespace kestrune::engine

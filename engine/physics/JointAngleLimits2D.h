@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/FieldList.h"
+
+namespace kestrune::engine {
+
+// Hinge limits in degrees, relative to the bodies' relative angle when the joint was first made.
+struct JointAngleLimits2D {
+    float min = 0;
+    float max = 359;
+
+    static void reflect(FieldList<JointAngleLimits2D>& f) {
+        f.field("min", &JointAngleLimits2D::min);
+        f.field("max", &JointAngleLimits2D::max);
+    }
+};
+
+} // namespace kestrune::engine
