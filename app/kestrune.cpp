@@ -14,6 +14,7 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/io/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneRunner.h"
 
 using namespace kestrune::engine;
@@ -43,16 +44,23 @@ std::filesystem::path chooseScene(const std::string& given) {
     return ContentFolder::root() / "scenes" / "sample.json";
 }
 
-int playInWindow(const std::filesystem::path& scene) {
+// Plays in a window until it is closed (or for `frames` frames when above 0); with `shot`, the window's own
+// pixels of the last frame go there. Returns -1 when no window can be opened, so the caller can go headless.
+int playInWindow(const std::filesystem::path& scene, int frames, const std::filesystem::path& shot) {
     EngineSetup setup;
     setup.headless = false;
     SceneRunner runner(setup);
     World& world = runner.world();
     RenderSystem* render = world.system<RenderSystem>();
-    std::string error;
-    if (!render || !render->backend().start(error)) {
-        std::cerr << "kestrune: " << (render ? error : "no drawing system") << "\n";
-        return 1;
+    auto* backend = render ? dynamic_cast<SdlRenderBackend*>(&render->backend()) : nullptr;
+    std::string error = "no drawing system";
+    if (!backend || !backend->start(error)) {
+        if (error.find("font") != std::string::npos) {
+            std::cerr << "kestrune: " << error << "\n";
+            return 1;
+        }
+        std::cout << "kestrune: no window (" << error << ")\n";
+        return -1;
     }
     SdlInputSource input(setup.screenWidth, setup.screenHeight);
     world.setInputSource(&input);
@@ -62,24 +70,29 @@ int playInWindow(const std::filesystem::path& scene) {
         return 1;
     }
     Application& app = world.serviceOrDefault<Application>();
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     float dt = 1.0f / 60.0f;
-    while (!app.quitRequested()) {
+    for (int f = 1; !app.quitRequested() && (frames <= 0 || f <= frames); ++f) {
         const uint64_t start = SDL_GetPerformanceCounter();
         runner.runFrame(dt);
-        // Frame pacing: the game's target frame rate (60 when it sets none).
+        // Frame pacing: the game's target frame rate, 60 when it sets none.
         const Display* display = world.service<Display>();
-        int fps = display ? display->targetFrameRate() : -1;
-        if (fps <= 0) fps = 60;
-        const double period = 1.0 / fps;
+        const int fps = display && display->targetFrameRate() > 0 ? display->targetFrameRate() : 60;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-        if (spent < period) SDL_Delay(static_cast<uint32_t>((period - spent) * 1000.0));
+        if (spent < 1.0 / fps) SDL_Delay(static_cast<uint32_t>((1.0 / fps - spent) * 1000.0));
         const uint64_t now = SDL_GetPerformanceCounter();
         dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 0.0001f, 0.1f);
         last = now;
     }
     world.setInputSource(nullptr);
+    if (!shot.empty()) {
+        if (!backend->saveWindowPicture(shot, error)) {
+            std::cerr << "kestrune: " << error << "\n";
+            return 1;
+        }
+        std::cout << "wrote " << shot.string() << "\n";
+    }
     return 0;
 }
 
@@ -132,13 +145,15 @@ int playHeadless(const std::filesystem::path& scene, const std::filesystem::path
 
 int main(int argc, char** argv) {
     CLI::App cli{"Kestrune: plays the demo world in a window; without a display, headlessly with screenshots."};
-    std::string scene, outDir = "out";
-    int frames = 600;
+    std::string scene, outDir = "out", shot;
+    int frames = 0;
     bool headless = false;
     cli.add_option("--scene", scene, "scene file (default: content/scenes/world.json)");
     cli.add_flag("--headless", headless, "play headlessly even where there is a display");
-    cli.add_option("--frames", frames, "headless: frames to play (at 60 per second)")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", frames, "frames to play (headless: 600 by default; window: until closed)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--out", outDir, "headless: folder for the screenshots");
+    cli.add_option("--screenshot", shot, "window: write what the window shows after the last frame (PNG)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -148,9 +163,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path file = chooseScene(scene);
     if (!headless) {
         const std::string reason = noDisplayReason();
-        if (reason.empty()) return playInWindow(file);
-        std::cout << "kestrune: no display (" << reason << "); playing " << file.filename().string()
-                  << " headlessly with the demo input script\n";
+        if (reason.empty()) {
+            const int rc = playInWindow(file, frames, shot);
+            if (rc >= 0) return rc;
+            std::cout << "kestrune: playing " << file.filename().string()
+                      << " headlessly with the demo input script\n";
+        } else {
+            std::cout << "kestrune: no display (" << reason << "); playing " << file.filename().string()
+                      << " headlessly with the demo input script\n";
+        }
     }
-    return playHeadless(file, outDir, frames);
+    return playHeadless(file, outDir, frames > 0 ? frames : 600);
 }

@@ -25,6 +25,7 @@ AnimatorController::ParameterType typeOf(int kind) {
 void Animator::describe(ComponentType<Animator>& t) {
     t.field("controller", &Animator::controllerName_);
     t.field("speed", &Animator::speed_);
+    t.field("keepStateOnDisable", &Animator::keepStateOnDisable);
 }
 
 KESTRUNE_REGISTER_COMPONENT(Animator, t) { Animator::describe(t); }
@@ -32,6 +33,17 @@ KESTRUNE_REGISTER_COMPONENT(Animator, t) { Animator::describe(t); }
 void Animator::onCreate() {
     if (auto* system = world().system<AnimationSystem>()) system->add(*this);
     if (!bound_ && !controllerName_.empty()) setController(controllerName_);
+}
+
+void Animator::onDisable() { wasDisabled_ = true; }
+
+void Animator::onEnable() {
+    if (!wasDisabled_) return;
+    wasDisabled_ = false;
+    if (keepStateOnDisable || !controller_) return;
+    const auto& parameters = controller_->parameters();
+    for (size_t i = 0; i < parameters.size(); ++i) values_[i] = parameters[i].defaultValue;
+    enterState(controller_->defaultState());
 }
 
 void Animator::setController(std::string_view name) {
@@ -239,8 +251,7 @@ void Animator::reportMissingMethod(std::string_view function, const AnimationCli
         if (f == function) return;
     reportedMethods_.emplace_back(function);
     const std::string path = StateDump::pathOf(gameObject());
-    Log::warningOnce("anim-event:" + path + ":" + std::string(function),
-                     "animation event '" + std::string(function) + "'" +
+    Log::warning("animation event '" + std::string(function) + "'" +
                          (clip ? " of clip '" + clip->name + "' (controller '" + controller_->name() + "')" : "") +
                          " on '" + path + "': no component of the object registered a method of that name");
 }

@@ -26,8 +26,12 @@ class AnimationSystem;
 //
 // Parameters the controller does not have are ignored (logged once per animator and name).
 // Speed 0 holds the state: no time passes, no event fires and no transition is taken.
+// Switching the animator (or its object) off and on again starts it over from the default state
+// with the default parameter values, unless keepStateOnDisable is set.
 class Animator : public Component {
 public:
+    bool keepStateOnDisable = false;
+
     // FNV-1a of the name: stable across runs and builds.
     static constexpr int StringToHash(std::string_view name) {
         uint32_t h = 2166136261u;
@@ -85,6 +89,8 @@ public:
     void advance(float deltaTime);
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
 
     static void describe(ComponentType<Animator>& type);
 
@@ -118,6 +124,7 @@ private:
     bool entered_ = false; // events at time 0 of the state still due
     uint64_t changeSerial_ = 0;
     bool bound_ = false;
+    bool wasDisabled_ = false;
     mutable std::vector<int> reportedParameters_;
     std::vector<std::string> reportedMethods_;
 };

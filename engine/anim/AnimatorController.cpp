@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "engine/anim/Animator.h"
@@ -158,6 +159,10 @@ bool parseClip(Reader& r, const json& j, const std::string& where, AnimationClip
             if (ej.contains("int") && ej.contains("float")) return r.fail(ew, "give either 'int' or 'float', not both");
             if (ej.contains("int")) {
                 if (!ej["int"].is_number_integer()) return r.fail(ew, "'int' must be an integer");
+                const int64_t n = ej["int"].is_number_unsigned() && ej["int"].get<uint64_t>() > INT32_MAX
+                                      ? int64_t{INT32_MAX} + 1
+                                      : ej["int"].get<int64_t>();
+                if (n < INT32_MIN || n > INT32_MAX) return r.fail(ew, "'int' is out of range");
                 e.argument = static_cast<double>(ej["int"].get<int64_t>());
             } else if (ej.contains("float")) {
                 double f = 0;

@@ -58,11 +58,13 @@ void IKSolver2D::solve() {
     Transform* mid = tip ? tip->parent() : nullptr;
     Transform* root = mid ? mid->parent() : nullptr;
     if (!root) {
-        Log::warningOnce("ik-chain:" + std::to_string(serial()),
-                         "IK solver on '" + StateDump::pathOf(gameObject()) +
-                             "': the effector needs a parent and a grandparent (a two-bone limb); not solved");
+        if (!reportedChain_)
+            Log::warning("IK solver on '" + StateDump::pathOf(gameObject()) +
+                         "': the effector needs a parent and a grandparent (a two-bone limb); not solved");
+        reportedChain_ = true;
         return;
     }
+    reportedChain_ = false;
     if (root != root_.get() || mid != mid_.get()) {
         wrote_ = false;
         root_ = root;

@@ -47,6 +47,7 @@ private:
     uint64_t rootVersion_ = 0;
     uint64_t midVersion_ = 0;
     bool wrote_ = false;
+    bool reportedChain_ = false; // a broken limb is logged once until it is mended
 };
 
 } // namespace kestrune::engine

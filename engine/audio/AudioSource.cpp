@@ -213,8 +213,8 @@ void AudioSource::advance(float dt) {
         return;
     }
     const double length = clipLength();
-    if (length <= 0 || position_ < length) return;
-    if (loop_) {
+    if (position_ < length) return;
+    if (loop_ && length > 0) {
         position_ = std::fmod(position_, length);
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
+#include "engine/render/Letterbox.h"
 
 namespace kestrune::engine {
 
@@ -62,11 +63,17 @@ void SdlInputSource::releaseFinger(int64_t sdlFinger) {
 void SdlInputSource::poll(World& world) {
     Input& input = world.serviceOrDefault<Input>();
     input.beginFrame();
-    auto screenFromWindow = [&](uint32_t windowId, int x, int y) {
+    // The window shows the screen letterboxed: map back through the same box.
+    auto windowSize = [&](uint32_t windowId) {
         int ww = width_, wh = height_;
         if (SDL_Window* w = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(w, &ww, &wh);
-        const float sx = static_cast<float>(x) * static_cast<float>(width_) / static_cast<float>(std::max(1, ww));
-        const float sy = static_cast<float>(y) * static_cast<float>(height_) / static_cast<float>(std::max(1, wh));
+        return std::pair<float, float>{static_cast<float>(std::max(1, ww)), static_cast<float>(std::max(1, wh))};
+    };
+    auto screenFromWindow = [&](uint32_t windowId, float x, float y) {
+        const auto [ww, wh] = windowSize(windowId);
+        const Letterbox box = Letterbox::fit(ww, wh, static_cast<float>(width_), static_cast<float>(height_));
+        float sx, sy;
+        box.toPicture(x, y, sx, sy);
         return PointerPosition{sx, static_cast<float>(height_) - sy};
     };
     SDL_Event e;
@@ -86,20 +93,22 @@ void SdlInputSource::poll(World& world) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            input.pushPointer({0, screenFromWindow(e.button.windowID, e.button.x, e.button.y),
+            input.pushPointer({0, screenFromWindow(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
                                e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.pushPointer({0, screenFromWindow(e.motion.windowID, e.motion.x, e.motion.y), PointerPhase::Move});
+            input.pushPointer({0, screenFromWindow(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), PointerPhase::Move});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
-            const PointerPosition p{std::clamp(e.tfinger.x, 0.0f, 1.0f) * static_cast<float>(width_),
-                                    (1.0f - std::clamp(e.tfinger.y, 0.0f, 1.0f)) * static_cast<float>(height_)};
+            // Finger positions are fractions of the window.
+            const auto [ww, wh] = windowSize(e.tfinger.windowID);
+            const PointerPosition p = screenFromWindow(e.tfinger.windowID, std::clamp(e.tfinger.x, 0.0f, 1.0f) * ww,
+                                                       std::clamp(e.tfinger.y, 0.0f, 1.0f) * wh);
             const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Move;

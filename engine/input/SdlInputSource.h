@@ -11,7 +11,8 @@ namespace kestrune::engine {
 
 // Feeds the world's Input from SDL's events each frame: keys (by position, so WASD works on any
 // layout), the mouse as pointer 0, touch fingers as pointers 1, 2, ... Positions become screen
-// pixels of the game's screen size, origin bottom-left, y up, whatever the window's size.
+// pixels of the game's screen size, origin bottom-left, y up, whatever the window's size (through the same
+// letterbox the window draws with).
 // A window close or quit request asks the Application service to quit.
 class SdlInputSource : public InputSource {
 public:

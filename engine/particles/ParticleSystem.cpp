@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/particles/ParticleWorldSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -38,6 +39,8 @@ void ParticleSystem::seedGenerator() {
 }
 
 void ParticleSystem::onCreate() {
+    // Drawn by a renderer beside it; one is added when the scene gave none.
+    if (!gameObject().getComponent<ParticleSystemRenderer>()) gameObject().addComponent<ParticleSystemRenderer>();
     seedGenerator();
     particles_.reserve(static_cast<size_t>(std::clamp(main.maxParticles, 0, kParticleLimit)));
     if (auto* system = world().system<ParticleWorldSystem>()) system->add(*this);

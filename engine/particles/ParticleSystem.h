@@ -18,7 +18,8 @@ template <class T>
 class ComponentType;
 
 // Emits and moves small particles; the particle system of the world simulates it after the
-// frame updates with the scaled frame time. The play controls act on the particle systems of
+// frame updates with the scaled frame time, and a ParticleSystemRenderer on the same object
+// (added when missing) draws them. The play controls act on the particle systems of
 // the object's descendants too unless told otherwise.
 //
 //     dust->play();                                   // starts, or resumes after pause()

@@ -39,7 +39,8 @@ void Rasterizer::resize(int width, int height) {
     lightW_ = (width_ + kLightCell - 1) / kLightCell + 1;
     lightH_ = (height_ + kLightCell - 1) / kLightCell + 1;
     light_.assign(static_cast<size_t>(lightW_) * lightH_ * 3, 0.0f);
-    lightRow_.assign(static_cast<size_t>(lightW_) * 3, 0);
+    lightRow_.assign(static_cast<size_t>(width_) * 6, 0);
+    lightCells_.assign(static_cast<size_t>(lightW_) * 3, 0);
     lightCol_.resize(static_cast<size_t>(width_));
     lightWeight_.resize(static_cast<size_t>(width_));
     for (int x = 0; x < width_; ++x) {
@@ -117,44 +118,60 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
         gy[c] = shade.dy[c] / scale;
         if (std::fabs(gx[c]) * static_cast<float>(width_) >= 0.5f) flatX = false;
     }
-    constexpr float kRim = 0.55f;
+    constexpr int kRim = 141; // the rim's brightness, 0.55 in 8-bit fixed point
 
-    auto fillRun = [&](uint32_t* row, int xs, int xe, float yc, bool rim) {
-        if (xs >= xe) return;
-        const float k = rim ? kRim : 1.0f;
+    // One row of the polygon: [xs, xe) covered, [il, ir) inside the rim (xs <= il <= ir <= xe). The colour is
+    // set up once per row in 16.16 fixed point: value at pixel x = v + step * (x - xs).
+    auto fillRow = [&](uint32_t* row, int xs, int xe, int il, int ir, float yc) {
+        const int n = xe - xs;
+        int32_t v[4], step[4];
         if (flatX) {
             const float xm = 0.5f * static_cast<float>(xs + xe);
-            int v[4];
-            for (int c = 0; c < 4; ++c) v[c] = clampByte((base[c] + gx[c] * xm + gy[c] * yc) * (c < 3 ? k : 1.0f));
-            if (v[3] <= 0) return;
-            if (v[3] >= 255) {
-                std::fill(row + xs, row + xe, pack(v[0], v[1], v[2]));
+            for (int c = 0; c < 4; ++c) {
+                v[c] = static_cast<int32_t>(std::clamp(base[c] + gx[c] * xm + gy[c] * yc, 0.0f, 255.0f) * 65536.0f);
+                step[c] = 0;
+            }
+        } else {
+            const float inv = n > 1 ? 65536.0f / static_cast<float>(n - 1) : 0.0f;
+            for (int c = 0; c < 4; ++c) {
+                const float at = base[c] + gy[c] * yc;
+                const float first = std::clamp(at + gx[c] * (static_cast<float>(xs) + 0.5f), 0.0f, 255.0f);
+                const float last = std::clamp(at + gx[c] * (static_cast<float>(xe) - 0.5f), 0.0f, 255.0f);
+                v[c] = static_cast<int32_t>(first * 65536.0f);
+                // Rounded toward zero, so the ramp never leaves the clamped range.
+                step[c] = static_cast<int32_t>((last - first) * inv);
+            }
+        }
+        if ((v[3] >> 16) <= 0 && ((v[3] + step[3] * (n - 1)) >> 16) <= 0) return;
+        const bool opaque = (v[3] >> 16) >= 255 && ((v[3] + step[3] * (n - 1)) >> 16) >= 255;
+        auto segment = [&](int from, int to, int k) {
+            uint32_t* out = row + xs;
+            const int i0 = from - xs, i1 = to - xs;
+            if (opaque) {
+                // No blending and no value carried from pixel to pixel: the loop vectorises.
+                for (int i = i0; i < i1; ++i) {
+                    const auto r = ((static_cast<uint32_t>(v[0] + step[0] * i) >> 16) * static_cast<uint32_t>(k)) >> 8;
+                    const auto g = ((static_cast<uint32_t>(v[1] + step[1] * i) >> 16) * static_cast<uint32_t>(k)) >> 8;
+                    const auto b = ((static_cast<uint32_t>(v[2] + step[2] * i) >> 16) * static_cast<uint32_t>(k)) >> 8;
+                    out[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
+                }
                 return;
             }
-            const int a = v[3], inv = 255 - a;
-            const int pr = v[0] * a, pg = v[1] * a, pb = v[2] * a;
-            for (int x = xs; x < xe; ++x) {
-                const uint32_t d = row[x];
-                row[x] = pack(div255(pr + static_cast<int>((d >> 16) & 255) * inv),
-                              div255(pg + static_cast<int>((d >> 8) & 255) * inv),
-                              div255(pb + static_cast<int>(d & 255) * inv));
+            // Branch-free blending, so this loop vectorises too.
+            for (int i = i0; i < i1; ++i) {
+                const int a = (v[3] + step[3] * i) >> 16, inv = 255 - a;
+                const int r = (((v[0] + step[0] * i) >> 16) * k) >> 8;
+                const int g = (((v[1] + step[1] * i) >> 16) * k) >> 8;
+                const int b = (((v[2] + step[2] * i) >> 16) * k) >> 8;
+                const uint32_t d = out[i];
+                out[i] = pack(div255(r * a + static_cast<int>((d >> 16) & 255) * inv),
+                              div255(g * a + static_cast<int>((d >> 8) & 255) * inv),
+                              div255(b * a + static_cast<int>(d & 255) * inv));
             }
-            return;
-        }
-        // Colour varies along the row: 16.16 fixed point between the clamped end values.
-        int32_t v[4], step[4];
-        const int n = xe - xs;
-        for (int c = 0; c < 4; ++c) {
-            const float m = c < 3 ? k : 1.0f;
-            const float s = std::clamp((base[c] + gx[c] * (xs + 0.5f) + gy[c] * yc) * m, 0.0f, 255.0f);
-            const float e = std::clamp((base[c] + gx[c] * (xe - 0.5f) + gy[c] * yc) * m, 0.0f, 255.0f);
-            v[c] = static_cast<int32_t>(s * 65536.0f);
-            step[c] = n > 1 ? static_cast<int32_t>((e - s) * 65536.0f / static_cast<float>(n - 1)) : 0;
-        }
-        for (int x = xs; x < xe; ++x) {
-            row[x] = blend(row[x], v[0] >> 16, v[1] >> 16, v[2] >> 16, v[3] >> 16);
-            for (int c = 0; c < 4; ++c) v[c] += step[c];
-        }
+        };
+        segment(xs, il, kRim);
+        segment(il, ir, 256);
+        segment(ir, xe, kRim);
     };
 
     for (int r = std::max(r0 + 1, 0); r < std::min(r1 - 1, height_); ++r) {
@@ -166,7 +183,7 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
         uint32_t* row = pixels_.data() + static_cast<size_t>(r) * width_;
         const float yc = static_cast<float>(r) + 0.5f;
         if (!outline) {
-            fillRun(row, xs, xe, yc, false);
+            fillRow(row, xs, xe, xs, xe, yc);
             continue;
         }
         // Inside the rim: covered here, on both neighbouring rows, and not at this row's ends.
@@ -178,13 +195,10 @@ void Rasterizer::fillPolygon(const RenderFrame::Point* points, uint32_t count, c
             il = std::max({il, ul, dl});
             ir = std::min({ir, ur, dr});
         }
-        if (il >= ir) {
-            fillRun(row, xs, xe, yc, true);
-            continue;
-        }
-        fillRun(row, xs, std::min(std::max(il, xs), xe), yc, true);
-        fillRun(row, std::max(il, xs), std::min(ir, xe), yc, false);
-        fillRun(row, std::max(std::min(ir, xe), xs), xe, yc, true);
+        if (il >= ir) il = ir = xe; // all rim
+        il = std::clamp(il, xs, xe);
+        ir = std::clamp(ir, il, xe);
+        fillRow(row, xs, xe, il, ir, yc);
     }
 }
 
@@ -215,27 +229,65 @@ void Rasterizer::applyLight(float darkness, const std::vector<RenderFrame::Light
             }
         }
     }
+    if (lights.empty()) {
+        // No light on the screen: the ambient level alone, the same everywhere.
+        const auto k = static_cast<uint32_t>(ambient * 256.0f);
+        for (uint32_t& p : pixels_) {
+            const uint32_t r = (((p >> 16) & 255) * k) >> 8, g = (((p >> 8) & 255) * k) >> 8, b = ((p & 255) * k) >> 8;
+            p = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+        return;
+    }
+    // Each light map row is spread to every pixel column once (planes of 8.8 fixed point per channel); each
+    // pixel row then blends two such rows, with contiguous loops that vectorise.
+    const size_t w = static_cast<size_t>(width_);
+    auto spread = [&](int j, uint16_t* out) {
+        // The cells of the row in fixed point first, then a gather and an integer blend per column.
+        const float* cells = light_.data() + static_cast<size_t>(j) * lightW_ * 3;
+        uint16_t* fixed = lightCells_.data();
+        for (size_t i = 0; i < static_cast<size_t>(lightW_) * 3; ++i)
+            fixed[i] = static_cast<uint16_t>(std::clamp(cells[i], 0.0f, 2.0f) * 256.0f);
+        // Columns come in runs that share their two cells (lightCol_ only grows along the row).
+        for (size_t x = 0; x < w;) {
+            const size_t i = static_cast<size_t>(lightCol_[x]) * 3;
+            size_t end = x + 1;
+            while (end < w && lightCol_[end] == lightCol_[x]) ++end;
+            for (size_t c = 0; c < 3; ++c) {
+                const uint32_t a = fixed[i + c], b = fixed[i + 3 + c];
+                uint16_t* plane = out + c * w;
+                for (size_t k = x; k < end; ++k) {
+                    const uint32_t w1 = lightWeight_[k];
+                    plane[k] = static_cast<uint16_t>((a * (256 - w1) + b * w1) >> 8);
+                }
+            }
+            x = end;
+        }
+    };
+    uint16_t* upper = lightRow_.data();
+    uint16_t* lower = upper + 3 * w;
+    int spreadRow = -1; // the light map row now in `upper`
     for (int y = 0; y < height_; ++y) {
         const float fy = std::max(0.0f, (y + 0.5f) / kLightCell - 0.5f);
         const int j = std::min(static_cast<int>(fy), lightH_ - 2);
-        const float t = std::clamp(fy - static_cast<float>(j), 0.0f, 1.0f);
-        const float* a = light_.data() + static_cast<size_t>(j) * lightW_ * 3;
-        const float* b = a + static_cast<size_t>(lightW_) * 3;
-        for (int i = 0; i < lightW_ * 3; ++i) {
-            const float v = std::clamp(a[i] + (b[i] - a[i]) * t, 0.0f, 2.0f);
-            lightRow_[static_cast<size_t>(i)] = static_cast<uint16_t>(v * 256.0f);
+        const auto t = static_cast<uint32_t>(std::clamp(fy - static_cast<float>(j), 0.0f, 1.0f) * 256.0f);
+        if (j != spreadRow) {
+            if (j == spreadRow + 1 && spreadRow >= 0) std::swap(upper, lower);
+            else spread(j, upper);
+            spread(j + 1, lower);
+            spreadRow = j;
         }
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        for (int x = 0; x < width_; ++x) {
-            const uint16_t* c0 = lightRow_.data() + static_cast<size_t>(lightCol_[static_cast<size_t>(x)]) * 3;
-            const int w1 = lightWeight_[static_cast<size_t>(x)], w0 = 256 - w1;
-            const int lr = (c0[0] * w0 + c0[3] * w1) >> 8;
-            const int lg = (c0[1] * w0 + c0[4] * w1) >> 8;
-            const int lb = (c0[2] * w0 + c0[5] * w1) >> 8;
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * w;
+        const uint16_t *ur = upper, *ug = upper + w, *ub = upper + 2 * w;
+        const uint16_t *lr = lower, *lg = lower + w, *lb = lower + 2 * w;
+        const uint32_t s = 256 - t;
+        for (size_t x = 0; x < w; ++x) {
             const uint32_t d = row[x];
-            row[x] = pack(std::min(255, (static_cast<int>((d >> 16) & 255) * lr) >> 8),
-                          std::min(255, (static_cast<int>((d >> 8) & 255) * lg) >> 8),
-                          std::min(255, (static_cast<int>(d & 255) * lb) >> 8));
+            const uint32_t kr = (ur[x] * s + lr[x] * t) >> 8, kg = (ug[x] * s + lg[x] * t) >> 8,
+                           kb = (ub[x] * s + lb[x] * t) >> 8;
+            const uint32_t r = std::min<uint32_t>(255, (((d >> 16) & 255) * kr) >> 8);
+            const uint32_t g = std::min<uint32_t>(255, (((d >> 8) & 255) * kg) >> 8);
+            const uint32_t b = std::min<uint32_t>(255, ((d & 255) * kb) >> 8);
+            row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
         }
     }
 }

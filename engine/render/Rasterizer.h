@@ -35,10 +35,12 @@ private:
     std::vector<uint32_t> pixels_;
     std::vector<float> rowMin_, rowMax_;
     std::vector<int32_t> spanL_, spanR_;
-    // Light map at a quarter of the resolution, RGB floats; the row scratch in 8.8 fixed point.
+    // Light map at a quarter of the resolution, RGB floats; two of its rows spread over the pixel columns, as
+    // planes of 8.8 fixed point (R, G, B of the upper row, then of the lower).
     int lightW_ = 0, lightH_ = 0;
     std::vector<float> light_;
     std::vector<uint16_t> lightRow_;
+    std::vector<uint16_t> lightCells_; // one light map row in fixed point
     std::vector<int32_t> lightCol_;     // per pixel column: left light cell
     std::vector<uint16_t> lightWeight_; // per pixel column: weight of the right cell, 0..256
 };

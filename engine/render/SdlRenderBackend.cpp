@@ -1,8 +1,10 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Letterbox.h"
 
 namespace kestrune::engine {
 
@@ -82,8 +84,45 @@ void SdlRenderBackend::present() {
     SDL_UpdateTexture(texture_, nullptr, p.pixels().data(), p.width() * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    copyPicture();
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::copyPicture() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    const Letterbox b = Letterbox::fit(static_cast<float>(w), static_cast<float>(h), static_cast<float>(textureW_),
+                                       static_cast<float>(textureH_));
+    const SDL_Rect dst{static_cast<int>(b.x + 0.5f), static_cast<int>(b.y + 0.5f),
+                       static_cast<int>(static_cast<float>(textureW_) * b.scale + 0.5f),
+                       static_cast<int>(static_cast<float>(textureH_) * b.scale + 0.5f)};
+    SDL_RenderCopy(renderer_, texture_, nullptr, w > 0 && h > 0 ? &dst : nullptr);
+}
+
+bool SdlRenderBackend::saveWindowPicture(const std::filesystem::path& file, std::string& error) {
+    if (!renderer_ || !texture_) {
+        error = "cannot write " + file.string() + ": no frame has been shown in a window";
+        return false;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = std::string("cannot read the window: ") + SDL_GetError();
+        return false;
+    }
+    // The back buffer is undefined after a present: draw the last frame again and read it before showing it.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    copyPicture();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
+    else if (IMG_SavePNG(s, file.string().c_str()) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        ok = false;
+    }
+    if (s) SDL_FreeSurface(s);
+    SDL_RenderPresent(renderer_);
+    return ok;
 }
 
 bool SdlRenderBackend::saveScreenshot(const std::filesystem::path& file, std::string& error) {

@@ -11,7 +11,8 @@ struct SDL_Texture;
 
 namespace kestrune::engine {
 
-// Paints frames in software (FramePainter) and, with a window, shows each one in it. Without a
+// Paints frames in software (FramePainter) and, with a window, shows each one in it (letterboxed when the
+// window's shape differs). Without a
 // window it paints only when a picture is asked for (a screenshot, a test), unless told to paint
 // every frame; the picture is the same either way.
 class SdlRenderBackend : public RenderBackend {
@@ -32,10 +33,14 @@ public:
     const Rasterizer* picture() override;
     bool saveScreenshot(const std::filesystem::path& file, std::string& error) override;
     bool hasWindow() const override { return window_ != nullptr; }
+    // Reads the window's own pixels back (what it shows, at the window's size) into a PNG.
+    bool saveWindowPicture(const std::filesystem::path& file, std::string& error);
     SDL_Window* window() const { return window_; }
 
 private:
     void present();
+    // The picture into the window, letterboxed to keep its shape.
+    void copyPicture();
 
     Options options_;
     FramePainter painter_;

@@ -45,7 +45,9 @@ public:
     template <class C>
     ComponentType& method(std::string name, void (C::*fn)(int)) {
         info_.methods.push_back({std::move(name), ComponentTypeInfo::ArgKind::Int, [fn](Component& c, double a) {
-                                     (static_cast<C&>(static_cast<T&>(c)).*fn)(static_cast<int>(a));
+                                     // Clip data may hold any number: keep the conversion defined.
+                                     const double v = a == a ? (a < -2147483648.0 ? -2147483648.0 : (a > 2147483647.0 ? 2147483647.0 : a)) : 0.0;
+                                     (static_cast<C&>(static_cast<T&>(c)).*fn)(static_cast<int>(v));
                                  }});
         return *this;
     }

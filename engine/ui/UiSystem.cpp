@@ -85,6 +85,7 @@ void UiSystem::bridgePads(World& world, Input& input) {
             }
             const RectTransform* rt = target->gameObject().getComponent<RectTransform>();
             padCentre_[static_cast<size_t>(i)] = rt ? rt->screenCenter() : Vector2(0, 0);
+            padObject_[static_cast<size_t>(i)] = &target->gameObject();
             const Vector2 c = padCentre_[static_cast<size_t>(i)];
             input.pushPointer({id, {c.x + now.dx, c.y + now.dy}, PointerPhase::Down});
         } else if (now.held && was.held && (now.dx != was.dx || now.dy != was.dy)) {
@@ -110,18 +111,22 @@ void UiSystem::onFrameBegin(World& world) {
     for (size_t i = 0; i < input->pointerEvents().size(); ++i) {
         const PointerEvent e = input->pointerEvents()[i];
         const int phase = e.phase == PointerPhase::Down ? kDown : (e.phase == PointerPhase::Move ? kMove : kUp);
-        dispatch(world, e.id, {e.position.x, e.position.y}, phase);
+        // A scripted pad's finger belongs to its pad even when the offset puts it beyond the pad's rectangle.
+        Object* pad = nullptr;
+        if (e.id >= padPointerBase && e.id < padPointerBase + Input::PadCount)
+            pad = padObject_[static_cast<size_t>(e.id - padPointerBase)].get();
+        dispatch(world, e.id, {e.position.x, e.position.y}, phase, pad);
     }
 }
 
-void UiSystem::dispatch(World& world, int id, Vector2 position, int phase) {
+void UiSystem::dispatch(World& world, int id, Vector2 position, int phase, Object* pressed) {
     if (phase == kDown) {
         if (Pressed* old = find(id)) {
             // A second down without an up (a lost event): finish the first press.
             dispatch(world, id, old->last, kUp);
         }
-        Graphic* hit = raycast(world, position);
-        Object* hitObject = hit ? &hit->gameObject() : nullptr;
+        Graphic* hit = pressed ? nullptr : raycast(world, position);
+        Object* hitObject = pressed ? pressed : (hit ? &hit->gameObject() : nullptr);
         Pressed p;
         p.id = id;
         p.pressPosition = position;

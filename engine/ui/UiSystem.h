@@ -49,7 +49,8 @@ private:
         int index;
     };
     void bridgePads(World& world, Input& input);
-    void dispatch(World& world, int id, Vector2 position, int phase);
+    // `pressed` names the object a down goes to, instead of the one under the pointer (scripted pads).
+    void dispatch(World& world, int id, Vector2 position, int phase, Object* pressed = nullptr);
     void buildOrder(World& world);
     void visit(Object& object, int canvasOrder);
     Pressed* find(int id);
@@ -57,6 +58,7 @@ private:
     std::vector<Pressed> pressed_;
     std::array<PadState, 2> pads_{};
     std::array<Vector2, 2> padCentre_{};
+    std::array<Ref<Object>, 2> padObject_{};
     std::vector<Canvas*> canvases_;
     std::vector<PadTarget*> padTargets_;
     std::vector<Scrollbar*> bars_;

@@ -285,3 +285,38 @@ TEST(BoyMotor, ABoyWithoutHisBoxColliderSaysSoAndStaysPut) {
     EXPECT_FLOAT_EQ(w.x(), 0);
     EXPECT_FLOAT_EQ(w.y(), 3);
 }
+
+TEST(BoyMotor, AThinBodyStillCastsTwoRaysASide) {
+    // 0.1 high shrinks to 0.06: rounded it would be one ray, and the spacing a division by zero.
+    BoyWorld w;
+    flatFloor(w);
+    w.bodyHeight = 0.1f;
+    w.startY = 1;
+    w.script = "5 press right\n";
+    ASSERT_TRUE(w.load());
+    w.frames(60);
+    EXPECT_EQ(w.boy->horizontalRayCount, 2);
+    EXPECT_TRUE(std::isfinite(w.boy->horizontalRaySpacing));
+    EXPECT_TRUE(std::isfinite(w.x()) && std::isfinite(w.y()));
+    EXPECT_NEAR(w.y(), 0, 1e-4) << "it fell and landed";
+    EXPECT_GT(w.x(), 1) << "and walks";
+}
+
+TEST(BoyMotor, TheMasterSoundSwitchIsWrittenOncePerChangeAndAMissingMixerIsReportedOnce) {
+    LogCapture log;
+    BoyWorld w;
+    flatFloor(w);
+    ASSERT_TRUE(w.load());
+    w.frames(2);
+    EXPECT_EQ(log.count("audioMenager_"), 0) << "no change, no write";
+    // Two changes within one frame cancel out.
+    w.boy->AudioPlay = true;
+    w.boy->AudioPlay = false;
+    w.frames(1);
+    EXPECT_EQ(log.count("audioMenager_"), 0);
+    w.boy->AudioPlay = true;
+    w.frames(1);
+    w.boy->AudioPlay = false;
+    w.frames(3);
+    EXPECT_EQ(log.count("audioMenager_"), 1) << "the missing mixer control is reported once and skipped";
+}

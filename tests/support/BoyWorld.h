@@ -28,6 +28,7 @@ struct BoyWorld {
     float startX = 0, startY = 0;
     bool touch = false;
     bool withCollider = true;
+    float bodyHeight = 2.15f;
     std::string script;
     std::string extraObjects; // more scene objects, ids from 100, each followed by a comma
     std::string boyFields;    // more Play_Boy fields, each preceded by a comma
@@ -59,7 +60,9 @@ struct BoyWorld {
         s += extraObjects;
         s += R"({"id":90,"name":"Boy","tag":"Player","layer":8,"position":[)" + num(startX) + "," + num(startY) +
              R"(,0],"components":[)";
-        if (withCollider) s += R"({"type":"BoxCollider2D","fields":{"size":[0.35,2.15],"offset":[0,1.075]}},)";
+        if (withCollider)
+            s += R"({"type":"BoxCollider2D","fields":{"size":[0.35,)" + num(bodyHeight) + R"(],"offset":[0,)" +
+                 num(bodyHeight / 2) + "]}},";
         s += R"({"type":"Play_Boy","fields":{"collisionMask":8388608,"enableTouch":)" +
              std::string(touch ? "true" : "false") + boyFields + "}}]}";
         s += "]}";

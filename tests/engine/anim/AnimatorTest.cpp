@@ -184,6 +184,9 @@ TEST(AnimatorEvents, UnregisteredMethodIsLoggedOnceAndTheOthersStillFire) {
 
 TEST(AnimatorEvents, TestsFireEventsByNameWithTheirArgument) {
     Rig rig(kWalkOnly);
+    EXPECT_TRUE(rig.animator->fireEvent("Hit", 1e30)); // held to the int range, never undefined
+    EXPECT_TRUE(rig.animator->fireEvent("Hit", -1e30));
+    rig.log->calls.clear();
     EXPECT_TRUE(rig.animator->fireEvent("Hit", 3));
     EXPECT_TRUE(rig.animator->fireEvent("Push", 0.25));
     EXPECT_TRUE(rig.animator->fireEvent("A"));
@@ -408,6 +411,9 @@ TEST(AnimatorController, BadDataNamesTheFileAndTheField) {
          "bad.json: anyStateTransitions[0]: unknown state 'Z'"},
         {R"({"states": [{"name": "A"}, {"name": "A"}]})", "bad.json: states[1]: state 'A' is defined twice"},
         {R"({"states": [{"name": "A"}], "defaultState": "B"})", "bad.json: unknown default state 'B'"},
+        {R"({"clips": [{"name": "c", "length": 1, "events": [{"time": 0, "function": "F", "int": 3000000000}]}],
+            "states": [{"name": "A"}]})",
+         "bad.json: clips[0]: events[0]: 'int' is out of range"},
         {R"([1, 2])", "bad.json: expected an object"},
     };
     AnimatorControllerLibrary library;
@@ -419,4 +425,51 @@ TEST(AnimatorController, BadDataNamesTheFileAndTheField) {
     std::string error;
     EXPECT_FALSE(library.addFromText("bad", "{\"states\": [", error));
     EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
+}
+
+TEST(AnimatorStates, SwitchingOffAndOnStartsOverUnlessTheStateIsKept) {
+    for (bool keep : {false, true}) {
+        Rig rig;
+        rig.animator->keepStateOnDisable = keep;
+        rig.animator->setFloat("Speed", 1);
+        rig.animator->setInteger("Mode", 1);
+        rig.frames(10);
+        ASSERT_EQ(rig.animator->currentStateName(), "Walk");
+        rig.object->setActive(false);
+        rig.frames(3);
+        rig.object->setActive(true);
+        if (keep) {
+            EXPECT_EQ(rig.animator->currentStateName(), "Walk");
+            EXPECT_EQ(rig.animator->getInteger("Mode"), 1);
+            EXPECT_GT(rig.animator->normalizedTime(), 0.1f);
+        } else {
+            EXPECT_EQ(rig.animator->currentStateName(), "Idle") << "back to the default state";
+            EXPECT_EQ(rig.animator->getFloat("Speed"), 0.0f) << "and the default values";
+            EXPECT_EQ(rig.animator->getInteger("Mode"), 0);
+            EXPECT_TRUE(rig.animator->getBool("Grounded"));
+            EXPECT_EQ(rig.animator->normalizedTime(), 0.0f);
+        }
+    }
+}
+
+TEST(AnimatorStates, ATriggerWaitsUntilATransitionTakesItAndResetTriggerDropsIt) {
+    Rig rig;
+    rig.animator->setTrigger("Jump");
+    rig.animator->setBool("Grounded", false);
+    rig.animator->setSpeed(0);
+    rig.frames(5);
+    EXPECT_TRUE(rig.animator->getBool("Jump")) << "not consumed while nothing plays";
+    rig.animator->resetTrigger("Jump");
+    rig.animator->setSpeed(1);
+    rig.frames(2);
+    EXPECT_EQ(rig.animator->currentStateName(), "Idle");
+    // Set twice before a frame: one transition, one consumption.
+    rig.animator->setTrigger("Jump");
+    rig.animator->setTrigger("Jump");
+    rig.frames(1);
+    EXPECT_EQ(rig.animator->currentStateName(), "Air");
+    EXPECT_FALSE(rig.animator->getBool("Jump"));
+    rig.animator->setBool("Grounded", true);
+    rig.frames(1);
+    EXPECT_EQ(rig.animator->currentStateName(), "Land") << "the trigger did not fire the any-state jump again";
 }

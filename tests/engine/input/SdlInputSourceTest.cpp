@@ -120,6 +120,38 @@ TEST_F(SdlInput, TheMouseIsPointerZeroInScreenPixelsWithYUp) {
     EXPECT_FALSE(in.pointerDown());
 }
 
+TEST_F(SdlInput, AWindowOfAnotherShapeMapsThroughItsLetterbox) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("square", 0, 0, 1000, 1000, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    // 1280 x 720 shown 1000 x 562.5 in the middle of the square: bars of 218.75 above and below.
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 500;
+    e.button.y = 500;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.y = 219;
+    SDL_PushEvent(&e);
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.windowID = SDL_GetWindowID(window);
+    e.tfinger.fingerId = 5;
+    e.tfinger.x = 0.0f;
+    e.tfinger.y = 0.5f;
+    SDL_PushEvent(&e);
+    Input& in = poll();
+    ASSERT_EQ(in.pointerEvents().size(), 3u);
+    EXPECT_NEAR(in.pointerEvents()[0].position.x, 640, 1e-3);
+    EXPECT_NEAR(in.pointerEvents()[0].position.y, 360, 1e-3);
+    EXPECT_NEAR(in.pointerEvents()[1].position.y, 720 - 0.25f / 0.78125f, 1e-3) << "the top edge of the picture";
+    EXPECT_NEAR(in.pointerEvents()[2].position.x, 0, 1e-3) << "a finger at the window's left edge";
+    EXPECT_NEAR(in.pointerEvents()[2].position.y, 360, 1e-3);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(SdlInput, FingersBecomeTouchPointersFromOneAndFreeTheirIds) {
     finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f);
     finger(SDL_FINGERDOWN, 78, 0.75f, 1.5f); // outside the screen: clamped to its edge

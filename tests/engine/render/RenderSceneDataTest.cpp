@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/core/Log.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/DrawFixture.h"
 
@@ -62,6 +64,20 @@ TEST(RenderSceneData, AMissingFontIsAClearErrorAtStartAndNoCrash) {
     EXPECT_EQ(backend.picture(), nullptr);
     EXPECT_FALSE(backend.saveScreenshot("never.png", again));
     EXPECT_NE(again.find("cannot open the font"), std::string::npos) << again;
+}
+
+TEST(RenderSceneData, TheNullBackendBuildsFramesAndRefusesScreenshotsClearly) {
+    SceneRunner r;
+    RenderSystem& render = *r.world().system<RenderSystem>();
+    render.setBackend(std::make_unique<NullRenderBackend>());
+    r.world().createObject("Camera").addComponent<Camera>();
+    r.world().createObject("Box").addComponent<SpriteRenderer>();
+    r.runFrame(1.0f / 60);
+    EXPECT_EQ(render.frame().polygons().size(), 1u) << "the frame is still built: logic can read it";
+    EXPECT_FALSE(render.pixel(0, 0).has_value());
+    LogCapture log;
+    EXPECT_FALSE(r.screenshot("null.png"));
+    EXPECT_TRUE(log.contains("cannot write null.png: drawing is switched off (null backend)"));
 }
 
 using CameraView = DrawFixture;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PadTarget.h"
 #include "engine/ui/Scrollbar.h"
@@ -46,6 +47,18 @@ TEST_F(UiEvents, AScriptedPadDragGivesDownDragUpWithRawPixelOffsets) {
     Vector2 local;
     ASSERT_TRUE(rect.screenPointToLocal(probe.events[1].position, local));
     EXPECT_EQ(local, Vector2(60, 0));
+}
+
+TEST_F(UiEvents, APadHeldBeyondItsRectangleStillBelongsToThePad) {
+    std::string error;
+    ASSERT_TRUE(runner.setInputScript("1 press pad1 100 0\n2 press pad1 93 0\n3 release pad1\n", "pads.txt", error))
+        << error;
+    Object& pad = element("Left pad", 200, 150, 120, 120); // 60 pixels either side of its centre
+    pad.addComponent<PadTarget>().pad = 0;
+    auto& probe = pad.addComponent<PointerProbe>();
+    element("Cover", 640, 360, 1280, 720); // an image over everything does not take a pad's finger
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"down 300,150", "drag 293,150 (-7,0)", "up 293,150"}));
 }
 
 TEST_F(UiEvents, OnAScaledCanvasPointersStayPixelsAndConvertToCanvasUnits) {
@@ -178,6 +191,28 @@ TEST_F(UiEvents, DragsGoToTheNearestParentThatTakesThemAndTouchesAreSeparatePoin
     feed.add(4, 300, 300, PointerPhase::Up);
     frame();
     EXPECT_EQ(probe.seen.size(), 3u);
+}
+
+TEST(UiSceneData, ButtonCallsAreCheckedAgainstTheTargetsMethodsWhenTheSceneLoads) {
+    auto load = [](const std::string& call) {
+        SceneRunner r;
+        std::string error;
+        const std::string text = R"({"objects":[
+            {"id":1,"name":"Canvas","components":[{"type":"Canvas"}]},
+            {"id":2,"name":"Level 4","parent":1,"components":[{"type":"RectTransform"},{"type":"Image"},
+              {"type":"Button","fields":{"onClick":[)" + call + R"(]}}]},
+            {"id":3,"name":"Menu","components":[{"type":"UiProbe"}]}]})";
+        r.loadSceneText(text, "menu.json", error);
+        return error;
+    };
+    const std::string prefix = "menu.json: object 2 'Level 4': component Button: field 'onClick': item 0: ";
+    EXPECT_EQ(load(R"({"target":{"ref":3},"method":"Hit","argument":4})"), "") << "a target later in the file";
+    EXPECT_EQ(load(R"({"target":{"ref":3},"method":"Push"})"),
+              prefix + "object 'Menu' has no component with a method 'Push'");
+    EXPECT_EQ(load(R"({"target":{"ref":3},"method":"Hit"})"), prefix + "method 'Hit' needs an argument");
+    EXPECT_EQ(load(R"({"target":{"ref":3},"method":"Hit","argument":2.5})"), prefix + "method 'Hit' takes a whole number");
+    EXPECT_EQ(load(R"({"target":{"ref":9},"method":"Hit","argument":1})"),
+              prefix + "reference to object id 9 which is not in the file");
 }
 
 } // namespace

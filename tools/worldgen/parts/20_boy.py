@@ -28,7 +28,7 @@ def box(s, level, name, x0, x1, y0, y1, color=GROUND_COLOR):
     w, h = x1 - x0, y1 - y0
     return s.obj(name, parent=level, position=((x0 + x1) / 2, (y0 + y1) / 2), layer=GROUND_LAYER,
                  components=[s.comp("BoxCollider2D", size=(w, h)),
-                             s.comp("SpriteRenderer", size=(w, h), color=color, sortingLayer="Default")])
+                             s.comp("SpriteRenderer", size=(w, h), color=color, sortingLayer="Briks")])
 
 
 def ramp(s, level, name, x0, x1, y0, rise, color=GROUND_COLOR, thickness=0.5):
@@ -40,10 +40,13 @@ def ramp(s, level, name, x0, x1, y0, rise, color=GROUND_COLOR, thickness=0.5):
     cx = x0 + run / 2 - nx * thickness / 2
     cy = y0 + rise / 2 - ny * thickness / 2
     angle = math.degrees(math.atan2(rise, run))
+    # The wedge under the slope is only drawn: the boy's rays meet the slope's top face.
+    s.obj(name + " Fill", parent=level, position=(x0 + run / 2, y0 + rise / 2), components=[
+        s.comp("SpriteRenderer", size=(run, rise), color=color, shape="ramp", sortingLayer="Briks")])
     return s.obj(name, parent=level, position=(cx, cy), rotation=angle, layer=GROUND_LAYER,
                  components=[s.comp("BoxCollider2D", size=(length, thickness)),
                              s.comp("SpriteRenderer", size=(length, thickness), color=color,
-                                    sortingLayer="Default")])
+                                    sortingLayer="Briks")])
 
 
 def build_section(s, root):
@@ -97,17 +100,28 @@ def build(world, ctx):
 
     boy = s.obj("Boy", parent=root, position=(0, 0), tag="Player", layer=BOY_LAYER)
     s.obj("Boy Sprite", parent=boy, position=(0, BOY_SIZE[1] / 2), components=[
-        s.comp("SpriteRenderer", size=BOY_SIZE, color=(0.85, 0.8, 0.7, 1), shape="capsule", sortingOrder=5)])
+        s.comp("SpriteRenderer", size=BOY_SIZE, color=(0.85, 0.8, 0.7, 1), shape="capsule", sortingLayer="Player")])
     boy.add(s.comp("BoxCollider2D", size=BOY_SIZE, offset=(0, BOY_SIZE[1] / 2)),
             s.comp("Play_Boy", collisionMask=BOY_MASK,
                    variableJoystick_Left=left.ref("VariableJoystick"),
                    variableJoystick_Right=right.ref("VariableJoystick")))
     ctx["boy"] = boy
 
-    if "camera" not in ctx:
-        ctx["camera"] = s.obj("Main Camera", parent=root, position=(0, 1.5, -10), components=[
-            s.comp("Camera", orthographicSize=5, follow=boy.ref(), followOffset=(0, 1.5),
-                   followDamping=0.3)])
+    camera = ctx.get("camera")
+    if camera is None:
+        camera = ctx["camera"] = s.obj("Main Camera", parent=root, position=(0, 1.5, -10),
+                                       components=[s.comp("Camera", orthographicSize=5)])
+    for c in camera.entry.get("components", []):
+        if c["type"] == "Camera":
+            c.setdefault("fields", {}).update(follow=boy.ref(), followOffset=[0, 1.5], followDamping=0.3)
+
+    # The real section replaces the stand-in picture of it.
+    if "level1_view" in ctx:
+        ctx["level1_view"].entry["active"] = False
+    # Dim light over the section until the boy carries his own.
+    for x in (0, 12, 24, 32):
+        s.obj("Section Light", parent=level, position=(x, 5), components=[
+            s.comp("Light2D", intensity=0.8, outerRadius=12.0, color=(0.85, 0.85, 1.0, 1))])
 
     # Until the title screen hands the boy over, the demo releases him on the first frame.
     s.obj("Boy Release", parent=root, components=[s.comp("BoyRelease", boy=boy.ref("Play_Boy"))])

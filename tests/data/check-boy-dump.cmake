@@ -1,0 +1,22 @@
+# Checks a kestrune-run dump of the first level walk: the boy stands on the step at the end wall.
+# cmake -DDUMP=file.json -P check-boy-dump.cmake
+file(READ "${DUMP}" dump)
+string(JSON count LENGTH "${dump}" objects)
+math(EXPR last "${count} - 1")
+set(found FALSE)
+foreach(i RANGE ${last})
+  string(JSON path GET "${dump}" objects ${i} path)
+  if(path STREQUAL "World/Boy")
+    string(JSON x GET "${dump}" objects ${i} position 0)
+    string(JSON y GET "${dump}" objects ${i} position 1)
+    set(found TRUE)
+  endif()
+endforeach()
+if(NOT found)
+  message(FATAL_ERROR "no World/Boy in ${DUMP}")
+endif()
+message(STATUS "the boy is at ${x}, ${y}")
+# At the end wall (its face at x = 34, half his width 0.175) on the step (top at y = -2.5).
+if(x LESS 33.8 OR x GREATER 33.85 OR y LESS -2.51 OR y GREATER -2.49)
+  message(FATAL_ERROR "the boy ended at ${x}, ${y}, not at the end wall on the step")
+endif()
