@@ -89,7 +89,7 @@ void dumpVelocity(const Object& o, nlohmann::json& j) {
 } // namespace
 
 RaycastHit2D Physics2D::Raycast(World& w, Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    return first(PhysicsSystem::of(w).raycast(origin, direction, distance, layerMask, false, tHits));
+    return PhysicsSystem::of(w).raycastFirst(origin, direction, distance, layerMask, nullptr);
 }
 
 int Physics2D::RaycastAll(World& w, Vector2 origin, Vector2 direction, float distance, int layerMask,
@@ -99,7 +99,7 @@ int Physics2D::RaycastAll(World& w, Vector2 origin, Vector2 direction, float dis
 
 RaycastHit2D Physics2D::Linecast(World& w, Vector2 start, Vector2 end, int layerMask) {
     const Vector2 d = end - start;
-    return first(PhysicsSystem::of(w).raycast(start, d, d.magnitude(), layerMask, false, tHits));
+    return PhysicsSystem::of(w).raycastFirst(start, d, d.magnitude(), layerMask, nullptr);
 }
 
 int Physics2D::LinecastAll(World& w, Vector2 start, Vector2 end, int layerMask, std::vector<RaycastHit2D>& out) {

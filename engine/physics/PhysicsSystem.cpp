@@ -60,6 +60,14 @@ uint64_t chainVersions(const Transform& t, const Transform* stop) {
     return sum;
 }
 
+// Once per component: a broken transform would otherwise be reported at every synchronisation.
+void warnPosition(const Component& c) {
+    const bool body = dynamic_cast<const Rigidbody2D*>(&c) != nullptr;
+    Log::warningOnce("physics-position:" + std::to_string(c.serial()),
+                     std::string(body ? "Rigidbody2D" : "collider") + " on '" + c.gameObject().name() +
+                         "': refused a non-finite position");
+}
+
 bool sameScale(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // Layer matrix for Box2D: the fixtures' own filter bits only hold 16 layers.
@@ -185,11 +193,6 @@ const bool installed = SystemInstallers::add(100, "physics", [](World& w, const 
 
 } // namespace
 
-std::size_t PhysicsSystem::PairKeyHash::operator()(const PairKey& k) const {
-    const auto a = reinterpret_cast<std::uintptr_t>(k.a), b = reinterpret_cast<std::uintptr_t>(k.b);
-    return std::hash<std::uintptr_t>()(a * 0x9E3779B97F4A7C15ull ^ (b + (k.trigger ? 1 : 0)));
-}
-
 PhysicsSystem::PhysicsSystem(World& world) : world_(world), b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     (void)installed;
     layerMasks_.fill(-1);
@@ -201,7 +204,8 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world), b2_(std::make_unique
     order_.reserve(256);
     events_.reserve(256);
     scratchFixtures_.reserve(64);
-    pairIndex_.reserve(512);
+    exits_.reserve(64);
+    freeSlots_.reserve(256);
 }
 
 PhysicsSystem::~PhysicsSystem() = default;
@@ -290,6 +294,7 @@ void PhysicsSystem::bodyDirty(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::applyBody(Rigidbody2D& rb) {
+    beforeContactChange(); // a type or enable switch frees the body's contacts
     Transform& t = rb.transform();
     const bool on = rb.simulated_ && rb.gameObject().activeInHierarchy() && !rb.isDestroying();
     const bool fixedRotation = hasConstraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
@@ -298,7 +303,7 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
         b2BodyDef def;
         def.type = toBox2d(rb.bodyType_);
         if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
-        else Log::warning("Rigidbody2D on '" + rb.gameObject().name() + "': refused a non-finite position");
+        else warnPosition(rb);
         def.angle = t.eulerAngles().z / kDegPerRad;
         if (!std::isfinite(def.angle)) def.angle = 0;
         def.linearVelocity.Set(rb.startVelocity_.x, rb.startVelocity_.y);
@@ -341,20 +346,26 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
 void PhysicsSystem::applyMass(Rigidbody2D& rb) {
     b2Body* b = rb.body_;
     if (!b || b->GetType() != b2_dynamicBody) return;
-    b->ResetMassData();
-    b2MassData md;
-    b->GetMassData(&md);
-    const float dens = b->GetMass(); // Box2D's mass from unit density
-    b2MassData out;
-    out.center = b->GetLocalCenter();
-    out.mass = rb.mass_;
-    if (dens > 0 && !b->IsFixedRotation()) {
-        const float iCenter = md.I - dens * b2Dot(out.center, out.center);
-        out.I = iCenter * (rb.mass_ / dens) + rb.mass_ * b2Dot(out.center, out.center);
-    } else {
-        out.I = 0;
+    // The body's mass is set, not derived: spread it over the solid shapes by area and let Box2D
+    // work out the centre and inertia (no inertia arithmetic of ours to lose precision).
+    float area = 0;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        b2MassData md;
+        f->GetShape()->ComputeMass(&md, 1.0f);
+        area += md.mass;
     }
-    b->SetMassData(&out);
+    if (area > 0) {
+        const float density = rb.mass_ / area;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(f->IsSensor() ? 0.0f : density);
+        b->ResetMassData();
+    } else {
+        b2MassData md;
+        md.mass = rb.mass_;
+        md.center.SetZero();
+        md.I = 0;
+        b->SetMassData(&md);
+    }
 }
 
 // ---- synchronisation ----------------------------------------------------------------------------
@@ -391,7 +402,7 @@ void PhysicsSystem::syncBodies() {
             const Vector3 p = t.position();
             float angle = t.eulerAngles().z / kDegPerRad;
             if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-                Log::warning("Rigidbody2D on '" + rb->gameObject().name() + "': refused a non-finite position");
+                warnPosition(*rb);
             } else {
                 // Keep the body's own angle when the transform's reads the same (0..360 read-back).
                 const float cur = b->GetAngle();
@@ -440,7 +451,7 @@ void PhysicsSystem::attach(Collider2D& c) {
         b2BodyDef def;
         def.type = b2_staticBody;
         if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
-        else Log::warning("collider on '" + o.name() + "': refused a non-finite position");
+        else warnPosition(c);
         def.angle = std::isfinite(angle) ? angle : 0.0f;
         c.ownBody_ = b2_->CreateBody(&def);
         target = c.ownBody_;
@@ -477,6 +488,7 @@ void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
 }
 
 void PhysicsSystem::dropFixtures(Collider2D& c) {
+    beforeContactChange();
     if (c.body_)
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
     c.fixtures_.clear();
@@ -516,7 +528,7 @@ void PhysicsSystem::syncColliders() {
         const Vector3 p = t.position();
         const float angle = t.eulerAngles().z / kDegPerRad;
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
-        else Log::warning("collider on '" + c.gameObject().name() + "': refused a non-finite position");
+        else warnPosition(c);
         c.chainVersion_ = chain;
     }
 }
@@ -530,27 +542,34 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
         return;
     }
     dropFixtures(c);
-    std::vector<Event> exits;
+    std::vector<Pair> ended;
     for (size_t i = 0; i < order_.size();) {
-        const size_t slot = order_[i];
+        const uint32_t slot = order_[i];
         Pair& p = pairs_[slot];
         if (p.key.a == &c || p.key.b == &c) {
             if (sendExits) {
-                Event e{EventKind::Exit, p.key.trigger, p.id, Ref<Collider2D>(p.key.a), Ref<Collider2D>(p.key.b),
-                        p.contactCount, p.pointCount, p.points, p.relVelocity};
-                exits.push_back(e);
+                ended.push_back(p);
+                ended.back().pointCount = 0;
+                ended.back().pendingCount = 0;
             }
-            pairIndex_.erase(p.key);
-            freeSlots_.push_back(slot);
+            endPair(slot);
             order_.erase(order_.begin() + static_cast<long>(i));
         } else {
             ++i;
         }
     }
-    for (const Event& e : exits) deliver(e);
+    for (const Pair& p : ended) deliverPair(p, EventKind::Exit, PairTable::npos);
+}
+
+void PhysicsSystem::endPair(uint32_t slot) {
+    Pair& p = pairs_[slot];
+    pairIndex_.erase(p.key);
+    p.id = 0;
+    freeSlots_.push_back(slot);
 }
 
 void PhysicsSystem::bodyLeaving(Rigidbody2D& rb) {
+    beforeContactChange();
     // Box2D would free the body's joints with it; take them out first so no component keeps one.
     if (rb.body_)
         for (Joint2D* j : joints_)
@@ -642,6 +661,7 @@ void PhysicsSystem::applyJoints() {
             continue;
         }
         Rigidbody2D* other = j.connected_.get();
+        if (!other && j.connected_.wasSet()) continue; // its connected body is gone: the joint is broken
         if (!own->body_ || (other && (!other->body_ || other->system_ != this)) || other == own) {
             if (other == own)
                 Log::warningOnce("joint-self:" + std::to_string(j.serial()),
@@ -755,8 +775,14 @@ void PhysicsSystem::writeBack() {
             t.setPosition(Vector3(p.x, p.y, cur.z));
         }
         if (a != rb->writtenAngle_) {
-            const Vector3 e = t.eulerAngles();
-            t.setRotation(Quaternion::Euler(e.x, e.y, a * kDegPerRad));
+            const Quaternion q = t.rotation();
+            if (q.x == 0 && q.y == 0) {
+                // Turned about z only (the usual case): one sine and cosine, no Euler read-back.
+                t.setRotation(Quaternion(0, 0, std::sin(0.5f * a), std::cos(0.5f * a)));
+            } else {
+                const Vector3 e = t.eulerAngles();
+                t.setRotation(Quaternion::Euler(e.x, e.y, a * kDegPerRad));
+            }
         }
         rb->writtenX_ = p.x;
         rb->writtenY_ = p.y;
@@ -771,15 +797,15 @@ void PhysicsSystem::writeBack() {
 void PhysicsSystem::notePair(Collider2D* x, Collider2D* y, bool trigger, b2Contact* contact) {
     const bool swap = y->serial() < x->serial();
     PairKey key{swap ? y : x, swap ? x : y, trigger};
-    auto it = pairIndex_.find(key);
+    const uint32_t found = pairIndex_.find(key);
     Pair* p;
-    if (it == pairIndex_.end()) {
-        size_t slot;
+    if (found == PairTable::npos) {
+        uint32_t slot;
         if (!freeSlots_.empty()) {
             slot = freeSlots_.back();
             freeSlots_.pop_back();
         } else {
-            slot = pairs_.size();
+            slot = static_cast<uint32_t>(pairs_.size());
             pairs_.emplace_back();
         }
         p = &pairs_[slot];
@@ -787,39 +813,53 @@ void PhysicsSystem::notePair(Collider2D* x, Collider2D* y, bool trigger, b2Conta
         p->key = key;
         p->id = nextPairId_++;
         p->fresh = true;
-        pairIndex_.emplace(key, slot);
+        pairIndex_.insert(key, slot);
         order_.push_back(slot);
     } else {
-        p = &pairs_[it->second];
+        p = &pairs_[found];
     }
     if (p->seenStep != stepCount_) {
         p->seenStep = stepCount_;
         p->contactCount = 0;
         p->pointCount = 0;
+        p->pendingCount = 0;
     }
     if (!contact || trigger) return;
-    const b2Manifold* m = contact->GetManifold();
-    b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
-    // Box2D's normal points from fixture A to B; ours from the pair's b toward its a.
-    const bool aIsFixtureA = colliderOf(contact->GetFixtureA()) == key.a;
-    const b2Vec2 n = aIsFixtureA ? -wm.normal : wm.normal;
-    for (int i = 0; i < m->pointCount; ++i) {
-        if (p->pointCount < Collision2D::kMaxContacts) {
-            ContactPoint2D& cp = p->points[static_cast<size_t>(p->pointCount++)];
+    const int n = contact->GetManifold()->pointCount;
+    p->contactCount += n;
+    // The points are worked out only when the pair's event is sent (most pairs are stays nobody reads).
+    if (n > 0 && p->pendingCount < kPendingContacts) p->pending[static_cast<size_t>(p->pendingCount++)] = contact;
+}
+
+void PhysicsSystem::resolvePoints(Pair& p) const {
+    for (int k = 0; k < p.pendingCount; ++k) {
+        b2Contact* contact = p.pending[static_cast<size_t>(k)];
+        const b2Manifold* m = contact->GetManifold();
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        // Box2D's normal points from fixture A to B; ours from the pair's b toward its a.
+        const bool aIsFixtureA = colliderOf(contact->GetFixtureA()) == p.key.a;
+        const b2Vec2 n = aIsFixtureA ? -wm.normal : wm.normal;
+        for (int i = 0; i < m->pointCount && p.pointCount < Collision2D::kMaxContacts; ++i) {
+            ContactPoint2D& cp = p.points[static_cast<size_t>(p.pointCount++)];
             cp.point = Vector2(wm.points[i].x, wm.points[i].y);
             cp.normal = Vector2(n.x, n.y);
             cp.separation = wm.separations[i];
         }
-        ++p->contactCount;
+        if (k == 0 && m->pointCount > 0) {
+            const b2Vec2 va = p.key.a->body_->GetLinearVelocityFromWorldPoint(wm.points[0]);
+            const b2Vec2 vb = p.key.b->body_->GetLinearVelocityFromWorldPoint(wm.points[0]);
+            p.relVelocity = Vector2(va.x - vb.x, va.y - vb.y);
+        }
     }
-    if (m->pointCount > 0 && p->contactCount == m->pointCount) {
-        b2Body* ba = key.a->body_;
-        b2Body* bb = key.b->body_;
-        const b2Vec2 va = ba->GetLinearVelocityFromWorldPoint(wm.points[0]);
-        const b2Vec2 vb = bb->GetLinearVelocityFromWorldPoint(wm.points[0]);
-        p->relVelocity = Vector2(va.x - vb.x, va.y - vb.y);
-    }
+    p.pendingCount = 0;
+}
+
+void PhysicsSystem::beforeContactChange() {
+    // A handler is about to let Box2D free contacts: read the points of the pairs still to be sent.
+    if (!dispatching_ || pointsSettled_) return;
+    pointsSettled_ = true;
+    for (uint32_t slot : order_) resolvePoints(pairs_[slot]);
 }
 
 void PhysicsSystem::collectPairs() {
@@ -863,82 +903,105 @@ void PhysicsSystem::detectKinematicTriggers() {
 
 void PhysicsSystem::dispatch() {
     dispatching_ = true;
+    pointsSettled_ = false;
     events_.clear();
+    exits_.clear();
     size_t keep = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
-        const size_t slot = order_[i];
+        const uint32_t slot = order_[i];
         Pair& p = pairs_[slot];
         if (p.seenStep == stepCount_) {
-            events_.push_back(Event{p.fresh ? EventKind::Enter : EventKind::Stay, p.key.trigger, p.id,
-                                    Ref<Collider2D>(p.key.a), Ref<Collider2D>(p.key.b), p.contactCount, p.pointCount,
-                                    p.points, p.relVelocity});
+            events_.push_back(Event{p.fresh ? EventKind::Enter : EventKind::Stay, slot, p.id});
             p.fresh = false;
             order_[keep++] = slot;
         } else {
-            events_.push_back(Event{EventKind::Exit, p.key.trigger, p.id, Ref<Collider2D>(p.key.a),
-                                    Ref<Collider2D>(p.key.b), p.contactCount, p.pointCount, p.points, p.relVelocity});
-            pairIndex_.erase(p.key);
-            freeSlots_.push_back(slot);
+            events_.push_back(Event{EventKind::Exit, static_cast<uint32_t>(exits_.size()), p.id});
+            exits_.push_back(p);
+            exits_.back().pointCount = 0; // no points on leaving, only the last contact count
+            exits_.back().pendingCount = 0;
+            endPair(slot);
         }
     }
     order_.resize(keep);
+    // Handlers cannot start a step here, so these lists stay as they are while they run; no object
+    // or component is freed before the end of the frame, so the pairs' colliders stay valid.
     for (size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
     dispatching_ = false;
 }
 
-bool PhysicsSystem::pairLive(const Event& e) const {
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
-    if (!a || !b) return false;
-    auto it = pairIndex_.find(PairKey{a, b, e.trigger});
-    return it != pairIndex_.end() && pairs_[it->second].id == e.pairId;
-}
-
 void PhysicsSystem::deliver(const Event& e) {
-    if (e.kind != EventKind::Exit && !pairLive(e)) return;
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
-    if (!a || !b) return;
-    deliverSide(*a, *b, e, true);
-    if (e.kind != EventKind::Exit && !pairLive(e)) return; // a handler ended the pair
-    a = e.a.get();
-    b = e.b.get();
-    if (!a || !b) return;
-    deliverSide(*b, *a, e, false);
+    if (e.kind == EventKind::Exit) {
+        deliverPair(exits_[e.index], EventKind::Exit, PairTable::npos);
+        return;
+    }
+    if (!live(e.index, e.pairId)) return; // ended by an earlier handler
+    deliverPair(pairs_[e.index], e.kind, e.index);
 }
 
-void PhysicsSystem::deliverSide(Collider2D& self, Collider2D& other, const Event& e, bool sideA) {
+void PhysicsSystem::deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot) {
+    // Read everything first: a handler may end the pair and free its slot.
+    Collider2D& a = *p.key.a;
+    Collider2D& b = *p.key.b;
+    const uint64_t id = p.id;
+    const bool trigger = p.key.trigger;
+    Collision2D col;
+    if (!trigger) {
+        col.collider = &b;
+        col.otherCollider = &a;
+        col.contactCount = p.contactCount;
+        if (liveSlot != PairTable::npos) {
+            col.system_ = this;
+            col.slot_ = liveSlot;
+            col.pairId_ = id;
+            col.resolved_ = false;
+        }
+    }
+    deliverSide(a, b, trigger, kind, col);
+    if (liveSlot != PairTable::npos && !live(liveSlot, id)) return; // a handler ended the pair
+    if (!trigger) {
+        std::swap(col.collider, col.otherCollider);
+        col.flip_ = true;
+        col.resolved_ = liveSlot == PairTable::npos;
+    }
+    deliverSide(b, a, trigger, kind, col);
+}
+
+void PhysicsSystem::contactPoints(uint32_t slot, uint64_t pairId, bool flip,
+                                  std::array<ContactPoint2D, Collision2D::kMaxContacts>& out, int& count,
+                                  Vector2& relativeVelocity) const {
+    count = 0;
+    relativeVelocity = Vector2();
+    // Only while the step's events are being sent: later the contacts may be gone.
+    if (!dispatching_ || slot >= pairs_.size() || !live(slot, pairId)) return;
+    Pair& p = pairs_[slot];
+    resolvePoints(p);
+    count = std::min(p.pointCount, Collision2D::kMaxContacts);
+    for (int i = 0; i < count; ++i) {
+        ContactPoint2D cp = p.points[static_cast<size_t>(i)];
+        if (flip) cp.normal = Vector2(-cp.normal.x, -cp.normal.y);
+        out[static_cast<size_t>(i)] = cp;
+    }
+    relativeVelocity = flip ? Vector2(-p.relVelocity.x, -p.relVelocity.y) : p.relVelocity;
+}
+
+void PhysicsSystem::deliverSide(Collider2D& self, Collider2D& other, bool trigger, EventKind kind,
+                                const Collision2D& col) {
     Object* targets[2] = {&self.gameObject(), nullptr};
     if (Rigidbody2D* rb = self.attachedRigidbody())
         if (&rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
-    Collision2D col;
-    if (!e.trigger) {
-        col.collider = &other;
-        col.otherCollider = &self;
-        col.contactCount = e.contactCount;
-        const int n = std::min(e.pointCount, Collision2D::kMaxContacts);
-        for (int i = 0; i < n; ++i) {
-            ContactPoint2D cp = e.points[static_cast<size_t>(i)];
-            if (!sideA) cp.normal = Vector2(-cp.normal.x, -cp.normal.y);
-            col.contacts[static_cast<size_t>(i)] = cp;
-        }
-        col.relativeVelocity = sideA ? e.relVelocity : Vector2(-e.relVelocity.x, -e.relVelocity.y);
-    }
-    Ref<Collider2D> otherRef(&other);
     for (Object* o : targets) {
         if (!o || !o->activeInHierarchy() || o->isDestroying()) continue;
-        Ref<Object> alive(o);
-        for (size_t i = 0; alive && i < o->components().size(); ++i) {
-            if (!otherRef) return;
+        // Index loop: a handler may add components.
+        for (size_t i = 0; i < o->components().size(); ++i) {
             Component& c = *o->components()[i];
-            if (e.trigger) {
-                switch (e.kind) {
+            if (trigger) {
+                switch (kind) {
                 case EventKind::Enter: c.onTriggerEnter(other); break;
                 case EventKind::Stay: c.onTriggerStay(other); break;
                 case EventKind::Exit: c.onTriggerExit(other); break;
                 }
             } else {
-                switch (e.kind) {
+                switch (kind) {
                 case EventKind::Enter: c.onCollisionEnter(col); break;
                 case EventKind::Stay: c.onCollisionStay(col); break;
                 case EventKind::Exit: c.onCollisionExit(col); break;
@@ -948,46 +1011,9 @@ void PhysicsSystem::deliverSide(Collider2D& self, Collider2D& other, const Event
     }
 }
 
-
 // ---- queries ------------------------------------------------------------------------------------
 
 namespace {
-
-class RayCollector : public b2RayCastCallback {
-public:
-    using Accept = bool (*)(const PhysicsSystem&, const Collider2D*, int);
-    RayCollector(const PhysicsSystem& sys, int mask, bool all, bool (*accept)(const PhysicsSystem&, const Collider2D*, int),
-                 std::vector<RaycastHit2D>& out, float length)
-        : sys_(sys), mask_(mask), all_(all), accept_(accept), out_(out), length_(length) {}
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = colliderOf(f);
-        if (!accept_(sys_, c, mask_)) return -1.0f;
-        RaycastHit2D h;
-        h.collider = c;
-        h.point = Vector2(point.x, point.y);
-        h.centroid = h.point;
-        h.normal = Vector2(normal.x, normal.y);
-        h.fraction = fraction;
-        h.distance = fraction * length_;
-        if (all_) {
-            out_.push_back(h);
-            return 1.0f;
-        }
-        if (!found_ || fraction < best_.fraction) best_ = h;
-        found_ = true;
-        return fraction;
-    }
-    bool found_ = false;
-    RaycastHit2D best_;
-
-private:
-    const PhysicsSystem& sys_;
-    int mask_;
-    bool all_;
-    bool (*accept_)(const PhysicsSystem&, const Collider2D*, int);
-    std::vector<RaycastHit2D>& out_;
-    float length_;
-};
 
 // Keeps the nearest hit of each collider, nearest first (stable for equal distances).
 void nearestPerCollider(std::vector<RaycastHit2D>& hits) {
@@ -1002,8 +1028,6 @@ void nearestPerCollider(std::vector<RaycastHit2D>& hits) {
     hits.resize(keep);
 }
 
-bool acceptThunk(const PhysicsSystem& s, const Collider2D* c, int mask);
-
 } // namespace
 
 bool PhysicsSystem::accepts(const Collider2D* c, int mask) const {
@@ -1011,10 +1035,6 @@ bool PhysicsSystem::accepts(const Collider2D* c, int mask) const {
     if (!((static_cast<unsigned>(mask) >> (c->gameObject().layer() & 31)) & 1u)) return false;
     return queriesHitTriggers || !c->isTrigger_;
 }
-
-namespace {
-bool acceptThunk(const PhysicsSystem& s, const Collider2D* c, int mask) { return s.accepts(c, mask); }
-} // namespace
 
 int PhysicsSystem::overlapPoint(Vector2 p, int mask, bool all, std::vector<Collider2D*>& out) {
     out.clear();
@@ -1039,38 +1059,101 @@ int PhysicsSystem::overlapPoint(Vector2 p, int mask, bool all, std::vector<Colli
     return static_cast<int>(out.size());
 }
 
+namespace {
+
+// One walk of the broad phase per ray: the layer filter runs before any shape test, and the
+// start-inside test rides along (a collider holding the origin always has a leaf on the ray).
+struct RayWalker {
+    const PhysicsSystem& sys;
+    const b2BroadPhase& broadPhase;
+    int mask;
+    bool all;
+    bool startInside;
+    b2Vec2 origin;
+    b2Vec2 dir;
+    float length;
+    std::vector<RaycastHit2D>* out;
+    RaycastHit2D best;
+    bool found = false;
+
+    void record(Collider2D* c, b2Vec2 point, b2Vec2 normal, float fraction) {
+        RaycastHit2D h;
+        h.collider = c;
+        h.point = Vector2(point.x, point.y);
+        h.centroid = h.point;
+        h.normal = Vector2(normal.x, normal.y);
+        h.fraction = fraction;
+        h.distance = fraction * length;
+        if (all) {
+            out->push_back(h);
+        } else {
+            best = h;
+            found = true;
+        }
+    }
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
+        Collider2D* c = colliderOf(f);
+        if (!sys.accepts(c, mask)) return input.maxFraction;
+        if (startInside && f->TestPoint(origin)) {
+            record(c, origin, -dir, 0.0f);
+            return all ? input.maxFraction : 0.0f; // nothing is nearer than the start
+        }
+        b2RayCastOutput o;
+        if (!f->RayCast(&o, input, proxy->childIndex)) return input.maxFraction;
+        record(c, input.p1 + o.fraction * (input.p2 - input.p1), o.normal, o.fraction);
+        return all ? input.maxFraction : o.fraction;
+    }
+};
+
+} // namespace
+
 int PhysicsSystem::raycast(Vector2 origin, Vector2 dir, float distance, int mask, bool all,
                            std::vector<RaycastHit2D>& out) {
     out.clear();
+    RaycastHit2D first = raycastFirst(origin, dir, distance, mask, all ? &out : nullptr);
+    if (!all && first) out.push_back(first);
+    return static_cast<int>(out.size());
+}
+
+RaycastHit2D PhysicsSystem::raycastFirst(Vector2 origin, Vector2 dir, float distance, int mask,
+                                         std::vector<RaycastHit2D>* all) {
     if (!finite2(origin) || !finite2(dir) || std::isnan(distance)) {
         Log::warning("physics: refused a ray cast with a non-finite origin, direction or distance");
-        return 0;
+        return {};
     }
     sync();
     const Vector2 d = dir.normalized();
     float len = std::min(std::max(distance, 0.0f), kMaxCastDistance);
     if (d.x == 0 && d.y == 0) len = 0;
-    if (queriesStartInColliders) {
-        overlapPoint(origin, mask, all, scratchColliders_);
+    if (len <= 0) {
+        // No segment to walk: only what holds the start point.
+        if (!queriesStartInColliders) return {};
+        overlapPoint(origin, mask, all != nullptr, scratchColliders_);
+        RaycastHit2D h;
         for (Collider2D* c : scratchColliders_) {
-            RaycastHit2D h;
             h.collider = c;
-            h.point = origin;
-            h.centroid = origin;
+            h.point = h.centroid = origin;
             h.normal = Vector2(-d.x, -d.y);
-            out.push_back(h);
+            if (!all) return h;
+            all->push_back(h);
         }
-        if (!all && !out.empty()) return 1;
+        return {};
     }
-    if (len > 0) {
-        const b2Vec2 p1(origin.x, origin.y);
-        const b2Vec2 p2 = p1 + len * b2Vec2(d.x, d.y);
-        RayCollector rc(*this, mask, all, &acceptThunk, out, len);
-        b2_->RayCast(&rc, p1, p2);
-        if (!all && rc.found_) out.push_back(rc.best_);
+    RayWalker walker{*this, b2_->GetContactManager().m_broadPhase, mask, all != nullptr, queriesStartInColliders,
+                     b2Vec2(origin.x, origin.y), b2Vec2(d.x, d.y), len, all, RaycastHit2D{}};
+    b2RayCastInput input;
+    input.p1 = walker.origin;
+    input.p2 = walker.origin + len * walker.dir;
+    input.maxFraction = 1.0f;
+    walker.broadPhase.RayCast(&walker, input);
+    if (all) {
+        nearestPerCollider(*all);
+        return {};
     }
-    if (all) nearestPerCollider(out);
-    return static_cast<int>(out.size());
+    return walker.found ? walker.best : RaycastHit2D{};
 }
 
 int PhysicsSystem::shapeCast(const CastShape& shape, Vector2 dir, float distance, int mask, bool all,

@@ -2,13 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/PairTable.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/SimulationMode2D.h"
 
@@ -63,6 +63,8 @@ public:
 
     // Queries (see Physics2D).
     int raycast(Vector2 origin, Vector2 dir, float distance, int mask, bool all, std::vector<RaycastHit2D>& out);
+    // The nearest hit; with `all`, every hit goes there instead (nearest first) and the result is empty.
+    RaycastHit2D raycastFirst(Vector2 origin, Vector2 dir, float distance, int mask, std::vector<RaycastHit2D>* all);
     int shapeCast(const CastShape& shape, Vector2 dir, float distance, int mask, bool all,
                   std::vector<RaycastHit2D>& out);
     int overlapPoint(Vector2 p, int mask, bool all, std::vector<Collider2D*>& out);
@@ -87,38 +89,32 @@ public:
     void takeOut(Collider2D& c, bool sendExits);
     void bodyLeaving(Rigidbody2D& rb);
     uint64_t stepCount() const { return stepCount_; }
+    // The contact points of a live pair, for a collision event (flipped for the pair's second side).
+    void contactPoints(uint32_t slot, uint64_t pairId, bool flip, std::array<ContactPoint2D, Collision2D::kMaxContacts>& out,
+                       int& count, Vector2& relativeVelocity) const;
     std::size_t livePairCount() const { return order_.size(); }
 
 private:
-    struct PairKey {
-        Collider2D* a;
-        Collider2D* b;
-        bool trigger;
-        bool operator==(const PairKey& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
-    };
-    struct PairKeyHash {
-        std::size_t operator()(const PairKey& k) const;
-    };
+    using PairKey = ContactPairKey;
     struct Pair {
         PairKey key{};
-        uint64_t id = 0;
+        uint64_t id = 0; // 0 once the pair has ended
         uint64_t seenStep = 0;
         bool fresh = true;
         int contactCount = 0;
         int pointCount = 0;
         std::array<ContactPoint2D, Collision2D::kMaxContacts> points{}; // normal from b toward a
         Vector2 relVelocity;                                              // a's body relative to b's
+        std::array<b2Contact*, 4> pending{};                              // contacts whose points are unread
+        int pendingCount = 0;
     };
+    static constexpr int kPendingContacts = 4;
     enum class EventKind { Enter, Stay, Exit };
+    // Enter and stay events read their live pair; exits carry a copy of the pair that ended.
     struct Event {
         EventKind kind;
-        bool trigger;
+        uint32_t index; // slot of a live pair, or index into exits_
         uint64_t pairId;
-        Ref<Collider2D> a, b;
-        int contactCount;
-        int pointCount;
-        std::array<ContactPoint2D, Collision2D::kMaxContacts> points;
-        Vector2 relVelocity;
     };
 
     void resolveColliders();
@@ -136,8 +132,12 @@ private:
     void detectKinematicTriggers();
     void dispatch();
     void deliver(const Event& e);
-    void deliverSide(Collider2D& self, Collider2D& other, const Event& e, bool sideA);
-    bool pairLive(const Event& e) const;
+    void deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot);
+    void deliverSide(Collider2D& self, Collider2D& other, bool trigger, EventKind kind, const Collision2D& col);
+    bool live(uint32_t slot, uint64_t id) const { return pairs_[slot].id == id && id != 0; }
+    void endPair(uint32_t slot);
+    void resolvePoints(Pair& p) const;
+    void beforeContactChange();
     void refilter(Collider2D& c);
 
     World& world_;
@@ -158,12 +158,14 @@ private:
     uint64_t nextPairId_ = 1;
     bool stepping_ = false;
     bool dispatching_ = false;
+    bool pointsSettled_ = false;
 
-    std::unordered_map<PairKey, std::size_t, PairKeyHash> pairIndex_;
-    std::vector<Pair> pairs_;          // slots
-    std::vector<std::size_t> freeSlots_;
-    std::vector<std::size_t> order_;   // live slots, oldest first
+    PairTable pairIndex_;
+    mutable std::vector<Pair> pairs_; // slots; points are filled in on demand
+    std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> order_;    // live slots, oldest first
     std::vector<Event> events_;
+    std::vector<Pair> exits_;
     std::vector<b2Fixture*> scratchFixtures_;
     std::vector<RaycastHit2D> scratchHits_;
     std::vector<Collider2D*> scratchColliders_;

@@ -75,9 +75,10 @@ b2Joint* RelativeJoint2D::create(b2World& world, b2Body& connected, b2Body& own)
     }
     def.linearOffset.Set(linearOffset_.x, linearOffset_.y);
     def.angularOffset = angularOffset_ / kDegPerRad;
-    def.maxForce = maxForce_;
-    def.maxTorque = maxTorque_;
-    def.correctionFactor = correctionScale_;
+    // Scene values arrive unchecked; Box2D aborts on negative limits or a factor outside 0..1.
+    def.maxForce = maxForce_ > 0 ? maxForce_ : 0;
+    def.maxTorque = maxTorque_ > 0 ? maxTorque_ : 0;
+    def.correctionFactor = correctionScale_ < 0 ? 0 : (correctionScale_ > 1 ? 1 : correctionScale_);
     def.collideConnected = enableCollision_;
     joint_ = world.CreateJoint(&def);
     return joint_;

@@ -168,3 +168,26 @@ TEST(Bodies, SceneDeclaresBodiesCollidersAndTheLayerMatrix) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("physics2D.gravity"), std::string::npos) << r.error;
 }
+
+TEST(Bodies, KinematicMovePositionReachesTheTargetInOneStepAndMassIsWhatWasSet) {
+    World w;
+    Rigidbody2D& lift = makeBody(w, "Lift", Vector2(0, 0), RigidbodyType2D::Kinematic);
+    w.runFrame(kStep);
+    lift.movePosition(Vector2(0.3f, 0.1f));
+    lift.moveRotation(30);
+    w.runFrame(kStep);
+    EXPECT_NEAR(lift.transform().position().x, 0.3f, 1e-5f);
+    EXPECT_NEAR(lift.transform().position().y, 0.1f, 1e-5f);
+    EXPECT_NEAR(lift.rotation(), 30.0f, 1e-3f);
+    EXPECT_EQ(lift.velocity(), Vector2(0, 0)); // the move's velocity lasts one step
+    w.runFrame(kStep);
+    EXPECT_NEAR(lift.transform().position().x, 0.3f, 1e-5f);
+    // A dynamic body's mass is the one set, whatever its shapes; a trigger adds none.
+    Physics2D::setGravity(w, Vector2(0, 0));
+    Rigidbody2D& heavy = makeBody(w, "Heavy", Vector2(5, 0), RigidbodyType2D::Dynamic);
+    heavy.setMass(10);
+    heavy.gameObject().addComponent<CircleCollider2D>().setTrigger(true);
+    w.runFrame(kStep);
+    heavy.addForce(Vector2(10, 0), ForceMode2D::Impulse);
+    EXPECT_NEAR(heavy.velocity().x, 1.0f, 1e-4f);
+}

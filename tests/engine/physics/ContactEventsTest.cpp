@@ -188,3 +188,35 @@ TEST(ContactEvents, CollisionCarriesContactCountAndDestroyInsideAHandlerIsSafe) 
     EXPECT_NEAR(crate.transform().position().y, 3.0f, 1e-5f);
     EXPECT_EQ(crate.getComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
 }
+
+// Contact points and normals read inside the handler, also after the handler changed the body.
+TEST(ContactEvents, ContactPointsAndNormalsFaceTheReceiver) {
+    World w;
+    Physics2D::setGravity(w, Vector2(0, -10));
+    Object& ground = w.createObject("Ground");
+    ground.addComponent<BoxCollider2D>().setSize(Vector2(10, 1));
+    struct Reader : Component {
+        int points = -1;
+        Vector2 normal, point;
+        Rigidbody2D* changeFirst = nullptr;
+        void onCollisionEnter(const Collision2D& c) override {
+            if (changeFirst) changeFirst->setBodyType(RigidbodyType2D::Kinematic);
+            points = c.pointCount();
+            normal = c.getContact(0).normal;
+            point = c.getContact(0).point;
+        }
+    };
+    auto& groundReader = ground.addComponent<Reader>();
+    Object& crate = w.createObject("Crate");
+    crate.transform().setPosition(Vector3(0, 1.5f, 0));
+    auto& crateBody = crate.addComponent<Rigidbody2D>();
+    crate.addComponent<BoxCollider2D>();
+    auto& crateReader = crate.addComponent<Reader>();
+    groundReader.changeFirst = &crateBody; // the first handler frees Box2D's contact before any point is read
+    for (int i = 0; i < 60 && crateReader.points < 0; ++i) w.runFrame(kStep);
+    EXPECT_EQ(crateReader.points, 2);
+    EXPECT_NEAR(crateReader.normal.y, 1.0f, 1e-4f);  // from the ground up toward the crate
+    EXPECT_EQ(groundReader.points, 2);
+    EXPECT_NEAR(groundReader.normal.y, -1.0f, 1e-4f); // from the crate down toward the ground
+    EXPECT_NEAR(groundReader.point.y, 0.5f, 0.02f);
+}

@@ -215,3 +215,31 @@ TEST(Joints, RagdollPartsMadeAndTornDownAtRunTime) {
     w.destroy(leg.getComponent<Rigidbody2D>());
     run(w, 1);
 }
+
+TEST(Joints, HingeMotorTurnsAtItsSpeedAndAFixedSpringGivesWay) {
+    World w;
+    Physics2D::setGravity(w, Vector2(0, 0));
+    Rigidbody2D& wheel = part(w, "Wheel", Vector2(0, 0));
+    auto& h = wheel.gameObject().addComponent<HingeJoint2D>();
+    h.setUseMotor(true);
+    h.setMotor({90, 10000});
+    run(w, 50);
+    EXPECT_NEAR(h.jointSpeed(), 90.0f, 0.5f);
+    EXPECT_NEAR(wheel.rotation(), 90.0f, 3.0f);
+    h.setMotor({-45, 10000});
+    run(w, 10);
+    EXPECT_NEAR(h.jointSpeed(), -45.0f, 0.5f);
+    // Rigid weld vs spring weld under the same push.
+    Rigidbody2D& a = part(w, "A", Vector2(5, 0));
+    Rigidbody2D& b = part(w, "B", Vector2(8, 0));
+    a.gameObject().addComponent<FixedJoint2D>();
+    auto& soft = b.gameObject().addComponent<FixedJoint2D>();
+    soft.setFrequency(1);
+    soft.setDampingRatio(0.1f);
+    run(w, 1);
+    a.setAngularVelocity(200);
+    b.setAngularVelocity(200);
+    run(w, 5);
+    EXPECT_LT(std::fabs(a.rotation()), 1.0f);
+    EXPECT_GT(std::fabs(b.rotation()), 5.0f);
+}
