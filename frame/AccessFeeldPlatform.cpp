@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/AccessGetScript.h"
 #include "frame/MechanismRefCodec.h"
@@ -69,7 +71,8 @@ void AccessFeeldPlatform::onStart() {
         if (!c) continue;
         const char* cls = Shadow_Material::info(k.slot).className;
         const auto* info = ComponentRegistry::instance().find(cls);
-        if (info && info->isInstance(*c)) continue;
+        // A slot whose class is not built yet takes any stepped mechanism.
+        if (!info || info->isInstance(*c)) continue;
         const auto* actual = ComponentRegistry::instance().typeOf(*c);
         Log::warning("AccessFeeldPlatform on '" + gameObject().name() + "': " + k.referenceField + " holds " +
                      (actual ? actual->name : std::string("an unregistered class")) + " on '" +
@@ -91,8 +94,15 @@ bool AccessFeeldPlatform::listed(const Kind& k) const {
     return this->*k.flag;
 }
 
+void AccessFeeldPlatform::onTriggerEnter(kestrune::engine::Collider2D& other) { ActivationEnter(other.gameObject()); }
+
+void AccessFeeldPlatform::onTriggerExit(kestrune::engine::Collider2D& other) { ActivationExit(other.gameObject()); }
+
 void AccessFeeldPlatform::ActivationEnter(kestrune::engine::Object& other) {
     if (!other.compareTag(TriggerTag)) return;
+    if (Rigidbody2D_Bool)
+        if (kestrune::engine::Rigidbody2D* body = Rigidbody2D_.get())
+            body->setSleepMode(kestrune::engine::RigidbodySleepMode2D::NeverSleep);
     Shadow_Material* d = driver();
     if (!d) {
         Log::warningOnce("AccessFeeldPlatform.driver." + std::to_string(serial()),
@@ -117,6 +127,9 @@ void AccessFeeldPlatform::ActivationEnter(kestrune::engine::Object& other) {
 
 void AccessFeeldPlatform::ActivationExit(kestrune::engine::Object& other) {
     if (!other.compareTag(TriggerTag)) return;
+    if (Rigidbody2D_Bool)
+        if (kestrune::engine::Rigidbody2D* body = Rigidbody2D_.get())
+            body->setSleepMode(kestrune::engine::RigidbodySleepMode2D::StartAwake);
     Shadow_Material* d = driver();
     if (!d) return;
     for (const Kind& k : kKinds) {
@@ -201,6 +214,8 @@ KESTRUNE_REGISTER_COMPONENT(AccessFeeldPlatform, t) {
     t.field("asxePlatform_Bool", &AccessFeeldPlatform::asxePlatform_Bool);
     t.field("rotatDropPlatform_", &AccessFeeldPlatform::rotatDropPlatform_);
     t.field("rotatDropPlatform_Bool", &AccessFeeldPlatform::rotatDropPlatform_Bool);
+    t.field("Rigidbody2D_", &AccessFeeldPlatform::Rigidbody2D_);
+    t.field("Rigidbody2D_Bool", &AccessFeeldPlatform::Rigidbody2D_Bool);
 }
 
 } // namespace Kestrune_456

@@ -8,6 +8,10 @@
 #include "frame/MechanismRef.h"
 #include "frame/Shadow_Material.h"
 
+namespace kestrune::engine {
+class Rigidbody2D;
+}
+
 namespace Kestrune_456 {
 
 // Activation field of a level part: while the driver's activation trigger (a collider tagged
@@ -88,6 +92,8 @@ public:
     bool asxePlatform_Bool = false;
     MechanismRef rotatDropPlatform_;
     bool rotatDropPlatform_Bool = false;
+    kestrune::engine::Ref<kestrune::engine::Rigidbody2D> Rigidbody2D_;
+    bool Rigidbody2D_Bool = false;
 
     // What the trigger hooks do with the other collider's object.
     void ActivationEnter(kestrune::engine::Object& other);
@@ -95,6 +101,8 @@ public:
 
     void onStart() override;
     void onDisable() override;
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    void onTriggerExit(kestrune::engine::Collider2D& other) override;
 
 private:
     Shadow_Material* driver();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/AccessGetScript.h"
 #include "mechanisms/LineRenderRope.h"
@@ -66,6 +67,10 @@ void Gear_And_Switch::firstEnable() {
     nunOparetorReset = nunOparetor;
     followRot = info_Gear.rot;
 }
+
+void Gear_And_Switch::onTriggerStay(kestrune::engine::Collider2D& other) { ZoneStay(other.gameObject()); }
+
+void Gear_And_Switch::onTriggerExit(kestrune::engine::Collider2D& other) { ZoneExit(other.gameObject()); }
 
 void Gear_And_Switch::ZoneStay(kestrune::engine::Object& other) {
     if (other.compareTag("Player")) info_Gear.Tampary_Switch = true;

@@ -87,6 +87,8 @@ public:
     // The boy's body in the lever's zone.
     void ZoneStay(kestrune::engine::Object& other);
     void ZoneExit(kestrune::engine::Object& other);
+    void onTriggerStay(kestrune::engine::Collider2D& other) override;
+    void onTriggerExit(kestrune::engine::Collider2D& other) override;
 
     // Latches that other code inspects in tests and dumps.
     bool gearIsMoving() const { return gearOnMove; }

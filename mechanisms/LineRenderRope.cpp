@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Kestrune_456 {
@@ -11,6 +12,10 @@ void LineRenderRope::onCreate() { take(); }
 void LineRenderRope::take() {
     if (taken_) return;
     taken_ = true;
+    // The first point's hinge hangs the rope: its connected anchor's height is the rope's length.
+    if (!LineRope.empty() && LineRope[0])
+        Joint2D_ = LineRope[0]->gameObject().getComponent<kestrune::engine::HingeJoint2D>();
+    if (kestrune::engine::HingeJoint2D* joint = Joint2D_.get()) RopeDistance = joint->connectedAnchor().y;
     if (!Line) Line = gameObject().getComponent<kestrune::engine::LineRenderer>();
     if (!Line) {
         kestrune::engine::Log::warning("LineRenderRope on '" + gameObject().name() + "': no line renderer to draw");
@@ -42,6 +47,10 @@ void LineRenderRope::FixedUpdateMe() {
 
 void LineRenderRope::stepOne() {
     take();
+    if (kestrune::engine::HingeJoint2D* joint = Joint2D_.get()) {
+        const kestrune::engine::Vector2 a = joint->connectedAnchor();
+        if (a.x != 0.0f || a.y != RopeDistance) joint->setConnectedAnchor({0.0f, RopeDistance});
+    }
     if (!Line) return;
     for (size_t i = 0; i < LineRope.size(); ++i) {
         const kestrune::engine::Transform* p = LineRope[i].get();

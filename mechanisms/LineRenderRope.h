@@ -7,6 +7,10 @@
 #include "engine/render/LineRenderer.h"
 #include "frame/FixedStepped.h"
 
+namespace kestrune::engine {
+class HingeJoint2D;
+}
+
 namespace Kestrune_456 {
 
 // A rope drawn as a line through its points. Its length RopeDistance is written by a winch lever;
@@ -18,6 +22,7 @@ public:
     kestrune::engine::Ref<kestrune::engine::Transform> CutRopeMainPosition;
     std::vector<kestrune::engine::Ref<kestrune::engine::Transform>> LineRope;
     kestrune::engine::Ref<kestrune::engine::LineRenderer> Line;
+    kestrune::engine::Ref<kestrune::engine::HingeJoint2D> Joint2D_;
     kestrune::engine::Ref<LineRenderRope> nextLineRenderRope;
     bool nextLineRenderRope_Bool = false;
 

@@ -5,8 +5,14 @@
 #include "engine/math/Vector3.h"
 
 namespace Kestrune_456 {
-
 class Camera_Zoom;
+}
+
+namespace kestrune::engine {
+class Rigidbody2D;
+}
+
+namespace Kestrune_456 {
 
 // A body that a lever releases: it takes the released body settings once, may be held and let go
 // again after a moment (dropTime), and is put back with its stored settings on a reset.
@@ -35,11 +41,15 @@ public:
     void onPhysicsStep() override;
     // A collider tagged "Send" (sand) entering: the landing.
     void LandEnter(kestrune::engine::Object& other);
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    void onCollisionEnter(const kestrune::engine::Collision2D& collision) override;
 
 private:
     void firstEnable();
     kestrune::engine::Sequence holdOffRelease();
+    void applyBody(int type, bool simulated, float gravityScale, bool stopMotion);
     bool ready_ = false;
+    kestrune::engine::Ref<kestrune::engine::Rigidbody2D> body_;
     kestrune::engine::Ref<Camera_Zoom> Sounds;
 };
 

@@ -2,15 +2,23 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Kestrune_456 {
 
 void ShadowObjectHidder::onStart() {
+    // Its outline is a zone the boy's sensor passes through, never a wall.
+    if (auto* zone = gameObject().getComponent<kestrune::engine::Collider2D>()) zone->setTrigger(true);
     for (auto& s : AcssesShadows)
         if (s) s->ShadowRenderer(1.0f);
     RenderValue = 1.0f;
 }
+
+void ShadowObjectHidder::onTriggerEnter(kestrune::engine::Collider2D& other) { ZoneEnter(other.gameObject()); }
+
+void ShadowObjectHidder::onTriggerExit(kestrune::engine::Collider2D& other) { ZoneExit(other.gameObject()); }
 
 void ShadowObjectHidder::ZoneEnter(kestrune::engine::Object& other) {
     if (!AccesByScrit && other.compareTag("PalyerTrigger")) trigger = true;

@@ -23,6 +23,8 @@ public:
     // What the zone's trigger hooks do with the other collider's object.
     void ZoneEnter(kestrune::engine::Object& other);
     void ZoneExit(kestrune::engine::Object& other);
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    void onTriggerExit(kestrune::engine::Collider2D& other) override;
 
     void onStart() override;
     void onFrame() override;

@@ -13,6 +13,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "player/SwitchMove.h"
 #include "player/VariableJoystick.h"
 
 namespace Kestrune_456 {
@@ -1110,7 +1111,7 @@ void Play_Boy::LookUpLinks() {
     // object_ = gameObject().getComponent<ObjectController>();
     // Ladder_ = gameObject().getComponent<LadderWallClimb>();
     // Sliding_ = gameObject().getComponent<SlidDownPlayer>();
-    // gear_ = gameObject().getComponent<SwitchMove>();
+    gear_ = gameObject().getComponent<SwitchMove>();
     // climbs_ = gameObject().getComponent<RayCastsClimb>();
     // platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     // _rip = gameObject().getComponent<RIP>();
@@ -1135,8 +1136,7 @@ void Play_Boy::LinkObjects() {}
 // LadderWallClimb: return Ladder_ ? Ladder_->Ladder(info_player.Input_, Its_Grund) : onLadder;
 bool Play_Boy::LinkLadder() { return onLadder; }
 
-// SwitchMove: return gear_ ? gear_->GearMecanical(Its_Grund) : onGear;
-bool Play_Boy::LinkLevers() { return onGear; }
+bool Play_Boy::LinkLevers() { return gear_ ? gear_->GearMecanical(Its_Grund) : onGear; }
 
 // RayCastsClimb runs the stick pick-up clip:
 //   climbs_->BoyCallStickAnimationOn = true; return climbs_->stickAnimationOn;
@@ -1186,10 +1186,11 @@ void Play_Boy::LinkEndOfStepJumps() {}
 // Who holds the boy decides his facing, later ones overriding:
 //   onLadder: Face_Right = Ladder_->ladderInfo.face_right;
 //   onClimb:  lastClimbFlip ? Face_Right = sign(DarectMoveX) : Face_Right = climbs_->facingClimb;
-//   onGear:   Face_Right = gear_->switchInfo.face_right;
+//   onGear:   Face_Right = gear_->info_switch.face_right;
 //   itsReadyToOpenPlayer: Face_Right = object_->faceingRight;
 void Play_Boy::LinkHeldFacing() {
     if (onClimb && lastClimbFlip && DarectMoveX != 0) Face_Right = DarectMoveX > 0 ? 1 : -1;
+    if (onGear && gear_ && gear_->info_switch.face_right != 0) Face_Right = gear_->info_switch.face_right;
 }
 
 // RayCastsClimb: climbs_->changePlatformSpeed = factor;

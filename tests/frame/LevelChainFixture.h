@@ -13,7 +13,8 @@ namespace kestrune::test {
 
 // A world with level-piece templates held in memory. The piece "Piece" has two reset hubs, each with
 // a counting mechanism: "Early" from check point 1 on, listed once, and "Late" from check point 4 on,
-// listed twice (with an empty entry between).
+// listed twice (with an empty entry between), a box whose pose it restores. The piece has colliders, so
+// making and destroying it from contact events is exercised too.
 struct LevelChainFixture {
     engine::World world;
     std::shared_ptr<engine::TemplateLibrary> templates =
@@ -30,7 +31,11 @@ struct LevelChainFixture {
             {"type":"RefreshScript","fields":{"thisLevel":1,"Access":true,"slidDoor_":{"ref":2}}}]},
           {"id":3,"name":"Late","parent":1,"position":[2,0],"components":[
             {"type":"CountingMechanism"},
-            {"type":"RefreshScript","fields":{"thisLevel":4,"Access":true,"slidDoor_":{"ref":3}}}]}]})");
+            {"type":"Rigidbody2D","fields":{"gravityScale":0}},
+            {"type":"BoxCollider2D"},
+            {"type":"RefreshScript","fields":{"thisLevel":4,"Access":true,"PositionForThisPosition":true,
+                                              "slidDoor_":{"ref":3}}}]},
+          {"id":4,"name":"Wall","parent":1,"position":[4,0],"components":[{"type":"BoxCollider2D"}]}]})");
         templates->addFromText("Bare", R"({"objects":[{"id":1,"name":"Bare"},{"id":2,"name":"Bit","parent":1}]})");
     }
 

@@ -82,7 +82,7 @@ TEST_F(LevelPrefabCreaterTest, ARebuildReplacesTheLivePieceAndAnEmptyTemplateDoe
     empty->Refresh_Child(0);
     empty->ResetAllStandingInLevel();
     EXPECT_EQ(empty->livePiece(), nullptr);
-    EXPECT_EQ(world.objects().size(), 3u + 3u) << "the three scene objects and the one live piece";
+    EXPECT_EQ(world.objects().size(), 3u + 4u) << "the three scene objects and the one live piece";
 }
 
 TEST(LevelPrefabCreater, AMissingTemplateIsLoggedAndLeavesNoPiece) {

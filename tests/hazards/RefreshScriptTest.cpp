@@ -7,7 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/SceneLoader.h"
 #include "frame/ObjectReset.h"
+#include "mechanisms/GearRotat.h"
+#include "mechanisms/Gear_And_Switch.h"
 #include "hazards/RefreshScript.h"
 #include "support/ResetProbes.h"
 
@@ -274,4 +277,38 @@ TEST_F(HubFixture, APoseWrittenBackToADynamicBodyBringsItToRest) {
             EXPECT_EQ(body.velocity(), Vector2(5, 0)) << "a kinematic body's motion belongs to its mechanism";
         }
     }
+}
+
+// The mechanisms that exist take part in the order through a scene's links like any other.
+TEST(RefreshScript, TheLeversBuiltSoFarAreResetThroughTheirLinks) {
+    World w;
+    LogCapture log; // the levers complain about what this bare scene lacks
+    SceneLoadResult r = SceneLoader::loadText(w, R"({"objects":[
+      {"id":1,"name":"Lever","components":[{"type":"Gear_And_Switch"}]},
+      {"id":2,"name":"Crank","components":[{"type":"GearRotat"}]},
+      {"id":3,"name":"Door","components":[{"type":"RefreshScript","fields":{
+        "Access":true,"gear_And_Switch_":{"ref":1},"gearRotat_":{"ref":2}}}]},
+      {"id":4,"name":"Plain"}]})",
+                                              "levers.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    auto* lever = w.find("Lever")->getComponent<Kestrune_456::Gear_And_Switch>();
+    auto* crank = w.find("Crank")->getComponent<Kestrune_456::GearRotat>();
+    auto* hub = w.find("Door")->getComponent<RefreshScript>();
+    EXPECT_EQ(hub->gear_And_Switch_.get(), lever);
+    EXPECT_EQ(hub->gearRotat_.get(), crank);
+    lever->MoveUp = lever->ON_OFF = true;
+    crank->dropSpeed = 3;
+    hub->ResetGetValue();
+    EXPECT_FALSE(lever->MoveUp);
+    EXPECT_FALSE(lever->ON_OFF);
+    EXPECT_EQ(crank->dropSpeed, 0);
+
+    // A link to an object without a mechanism of the row's kind is a load error naming the field.
+    World w2;
+    SceneLoadResult bad = SceneLoader::loadText(w2, R"({"objects":[{"id":4,"name":"Plain"},
+      {"id":3,"name":"Door","components":[{"type":"RefreshScript","fields":{"gear_And_Switch_":{"ref":4}}}]}]})",
+                                                "levers.json");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.error, "levers.json: object 3 'Door': component RefreshScript: field 'gear_And_Switch_': "
+                         "object id 4 has no Gear_And_Switch");
 }

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/io/ContentFolder.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneRunner.h"
+#include "frame/Shadow_Material.h"
+#include "mechanisms/GearRotat.h"
+#include "mechanisms/Gear_And_Switch.h"
+#include "mechanisms/LineRenderRope.h"
+#include "player/Play_Boy.h"
+#include "player/SwitchMove.h"
+
+using namespace kestrune::engine;
+using Kestrune_456::Gear_And_Switch;
+
+namespace {
+
+// The lever hall of the demo world (tools/worldgen/parts/30_levers.py).
+constexpr float kHallStart = 46.0f;  // where the boy is put
+constexpr float kStandPoint = 48.0f; // one unit left of the door lever's grip
+constexpr float kDoorX = 52.0f, kDoorHalfWidth = 0.25f;
+constexpr float kDoorClosedY = 1.25f, kDoorOpenY = 1.25f + 2.6f;
+constexpr float kBoyHalfWidth = 0.175f;
+
+struct Hall {
+    SceneRunner runner;
+    Kestrune_456::Play_Boy* boy = nullptr;
+    Kestrune_456::SwitchMove* hold = nullptr;
+    Kestrune_456::Shadow_Material* driver = nullptr;
+    Gear_And_Switch* lever = nullptr;
+    Gear_And_Switch* springLever = nullptr;
+    Object* door = nullptr;
+    int frame = 0;
+
+    explicit Hall(const char* scriptFile, float startX = kHallStart) {
+        std::string error;
+        const auto script = ContentFolder::readText(ContentFolder::root().parent_path() / "tests" / "data" / scriptFile);
+        EXPECT_TRUE(script.has_value()) << scriptFile;
+        EXPECT_TRUE(runner.setInputScript(script.value_or(""), scriptFile, error)) << error;
+        EXPECT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+        boy = runner.world().findFirst<Kestrune_456::Play_Boy>();
+        hold = boy->gameObject().getComponent<Kestrune_456::SwitchMove>();
+        driver = runner.world().findFirst<Kestrune_456::Shadow_Material>();
+        lever = runner.world().find("World/Lever Hall/Door Lever")->getComponent<Gear_And_Switch>();
+        springLever = runner.world().find("World/Lever Hall/Spring Lever")->getComponent<Gear_And_Switch>();
+        door = runner.world().find("World/Lever Hall/Door");
+        boy->transform().setPosition({startX, 0, 0});
+    }
+    void until(int f) {
+        while (frame < f) {
+            runner.runFrame(1.0f / 60.0f);
+            ++frame;
+        }
+    }
+    float x() const { return boy->transform().position().x; }
+    float y() const { return boy->transform().position().y; }
+    float doorY() const { return door->transform().position().y; }
+    Gear_And_Switch* leverInSlot() const {
+        return driver->gear_And_Switch_Bool ? driver->gear_And_Switch_.as<Gear_And_Switch>() : nullptr;
+    }
+};
+
+const nlohmann::json* findObject(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path) return &o;
+    return nullptr;
+}
+
+const nlohmann::json* findComponent(const nlohmann::json& object, const std::string& type) {
+    for (const auto& c : object["components"])
+        if (c["type"] == type) return &c;
+    return nullptr;
+}
+
+TEST(LeverHall, TheBoyGrabsTheDoorLeverPushesItAndTheDoorRisesForHimToWalkThrough) {
+    Hall h("lever-hall-door.txt");
+    ASSERT_NE(h.boy, nullptr);
+    ASSERT_NE(h.hold, nullptr);
+    ASSERT_NE(h.door, nullptr);
+
+    // Inside the door's field: its lever is the one the driver steps.
+    h.until(20);
+    EXPECT_EQ(h.leverInSlot(), h.lever);
+    EXPECT_FALSE(h.lever->ON_OFF);
+
+    // Holding the grab input at the grip puts him on the stand point, facing the lever.
+    h.until(60);
+    EXPECT_TRUE(h.hold->On_Off);
+    EXPECT_TRUE(h.boy->onGear);
+    EXPECT_NEAR(h.x(), kStandPoint, 1e-4f);
+    EXPECT_EQ(h.boy->Face_Right, 1);
+    EXPECT_TRUE(h.hold->MovePoint) << "the lever clip's event put his hands on the handle";
+    EXPECT_EQ(h.lever->Move_Side, 0.0f) << "not pushing yet";
+    EXPECT_EQ(h.doorY(), kDoorClosedY);
+
+    // Pushing right throws the lever; the door rises at 0.01 per step and stops on its target.
+    h.until(200);
+    EXPECT_EQ(h.lever->Move_Side, 1.0f);
+    EXPECT_TRUE(h.lever->ON_OFF);
+    EXPECT_NEAR(h.lever->GEAR_Rotat, -27.0f, 1e-4f);
+    EXPECT_GT(h.doorY(), kDoorClosedY);
+    EXPECT_NEAR(h.x(), kStandPoint, 1e-4f) << "held on the stand point while pushing";
+    h.until(520);
+    EXPECT_FLOAT_EQ(h.doorY(), kDoorOpenY);
+
+    const nlohmann::json dump = h.runner.dump();
+    const auto* leverObj = findObject(dump, "World/Lever Hall/Door Lever");
+    ASSERT_NE(leverObj, nullptr);
+    const auto* leverState = findComponent(*leverObj, "Gear_And_Switch");
+    ASSERT_NE(leverState, nullptr);
+    EXPECT_EQ((*leverState)["fields"]["ON_OFF"], true);
+    const auto* doorObj = findObject(dump, "World/Lever Hall/Door");
+    ASSERT_NE(doorObj, nullptr);
+    EXPECT_NEAR((*doorObj)["position"][1].get<float>(), kDoorOpenY, 1e-4f);
+
+    // Letting go leaves the thrown lever where it is; he walks under the open door into the next
+    // field, whose lever takes the slot.
+    h.until(700);
+    EXPECT_FALSE(h.hold->On_Off);
+    EXPECT_TRUE(h.lever->ON_OFF);
+    EXPECT_GT(h.x(), kDoorX + 1.0f);
+    EXPECT_EQ(h.leverInSlot(), h.springLever);
+}
+
+TEST(LeverHall, WithoutTheLeverTheClosedDoorStopsHim) {
+    Hall h("lever-hall-walk-only.txt");
+    h.until(300);
+    EXPECT_FALSE(h.lever->ON_OFF);
+    EXPECT_EQ(h.doorY(), kDoorClosedY);
+    EXPECT_LE(h.x() + kBoyHalfWidth, kDoorX - kDoorHalfWidth + 1e-3f);
+    EXPECT_GT(h.x(), kStandPoint) << "walked past the lever up to the door";
+}
+
+TEST(LeverHall, TheWinchLeverWindsItsLoadUpTheRope) {
+    // The same walk, grab and push at the winch lever, three units right of the boy's start.
+    Hall h("lever-hall-door.txt", 45.0f + 59.0f - 3.0f);
+    auto* winch = h.runner.world().find("World/Lever Hall/Winch Lever")->getComponent<Gear_And_Switch>();
+    auto* rope = h.runner.world().find("World/Lever Hall/Winch Rope")->getComponent<Kestrune_456::LineRenderRope>();
+    Object* load = h.runner.world().find("World/Lever Hall/Winch Load");
+    ASSERT_NE(winch, nullptr);
+    ASSERT_NE(rope, nullptr);
+    ASSERT_NE(load, nullptr);
+    h.until(60);
+    EXPECT_EQ(h.leverInSlot(), winch);
+    EXPECT_TRUE(h.driver->lineRenderRope_Bool);
+    EXPECT_NEAR(rope->RopeDistance, 4.0f, 1e-4f) << "taken from the hinge at creation";
+    const float hanging = load->transform().position().y;
+    EXPECT_NEAR(hanging, 5.5f - 4.0f, 0.05f);
+    h.until(520);
+    EXPECT_TRUE(winch->ON_OFF);
+    EXPECT_LE(rope->RopeDistance, 0.5f);
+    EXPECT_GT(rope->RopeDistance, 0.5f - 0.04f - 1e-4f);
+    EXPECT_NEAR(load->transform().position().y, 5.5f - rope->RopeDistance, 0.05f) << "wound up to the beam";
+}
+
+TEST(LeverHall, TurningTheCrankSlidesItsGateUpToItsLimit) {
+    Hall h("lever-hall-crank.txt", 45.0f + 54.0f - 2.5f);
+    auto* crank = h.runner.world().find("World/Lever Hall/Crank")->getComponent<Kestrune_456::GearRotat>();
+    Object* gate = h.runner.world().find("World/Lever Hall/Crank Gate");
+    ASSERT_NE(crank, nullptr);
+    ASSERT_NE(gate, nullptr);
+    h.until(58);
+    EXPECT_TRUE(h.hold->On_Off);
+    EXPECT_TRUE(h.hold->oneFrame) << "the crank is taken";
+    EXPECT_NEAR(h.x(), 45.0f + 54.0f - 0.8f, 1e-3f) << "on the stand point left of the crank";
+    EXPECT_TRUE(h.driver->gearRotat_Bool);
+    h.until(120);
+    EXPECT_GT(gate->transform().position().y, 1.25f + 0.5f);
+    EXPECT_EQ(h.y(), 0.0f) << "turning up does not make him jump";
+    h.until(300);
+    const float step = 1.5f / 60.0f; // Speed x vertical input x frame time
+    EXPECT_GE(gate->transform().position().y, 1.25f + 2.6f);
+    EXPECT_LE(gate->transform().position().y, 1.25f + 2.6f + step + 1e-4f);
+    EXPECT_FALSE(h.hold->On_Off);
+}
+
+TEST(LeverHall, TheSameInputGivesTheSameState) {
+    Hall a("lever-hall-door.txt"), b("lever-hall-door.txt");
+    a.until(300);
+    b.until(300);
+    EXPECT_EQ(a.runner.dump(), b.runner.dump());
+}
+
+} // namespace
