@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/Camera_Zoom.h"
 #include "frame/MyGameTargetFPS.h"
 #include "frame/Shadow_Material.h"
 #include "player/Play_Boy.h"
@@ -24,10 +25,11 @@ AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& com
     return a;
 }
 
-// Camera_, TorchFlipHand_, MovingPlatformStick_, Climb_ and RIP_ join the scene fields here once
+// TorchFlipHand_, MovingPlatformStick_, Climb_ and RIP_ join the scene fields here once
 // their classes are built (a typed reference needs the complete class to be read).
 KESTRUNE_REGISTER_COMPONENT(AccessGetScript, t) {
     t.field("BOY", &AccessGetScript::BOY);
+    t.field("Camera_", &AccessGetScript::Camera_);
     t.field("light2D_", &AccessGetScript::light2D_);
     t.field("shadow_Material_", &AccessGetScript::shadow_Material_);
     t.field("MyGameTargetFps_", &AccessGetScript::MyGameTargetFps_);

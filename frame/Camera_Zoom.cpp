@@ -3,11 +3,22 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Kestrune_456 {
 
 void Camera_Zoom::applyEnding() {
-    // The end text and blank view widgets join here with the interface layer.
+    if (kestrune::engine::Text* text = FinalName.get()) {
+        text->setEnabled(endTextShown_);
+        text->color = kestrune::engine::Color(ColorF.r, ColorF.g, ColorF.b, endTextAlpha_);
+    }
+    if (kestrune::engine::Image* view = FinalBlankViwe.get()) {
+        view->setEnabled(blankViewEnabled_);
+        view->color = kestrune::engine::Color(ColorB.r, ColorB.g, ColorB.b, blankViewAlpha_);
+        // Its click (a new game) is only taken once it is fully shown.
+        view->raycastTarget = blankViewClickable_;
+    }
 }
 
 void Camera_Zoom::setPauseButtonHidden(bool) {
@@ -31,6 +42,8 @@ KESTRUNE_REGISTER_COMPONENT(Camera_Zoom, t) {
     t.field("followEnemyAnglePoint", &Camera_Zoom::followEnemyAnglePoint);
     t.field("ShowFinalName", &Camera_Zoom::ShowFinalName);
     t.field("ShowFinalNameFrame", &Camera_Zoom::ShowFinalNameFrame);
+    t.field("FinalName", &Camera_Zoom::FinalName);
+    t.field("FinalBlankViwe", &Camera_Zoom::FinalBlankViwe);
     t.field("ColorF", &Camera_Zoom::ColorF);
     t.field("ColorB", &Camera_Zoom::ColorB);
     t.field("spriteRenderer_Yallow", &Camera_Zoom::spriteRenderer_Yallow);

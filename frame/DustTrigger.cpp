@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
 #include "frame/DropDust.h"
@@ -31,6 +32,8 @@ Sequence DustTrigger::rearm() {
     co_await WaitForSeconds(4);
     oneFrame = false;
 }
+
+void DustTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { zoneEnter(other.gameObject()); }
 
 KESTRUNE_REGISTER_COMPONENT(DustTrigger, t) {
     t.field("tagName", &DustTrigger::tagName);

@@ -21,6 +21,7 @@ public:
     kestrune::engine::Ref<DropDust> _particleSystem;
     bool oneFrame = false;
 
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
     // What the zone does when an object's collider enters it.
     void zoneEnter(const kestrune::engine::Object& other);
 

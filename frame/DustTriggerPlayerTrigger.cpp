@@ -1,6 +1,7 @@
 #include "frame/DustTriggerPlayerTrigger.h"
 
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -14,6 +15,8 @@ void DustTriggerPlayerTrigger::zoneEnter(const Object& other) {
     for (auto& p : Particls)
         if (ParticleSystem* s = p.get()) s->play(true);
 }
+
+void DustTriggerPlayerTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { zoneEnter(other.gameObject()); }
 
 KESTRUNE_REGISTER_COMPONENT(DustTriggerPlayerTrigger, t) { t.field("Particls", &DustTriggerPlayerTrigger::Particls); }
 

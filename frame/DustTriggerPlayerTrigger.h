@@ -16,6 +16,8 @@ class DustTriggerPlayerTrigger : public kestrune::engine::Component {
 public:
     std::vector<kestrune::engine::Ref<kestrune::engine::ParticleSystem>> Particls;
 
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    // What the zone does when an object's collider enters it.
     void zoneEnter(const kestrune::engine::Object& other);
 };
 

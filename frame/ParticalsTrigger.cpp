@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/StateDump.h"
@@ -19,6 +20,8 @@ void ParticalsTrigger::zoneEnter(const Object& other) {
     kestrune::engine::Log::warning("add particle for this object ('" +
                                    kestrune::engine::StateDump::pathOf(gameObject()) + "')");
 }
+
+void ParticalsTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { zoneEnter(other.gameObject()); }
 
 KESTRUNE_REGISTER_COMPONENT(ParticalsTrigger, t) {
     t.field("OneParticle", &ParticalsTrigger::OneParticle);

@@ -17,6 +17,8 @@ public:
     kestrune::engine::Ref<kestrune::engine::ParticleSystem> OneParticle;
     std::string tagName;
 
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    // What the zone does when an object's collider enters it.
     void zoneEnter(const kestrune::engine::Object& other);
 };
 

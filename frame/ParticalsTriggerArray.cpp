@@ -1,6 +1,7 @@
 #include "frame/ParticalsTriggerArray.h"
 
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/DustEffect.h"
@@ -29,6 +30,10 @@ void ParticalsTriggerArray::zoneExit(const Object& other) {
     if (DustEffect* d = dustEffect_1.get()) d->Plays = false;
     ParticlePlay = false;
 }
+
+void ParticalsTriggerArray::onTriggerEnter(kestrune::engine::Collider2D& other) { zoneEnter(other.gameObject()); }
+
+void ParticalsTriggerArray::onTriggerExit(kestrune::engine::Collider2D& other) { zoneExit(other.gameObject()); }
 
 KESTRUNE_REGISTER_COMPONENT(ParticalsTriggerArray, t) {
     t.field("particles", &ParticalsTriggerArray::particles);

@@ -22,6 +22,9 @@ public:
     kestrune::engine::Ref<DustEffect> dustEffect_2; // kept with the data; not used
     bool ParticlePlay = false;
 
+    void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    void onTriggerExit(kestrune::engine::Collider2D& other) override;
+    // What the zone does when an object's collider enters it.
     void zoneEnter(const kestrune::engine::Object& other);
     void zoneExit(const kestrune::engine::Object& other);
 };

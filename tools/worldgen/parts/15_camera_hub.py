@@ -20,7 +20,14 @@ def set_follower(ctx, obj):
 
 def build(world, ctx):
     root = ctx["world_root"]
-    camera = world.obj("Main Camera", parent=root, position=(0, 1.5, -10), tag="Shake Camera")
+    # The rig goes on the view's camera when an earlier part made one.
+    camera = ctx.get("camera") or world.obj("Main Camera", parent=root, position=(0, 1.5, -10))
+    camera.entry["tag"] = "Shake Camera"  # body parts and drop triggers find the rig by this tag
+    cam = next((c for c in camera.entry.get("components", []) if c["type"] == "Camera"), None)
+    if cam is None:
+        cam = world.comp("Camera", orthographicSize=6.0, noiseAmplitude=0.25, noiseFrequency=2.0)
+        camera.add(cam)
+    cam.setdefault("fields", {})["followDamping"] = 0.25
     overlay = world.obj("Big Dust Overlay", parent=camera, components=[
         world.comp("SpriteRenderer", fullScreen=True, color=(1, 1, 1, 0), sortingOrder=900)])
     sounds = world.obj("Sounds", parent=camera)
@@ -34,10 +41,27 @@ def build(world, ctx):
         s = world.obj("Sound %03d" % n, parent=sounds, components=[world.comp("AudioSource", **fields)])
         sources.append(s.ref("AudioSource"))
 
-    cam = world.comp("Camera", orthographicSize=6.0, followDamping=0.25, noiseAmplitude=0.25, noiseFrequency=2.0)
+    # The end title: the name fades in, then a blank view covers everything and takes the click for a new game.
+    ending = world.obj("End Title", parent=root, components=[world.comp("Canvas", sortingOrder=50)])
+    name = world.obj("End Name", parent=ending, components=[
+        world.comp("RectTransform", anchorMin=(0, 0.4), anchorMax=(1, 0.6)),
+        world.comp("Text", enabled=False, text="KESTRUNE", fontSize=72, alignment="center", color=(1, 1, 1, 0))])
+    blank = world.obj("Blank View", parent=ending, components=[
+        world.comp("RectTransform", anchorMin=(0, 0), anchorMax=(1, 1)),
+        world.comp("Image", enabled=False, color=(0, 0, 0, 0), raycastTarget=False)])
     zoom = world.comp("Camera_Zoom", SoundSources=sources, flip=1, ZoomingSpeed=0.5, CorentZoomerSize=6.0,
-                      spriteRenderer_Yallow=overlay.ref("SpriteRenderer"))
-    camera.add(cam, world.comp("AudioListener"), zoom)
+                      spriteRenderer_Yallow=overlay.ref("SpriteRenderer"), FinalName=name.ref("Text"),
+                      FinalBlankViwe=blank.ref("Image"), ColorF=(1, 1, 1, 0), ColorB=(0, 0, 0, 0))
+    camera.add(world.comp("AudioListener"), zoom)
+
+    # Level components reach the hub through the reference holder on their root (the world's root); later
+    # parts add their own fields to the same entry.
+    access = ctx.get("access_get_script")
+    if access is None:
+        access = world.comp("AccessGetScript")
+        root.add(access)
+        ctx["access_get_script"] = access
+    access.setdefault("fields", {})["Camera_"] = camera.ref("Camera_Zoom")
     ctx["camera"] = camera
     ctx["camera_zoom"] = zoom
     ctx["camera_component"] = cam
