@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "hazards/RIP.h"
 
 namespace Kestrune_456 {
 
@@ -36,6 +37,9 @@ void BLOODS::onFrame() {
     released_ = true;
     if (auto* body = gameObject().getComponent<kestrune::engine::Rigidbody2D>()) body->setSimulated(true);
     transform().setParent(nullptr);
+    // Off its holder it would outlive the respawn's clean-up: the death's list takes it instead.
+    if (kestrune::engine::Object* boy = world().find("++ Player ++"))
+        if (auto* rip = boy->getComponent<RIP>()) rip->NewBodyParts.push_back(&transform());
 }
 
 } // namespace Kestrune_456

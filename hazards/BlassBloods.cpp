@@ -180,6 +180,7 @@ void BlassBloods::VarticalDead() {
     bool pinched = false;
     if (up && down && up.gameObject() != down.gameObject()) {
         pinched = true;
+        const bool wasBurst = Blass;
         if (!Blass && std::fabs(up.distance + down.distance) < 0.2f) {
             auto up2 = Physics2D::Raycast(world(), Vector2(c.x, c.y), Vector2(0, 1), 0.3f, Mask);
             auto down2 = Physics2D::Raycast(world(), Vector2(c.x, c.y), Vector2(0, -1), 0.3f, Mask);
@@ -216,8 +217,8 @@ void BlassBloods::VarticalDead() {
                 if (RIP_Boy) RIP_Boy->Iam_Blass = true;
                 Blass = true;
             }
-            ResetParts = true;
         }
+        if (!wasBurst) ResetParts = true;
         height = (up.centroid.y + down.centroid.y) * 0.5f;
     } else {
         centreHome();

@@ -242,7 +242,6 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     resetTimer = false;
     deadResetTime = 0;
     PhysicDead = false;
-    ShakingBody = false;
 
     if (resetTimeFrame < TimeOfReset - 1) {
         ++resetTimeFrame;

@@ -46,6 +46,8 @@ KESTRUNE_REGISTER_COMPONENT(BodyTuochRAYS, t) {
 void BodyTuochRAYS::onEnable() {
     if (looked_) return;
     looked_ = true;
+    restPosition_ = transform().localPosition();
+    restRotation_ = transform().localRotation();
     if (Object* boy = world().find("++ Player ++")) {
         _RIP = boy->getComponent<RIP>();
         BOY = boy->getComponent<Play_Boy>();
@@ -96,9 +98,10 @@ void BodyTuochRAYS::Body() {
             ScriptLinks::call(*hitObject, "triggeringForScorpian", "AccsessKillInfo");
             if (StopMovingArrows)
                 if (Transform* grand = parent->parent()) {
-                    if (!ScriptLinks::call(grand->gameObject(), "ArrowsContoler", "Push"))
-                        if (Transform* great = grand->parent())
-                            ScriptLinks::call(great->gameObject(), "ArrowsContoler", "Push");
+                    auto* rows = ScriptLinks::find(grand->gameObject(), "ArrowsContoler");
+                    if (!rows)
+                        if (Transform* great = grand->parent()) rows = ScriptLinks::find(great->gameObject(), "ArrowsContoler");
+                    if (rows) ScriptLinks::setField(*rows, "Push", true);
                 }
         }
         BodyPartsClimb = false;
@@ -120,8 +123,13 @@ void BodyTuochRAYS::Body() {
             sprite->color = kestrune::engine::Color(0.54f, 0.03f, 0.03f, 1);
         hitObject->transform().setParent(&self);
         if (auto* body = gameObject().getComponent<Rigidbody2D>()) {
-            const Vector3 e = hitObject->transform().eulerAngles();
-            body->addForce(RIP::Force(e.z), ForceMode2D::Impulse);
+            // The arrow says which way it flies; without that field its own turn stands in.
+            float angle = hitObject->transform().eulerAngles().z;
+            if (const auto* f = kestrune::engine::ComponentRegistry::instance().findField(*info, "angleForce")) {
+                const auto v = f->write(*flight);
+                if (v.is_number()) angle = v.get<float>();
+            }
+            body->addForce(RIP::Force(angle), ForceMode2D::Impulse);
         }
         kestrune::engine::LoadContext ctx;
         hitAlready->read(*flight, true, ctx);
@@ -190,6 +198,10 @@ void BodyTuochRAYS::DestroyPhysics() {
         }
     }
     if (auto* body = self.getComponent<Rigidbody2D>()) world().destroy(body);
+    // The boy's clips hold no keys for the parts, so the part takes its rest pose back itself;
+    // otherwise he would come back in the pose the ragdoll fell into.
+    transform().setLocalPosition(restPosition_);
+    transform().setLocalRotation(restRotation_);
 }
 
 } // namespace Kestrune_456

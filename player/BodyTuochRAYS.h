@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "player/BoxColliderGroup.h"
 #include "player/HingeJointGroup.h"
@@ -49,6 +51,8 @@ private:
     bool faceLeft() const;
     void limitsFor(float& lower, float& upper) const;
     bool looked_ = false;
+    kestrune::engine::Vector3 restPosition_;
+    kestrune::engine::Quaternion restRotation_ = kestrune::engine::Quaternion::identity();
 };
 
 } // namespace Kestrune_456
