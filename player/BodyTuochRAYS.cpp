@@ -177,25 +177,29 @@ void BodyTuochRAYS::MakePhysicsForDead(bool trigger, const PhysicsMaterial2D& bo
         joint.setLimits(JointAngleLimits2D{lower, upper});
         joint.setUseLimits(true);
     };
-    HingeJoint2D* first = self.getComponent<HingeJoint2D>();
-    if (!first) first = &self.addComponent<HingeJoint2D>();
+    std::vector<HingeJoint2D*> joints;
+    self.getComponents(joints);
+    HingeJoint2D* first = joints.empty() ? &self.addComponent<HingeJoint2D>() : joints[0];
     thisHingeJoint = first;
     connect(*first, _hingJoint.connectBody[0].get());
-    if (_hingJoint.connectBody.size() > 1) connect(self.addComponent<HingeJoint2D>(), _hingJoint.connectBody[1].get());
+    if (_hingJoint.connectBody.size() > 1) {
+        // A second set-up in the same death (a pin after a fall) reuses the second joint too.
+        HingeJoint2D* second = joints.size() > 1 ? joints[1] : &self.addComponent<HingeJoint2D>();
+        connect(*second, _hingJoint.connectBody[1].get());
+        second->setAnchor(Vector2(0, 0));
+    }
 }
 
 void BodyTuochRAYS::DestroyPhysics() {
     // Runs on each of the respawn's passes: what an earlier pass removed is simply not there.
     Object& self = gameObject();
     if (auto* box = self.getComponent<BoxCollider2D>()) world().destroy(box);
+    // Every joint goes with the body it hangs on: one left behind would hold nothing until a
+    // later pass, or for ever when a single pass runs.
     if (!_hingJoint.connectBody.empty()) {
         std::vector<HingeJoint2D*> joints;
         self.getComponents(joints);
-        if (RayOrder <= 0) {
-            for (HingeJoint2D* j : joints) world().destroy(j);
-        } else if (!joints.empty()) {
-            world().destroy(joints.front());
-        }
+        for (HingeJoint2D* j : joints) world().destroy(j);
     }
     if (auto* body = self.getComponent<Rigidbody2D>()) world().destroy(body);
     // The boy's clips hold no keys for the parts, so the part takes its rest pose back itself;
