@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdio>
 #include <string>
 
@@ -71,6 +73,9 @@ void BM_FrameOf200BoxesVsBareBox2D(benchmark::State& state) {
     buildBare(bare);
     double ours = 0, theirs = 0;
     long long frames = 0;
+    std::vector<double> oursEach, theirsEach;
+    oursEach.reserve(2000);
+    theirsEach.reserve(2000);
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         world.runFrame(kStep);
@@ -79,12 +84,20 @@ void BM_FrameOf200BoxesVsBareBox2D(benchmark::State& state) {
         const auto t2 = std::chrono::steady_clock::now();
         ours += seconds(t1 - t0);
         theirs += seconds(t2 - t1);
+        oursEach.push_back(seconds(t1 - t0));
+        theirsEach.push_back(seconds(t2 - t1));
         ++frames;
         state.SetIterationTime(seconds(t1 - t0));
     }
     state.counters["engine_us"] = 1e6 * ours / static_cast<double>(frames);
     state.counters["bare_us"] = 1e6 * theirs / static_cast<double>(frames);
     state.counters["ratio"] = ours / theirs;
+    // Medians shrug off frames where another process took the core.
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["median_ratio"] = median(oursEach) / median(theirsEach);
 }
 BENCHMARK(BM_FrameOf200BoxesVsBareBox2D)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1500);
 

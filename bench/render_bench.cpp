@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneRunner.h"
 #include "support/AllocationCounter.h"
 
 using namespace kestrune::engine;
@@ -86,6 +87,33 @@ void BM_BuildFrameOf2000SpritesAnd20Lights(benchmark::State& state) {
     for (auto _ : state) scene.render->draw(scene.world);
 }
 BENCHMARK(BM_BuildFrameOf2000SpritesAnd20Lights)->Unit(benchmark::kMillisecond);
+
+// The demo world through the whole loop, painted every frame: what the window costs per frame, with its texts.
+void BM_DemoWorldFrame(benchmark::State& state) {
+    SceneRunner runner;
+    SdlRenderBackend::Options options;
+    options.paintEveryFrame = true;
+    RenderSystem& render = *runner.world().system<RenderSystem>();
+    render.setBackend(std::make_unique<SdlRenderBackend>(options));
+    std::string error;
+    if (!render.backend().start(error) ||
+        !runner.loadScene(std::string(KESTRUNE_SOURCE_DIR) + "/content/scenes/world.json", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 10; ++i) runner.runFrame(1.0f / 60);
+    kestrune::bench::allocations = 0;
+    kestrune::bench::counting = true;
+    long long frames = 0;
+    for (auto _ : state) {
+        runner.runFrame(1.0f / 60);
+        ++frames;
+    }
+    kestrune::bench::counting = false;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(frames));
+}
+BENCHMARK(BM_DemoWorldFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -401,9 +401,9 @@ void Play_Boy::VerticalCollisions(Vector2& moveAmount) {
             withMovengPlatfomJumpDesable = true;
             LinkPlatformJumpBlock(true);
         }
-        const float b = Vector2::Angle(hit.normal, Vector2::up());
         moveAmount.y = e * (hit.distance - skinWidth);
         if (Info_collisions.climbingSlope) {
+            const float b = Vector2::Angle(hit.normal, Vector2::up());
             const float t = std::tan(b * Mathf::Deg2Rad);
             if (t != 0) moveAmount.x = moveAmount.y / t * Mathf::Sign(moveAmount.x);
         }
@@ -636,6 +636,7 @@ void Play_Boy::ResetAfterDead() {
     Info_collisions.hitNormalY = 0;
     Face_Right = 1;
     transform().setLocalScale(Vector3(1, 1, 0));
+    LinkRidingReset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1148,6 +1149,9 @@ bool Play_Boy::LinkStickAnimationStarted() { return false; }
 //   climbs_->stickAnimationOn = false; if (alsoCall) climbs_->BoyCallStickAnimationOn = false;
 //   if (!alsoCall) camera_->continueBigDust = false;
 void Play_Boy::LinkStickAnimationEnded(bool /*alsoCall*/) {}
+
+// MovingPlatformStick: platformMove_->ResetPosition() after a respawn.
+void Play_Boy::LinkRidingReset() {}
 
 // MovingPlatformStick: platformMove_->PlayAnimation = paused;
 void Play_Boy::LinkRidingPaused(bool /*paused*/) {}

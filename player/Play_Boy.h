@@ -283,6 +283,7 @@ private:
     bool LinkStickAnimationStarted();
     void LinkStickAnimationEnded(bool alsoCall);
     void LinkRidingPaused(bool paused);
+    void LinkRidingReset();
     void LinkWalkToLight();
     void LinkPlatformGrounded(bool grounded);
     void LinkPlatformJumpBlock(bool blocked);

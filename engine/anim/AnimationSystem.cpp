@@ -8,6 +8,7 @@
 #include "engine/anim/IKSolver2D.h"
 #include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
+#include "engine/scene/StateDump.h"
 
 namespace kestrune::engine {
 namespace {
@@ -15,6 +16,13 @@ namespace {
 [[maybe_unused]] const bool installed = SystemInstallers::add(200, "animation", [](World& world, const EngineSetup&) {
     world.serviceOrDefault<AnimatorControllerLibrary>();
     world.addSystem(std::make_unique<AnimationSystem>());
+});
+
+// The dump shows what each animator plays, so scenario tests can assert on it.
+[[maybe_unused]] const bool dumped = StateDump::addExtra([](const Object& o, nlohmann::json& j) {
+    const Animator* a = o.getComponent<Animator>();
+    if (!a || !a->controller()) return;
+    j["animator"] = {{"state", a->currentStateName()}, {"normalizedTime", a->normalizedTime()}, {"speed", a->speed()}};
 });
 
 template <class T>

@@ -10,6 +10,7 @@
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
+#include "engine/scene/StateDump.h"
 
 namespace kestrune::engine {
 namespace {
@@ -21,6 +22,19 @@ namespace {
     if (setup.headless) backend = std::make_unique<RecordingAudioBackend>();
     else backend = std::make_unique<SdlMixerAudioBackend>();
     world.addSystem(std::make_unique<AudioSystem>(world, std::move(backend)));
+});
+
+// The dump shows what each source plays, so scenario tests can assert on it.
+[[maybe_unused]] const bool dumped = StateDump::addExtra([](const Object& o, nlohmann::json& j) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& c : o.components())
+        if (const auto* s = dynamic_cast<const AudioSource*>(c.get()))
+            list.push_back({{"clip", s->clip()},
+                            {"state", s->isPaused() ? "paused" : (s->isSounding() ? "playing" : (s->isPlaying() ? "waiting" : "stopped"))},
+                            {"time", s->time()},
+                            {"volume", s->volume()},
+                            {"oneShots", s->oneShotCount()}});
+    if (!list.empty()) j["sounds"] = std::move(list);
 });
 
 template <class T>

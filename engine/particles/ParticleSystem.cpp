@@ -111,7 +111,7 @@ void ParticleSystem::stopSelf(ParticleStopBehavior behavior) {
         state_ = State::Stopped;
         cycleTime_ = 0;
     } else if (state_ == State::Paused) {
-        // Stopping a paused system lets its particles play out once it runs again.
+        // Stopping a paused system releases it: its particles play out.
         state_ = State::Playing;
     }
 }

@@ -6,12 +6,24 @@
 #include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/StateDump.h"
 
 namespace kestrune::engine {
 namespace {
 
 [[maybe_unused]] const bool installed = SystemInstallers::add(250, "particles", [](World& world, const EngineSetup&) {
     world.addSystem(std::make_unique<ParticleWorldSystem>());
+});
+
+// The dump shows each system's state and live count, so scenario tests can assert on them.
+[[maybe_unused]] const bool dumped = StateDump::addExtra([](const Object& o, nlohmann::json& j) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& c : o.components())
+        if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
+            list.push_back({{"state", p->isPaused() ? "paused" : (p->isPlaying() ? "playing" : "stopped")},
+                            {"emitting", p->isEmitting()},
+                            {"count", p->particleCount()}});
+    if (!list.empty()) j["particles"] = std::move(list);
 });
 
 } // namespace

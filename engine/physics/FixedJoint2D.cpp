@@ -22,7 +22,8 @@ void FixedJoint2D::applySpring() {
     if (!joint_) return;
     auto* j = static_cast<b2WeldJoint*>(joint_);
     float stiffness = 0, damping = 0;
-    if (frequency_ > 0) b2AngularStiffness(stiffness, damping, frequency_, dampingRatio_, j->GetBodyA(), j->GetBodyB());
+    if (frequency_ > 0)
+        b2AngularStiffness(stiffness, damping, frequency_, dampingRatio_ > 0 ? dampingRatio_ : 0, j->GetBodyA(), j->GetBodyB());
     j->SetStiffness(stiffness);
     j->SetDamping(damping);
     wakeBodies();

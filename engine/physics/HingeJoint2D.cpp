@@ -30,7 +30,7 @@ void HingeJoint2D::applyLimits() {
     float lo = limits_.min, hi = limits_.max;
     if (lo > hi) {
         // Box2D aborts on reversed limits; read them as the same range.
-        Log::warningOnce("hinge-limits:" + std::to_string(serial()),
+        Log::warningOnce(onceKey("hinge-limits"),
                          "HingeJoint2D on '" + gameObject().name() + "': limit min above max, the two were swapped");
         std::swap(lo, hi);
     }

@@ -42,6 +42,10 @@ void Joint2D::rebuild() {
     if (system_) system_->jointDirty(*this);
 }
 
+std::string Joint2D::onceKey(const char* what) const {
+    return system_ ? system_->onceKey(what, *this) : std::string(what) + ":" + std::to_string(serial());
+}
+
 void Joint2D::wakeBodies() {
     if (!joint_) return;
     joint_->GetBodyA()->SetAwake(true);

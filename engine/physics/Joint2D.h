@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -47,6 +49,8 @@ protected:
     void rebuild();
     // Wakes both bodies after a change made in place, so that sleeping ones notice it.
     void wakeBodies();
+    // A key for Log::warningOnce unique to this joint in this world.
+    std::string onceKey(const char* what) const;
     bool finite(float v, const char* what) const;
     bool finite(Vector2 v, const char* what) const;
 

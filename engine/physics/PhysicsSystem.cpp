@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -60,10 +61,20 @@ uint64_t chainVersions(const Transform& t, const Transform* stop) {
     return sum;
 }
 
+std::atomic<uint64_t> nextInstance{1};
+
+} // namespace
+
+std::string PhysicsSystem::onceKey(const char* what, const Component& c) const {
+    return std::string("physics:") + what + ":" + std::to_string(instance_) + ":" + std::to_string(c.serial());
+}
+
+namespace {
+
 // Once per component: a broken transform would otherwise be reported at every synchronisation.
-void warnPosition(const Component& c) {
+void warnPosition(const PhysicsSystem& sys, const Component& c) {
     const bool body = dynamic_cast<const Rigidbody2D*>(&c) != nullptr;
-    Log::warningOnce("physics-position:" + std::to_string(c.serial()),
+    Log::warningOnce(sys.onceKey("position", c),
                      std::string(body ? "Rigidbody2D" : "collider") + " on '" + c.gameObject().name() +
                          "': refused a non-finite position");
 }
@@ -193,7 +204,8 @@ const bool installed = SystemInstallers::add(100, "physics", [](World& w, const 
 
 } // namespace
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world), b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+PhysicsSystem::PhysicsSystem(World& world)
+    : world_(world), instance_(nextInstance++), b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     (void)installed;
     layerMasks_.fill(-1);
     filter_ = std::make_unique<LayerFilter>(layerMasks_);
@@ -303,7 +315,7 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
         b2BodyDef def;
         def.type = toBox2d(rb.bodyType_);
         if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
-        else warnPosition(rb);
+        else warnPosition(*this, rb);
         def.angle = t.eulerAngles().z / kDegPerRad;
         if (!std::isfinite(def.angle)) def.angle = 0;
         def.linearVelocity.Set(rb.startVelocity_.x, rb.startVelocity_.y);
@@ -312,6 +324,7 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
         def.angularDamping = rb.angularDrag_;
         def.allowSleep = rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep;
         def.awake = rb.sleepMode_ != RigidbodySleepMode2D::StartAsleep;
+        rb.startsAsleep_ = !def.awake;
         def.fixedRotation = fixedRotation;
         def.gravityScale = rb.gravityScale_;
         def.enabled = on;
@@ -374,6 +387,10 @@ void PhysicsSystem::sync() {
     if (locked()) return;
     if (!structureDirty_ && dirtyColliders_.empty() && dirtyJoints_.empty() && world_.transformEpoch() == syncedEpoch_)
         return;
+    if (structureDirty_ && !waitingJoints_.empty()) {
+        for (Joint2D* j : waitingJoints_) jointDirty(*j);
+        waitingJoints_.clear();
+    }
     syncBodies();
     resolveColliders();
     syncColliders();
@@ -402,7 +419,7 @@ void PhysicsSystem::syncBodies() {
             const Vector3 p = t.position();
             float angle = t.eulerAngles().z / kDegPerRad;
             if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-                warnPosition(*rb);
+                warnPosition(*this, *rb);
             } else {
                 // Keep the body's own angle when the transform's reads the same (0..360 read-back).
                 const float cur = b->GetAngle();
@@ -410,6 +427,7 @@ void PhysicsSystem::syncBodies() {
                 if (std::fabs(diff) < 1e-6f) angle = cur;
                 b->SetTransform(b2Vec2(p.x, p.y), angle);
                 if (rb->bodyType_ != RigidbodyType2D::Static) b->SetAwake(true);
+                else wakeAround(*b);
                 rb->writtenX_ = p.x;
                 rb->writtenY_ = p.y;
                 rb->writtenAngle_ = angle;
@@ -451,7 +469,7 @@ void PhysicsSystem::attach(Collider2D& c) {
         b2BodyDef def;
         def.type = b2_staticBody;
         if (std::isfinite(p.x) && std::isfinite(p.y)) def.position.Set(p.x, p.y);
-        else warnPosition(c);
+        else warnPosition(*this, c);
         def.angle = std::isfinite(angle) ? angle : 0.0f;
         c.ownBody_ = b2_->CreateBody(&def);
         target = c.ownBody_;
@@ -461,7 +479,8 @@ void PhysicsSystem::attach(Collider2D& c) {
     if (rb) {
         rb->attached_.push_back(&c);
         massDirty_.push_back(rb);
-        if (rb->body_->GetType() != b2_staticBody) rb->body_->SetAwake(true); // a sleeping body would miss new contacts
+        // A sleeping body would miss the new shape's contacts; one made asleep stays so until touched.
+        if (rb->body_->GetType() != b2_staticBody && !rb->startsAsleep_) rb->body_->SetAwake(true);
         c.chainVersion_ = chainVersions(t, &rb->transform());
         c.bakedScale_ = rb->transform().lossyScale();
     } else {
@@ -483,7 +502,7 @@ void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
     c.buildShapes(builder);
     c.body_ = body;
     if (builder.skipped() > 0)
-        Log::warningOnce("physics-degenerate:" + std::to_string(c.serial()),
+        Log::warningOnce(onceKey("degenerate", c),
                          "collider on '" + c.gameObject().name() + "': a shape too small or not finite was left out");
 }
 
@@ -527,9 +546,27 @@ void PhysicsSystem::syncColliders() {
         }
         const Vector3 p = t.position();
         const float angle = t.eulerAngles().z / kDegPerRad;
-        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
-        else warnPosition(c);
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) {
+            c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
+            wakeAround(*c.ownBody_);
+        } else {
+            warnPosition(*this, c);
+        }
         c.chainVersion_ = chain;
+    }
+}
+
+// Box2D updates a contact only when one of its bodies is awake: a static shape moved onto a
+// sleeping body would never meet it, so the bodies under its new place are woken.
+void PhysicsSystem::wakeAround(b2Body& moved) {
+    for (b2Fixture* f = moved.GetFixtureList(); f; f = f->GetNext()) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, moved.GetTransform(), 0);
+        scratchFixtures_.clear();
+        CollectAabb collect(scratchFixtures_);
+        b2_->QueryAABB(&collect, box);
+        for (b2Fixture* g : scratchFixtures_)
+            if (g->GetBody()->GetType() != b2_staticBody && !g->GetBody()->IsAwake()) g->GetBody()->SetAwake(true);
     }
 }
 
@@ -557,6 +594,11 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
         } else {
             ++i;
         }
+    }
+    if (dispatching_) {
+        // Inside a handler: the event being sent goes out whole first, then these exits.
+        deferredExits_.insert(deferredExits_.end(), ended.begin(), ended.end());
+        return;
     }
     for (const Pair& p : ended) deliverPair(p, EventKind::Exit, PairTable::npos);
 }
@@ -601,6 +643,7 @@ void PhysicsSystem::onComponentRemoved(Component& comp) {
         if (j->joint_) b2_->DestroyJoint(j->joint_);
         j->joint_ = nullptr;
         joints_.erase(std::remove(joints_.begin(), joints_.end(), j), joints_.end());
+        waitingJoints_.erase(std::remove(waitingJoints_.begin(), waitingJoints_.end(), j), waitingJoints_.end());
         dirtyJoints_.erase(std::remove(dirtyJoints_.begin(), dirtyJoints_.end(), j), dirtyJoints_.end());
         j->system_ = nullptr;
     } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&comp)) {
@@ -647,26 +690,31 @@ void PhysicsSystem::jointOff(Joint2D& j) {
 }
 
 void PhysicsSystem::applyJoints() {
-    for (size_t i = 0; i < dirtyJoints_.size(); ++i) {
-        Joint2D& j = *dirtyJoints_[i];
+    std::vector<Joint2D*> work;
+    work.swap(dirtyJoints_);
+    for (Joint2D* jp : work) {
+        Joint2D& j = *jp;
         j.listedDirty_ = false;
         if (j.joint_) b2_->DestroyJoint(j.joint_);
         j.joint_ = nullptr;
         j.dirty_ = false;
         if (!j.enabled() || !j.gameObject().activeInHierarchy()) continue;
         Rigidbody2D* own = j.gameObject().getComponent<Rigidbody2D>();
-        if (!own) {
-            Log::warningOnce("joint-body:" + std::to_string(j.serial()),
-                             "joint on '" + j.gameObject().name() + "': needs a Rigidbody2D on its object");
-            continue;
-        }
         Rigidbody2D* other = j.connected_.get();
         if (!other && j.connected_.wasSet()) continue; // its connected body is gone: the joint is broken
-        if (!own->body_ || (other && (!other->body_ || other->system_ != this)) || other == own) {
-            if (other == own)
-                Log::warningOnce("joint-self:" + std::to_string(j.serial()),
-                                 "joint on '" + j.gameObject().name() + "': connected to its own body, left out");
-            continue; // waits until both bodies are in the simulation
+        if (other == own && own) {
+            Log::warningOnce(onceKey("joint-self", j),
+                             "joint on '" + j.gameObject().name() + "': connected to its own body, left out");
+            continue;
+        }
+        if (!own || !own->body_ || own->system_ != this || (other && (!other->body_ || other->system_ != this))) {
+            if (!own)
+                Log::warningOnce(onceKey("joint-body", j),
+                                 "joint on '" + j.gameObject().name() + "': needs a Rigidbody2D on its object");
+            // Made once both bodies are in the simulation (a body added or switched on retries it).
+            if (std::find(waitingJoints_.begin(), waitingJoints_.end(), &j) == waitingJoints_.end())
+                waitingJoints_.push_back(&j);
+            continue;
         }
         b2Body& a = other ? *other->body_ : *ground_;
         b2Body& b = *own->body_;
@@ -676,7 +724,6 @@ void PhysicsSystem::applyJoints() {
         }
         j.joint_ = j.create(*b2_, a, b);
     }
-    dirtyJoints_.clear();
 }
 
 // ---- stepping -----------------------------------------------------------------------------------
@@ -728,6 +775,7 @@ void PhysicsSystem::step(float dt) {
         }
     }
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* rb : bodies_) rb->startsAsleep_ = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled()) continue;
@@ -755,14 +803,17 @@ void PhysicsSystem::step(float dt) {
     ++stepCount_;
     for (Rigidbody2D* rb : dirtyBodies_) applyBody(*rb);
     dirtyBodies_.clear();
-    writeBack();
+    const bool wasInStep = world_.transformEpoch() == syncedEpoch_ && !structureDirty_ && dirtyColliders_.empty() &&
+                           dirtyJoints_.empty();
+    if (!writeBack() && wasInStep) syncedEpoch_ = world_.transformEpoch(); // only leaf bodies moved: nothing follows them
     sync();
     collectPairs();
     stepping_ = false;
     dispatch();
 }
 
-void PhysicsSystem::writeBack() {
+bool PhysicsSystem::writeBack() {
+    bool movedParents = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
@@ -789,7 +840,9 @@ void PhysicsSystem::writeBack() {
         rb->writtenAngle_ = a;
         rb->ownVersion_ = t.version();
         rb->chainVersion_ = ancestorVersions(t);
+        if (t.childCount() > 0) movedParents = true;
     }
+    return movedParents;
 }
 
 // ---- contact pairs and events -------------------------------------------------------------------
@@ -925,8 +978,20 @@ void PhysicsSystem::dispatch() {
     order_.resize(keep);
     // Handlers cannot start a step here, so these lists stay as they are while they run; no object
     // or component is freed before the end of the frame, so the pairs' colliders stay valid.
-    for (size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
+    for (size_t i = 0; i < events_.size(); ++i) {
+        deliver(events_[i]);
+        flushDeferredExits();
+    }
     dispatching_ = false;
+}
+
+void PhysicsSystem::flushDeferredExits() {
+    // Index loop: an exit's handler may end more pairs.
+    for (size_t k = 0; k < deferredExits_.size(); ++k) {
+        const Pair p = deferredExits_[k];
+        deliverPair(p, EventKind::Exit, PairTable::npos);
+    }
+    deferredExits_.clear();
 }
 
 void PhysicsSystem::deliver(const Event& e) {
@@ -939,7 +1004,8 @@ void PhysicsSystem::deliver(const Event& e) {
 }
 
 void PhysicsSystem::deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot) {
-    // Read everything first: a handler may end the pair and free its slot.
+    // Read everything first: a handler may end the pair. Its exit then waits until this event has
+    // reached both sides, so every side hears enter before exit.
     Collider2D& a = *p.key.a;
     Collider2D& b = *p.key.b;
     const uint64_t id = p.id;
@@ -957,11 +1023,22 @@ void PhysicsSystem::deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot
         }
     }
     deliverSide(a, b, trigger, kind, col);
-    if (liveSlot != PairTable::npos && !live(liveSlot, id)) return; // a handler ended the pair
     if (!trigger) {
         std::swap(col.collider, col.otherCollider);
         col.flip_ = true;
         col.resolved_ = liveSlot == PairTable::npos;
+        if (liveSlot != PairTable::npos && !live(liveSlot, id)) {
+            // Ended by the first side's handler: its points were read before Box2D let go of them.
+            const Pair& ended = pairs_[liveSlot];
+            col.resolved_ = true;
+            col.points_ = std::min(ended.pointCount, Collision2D::kMaxContacts);
+            for (int i = 0; i < col.points_; ++i) {
+                ContactPoint2D cp = ended.points[static_cast<size_t>(i)];
+                cp.normal = Vector2(-cp.normal.x, -cp.normal.y);
+                col.contacts_[static_cast<size_t>(i)] = cp;
+            }
+            col.relativeVelocity_ = Vector2(-ended.relVelocity.x, -ended.relVelocity.y);
+        }
     }
     deliverSide(b, a, trigger, kind, col);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -89,6 +90,8 @@ public:
     void takeOut(Collider2D& c, bool sendExits);
     void bodyLeaving(Rigidbody2D& rb);
     uint64_t stepCount() const { return stepCount_; }
+    // A key for Log::warningOnce that is unique to this world and component.
+    std::string onceKey(const char* what, const Component& c) const;
     // The contact points of a live pair, for a collision event (flipped for the pair's second side).
     void contactPoints(uint32_t slot, uint64_t pairId, bool flip, std::array<ContactPoint2D, Collision2D::kMaxContacts>& out,
                        int& count, Vector2& relativeVelocity) const;
@@ -125,7 +128,9 @@ private:
     void syncColliders();
     void applyBody(Rigidbody2D& rb);
     void applyMass(Rigidbody2D& rb);
-    void writeBack();
+    // Writes moved bodies' poses to their transforms; true when one of them has children.
+    bool writeBack();
+    void wakeAround(b2Body& moved);
     void applyJoints();
     void collectPairs();
     void notePair(Collider2D* x, Collider2D* y, bool trigger, b2Contact* contact);
@@ -134,6 +139,7 @@ private:
     void deliver(const Event& e);
     void deliverPair(const Pair& p, EventKind kind, uint32_t liveSlot);
     void deliverSide(Collider2D& self, Collider2D& other, bool trigger, EventKind kind, const Collision2D& col);
+    void flushDeferredExits();
     bool live(uint32_t slot, uint64_t id) const { return pairs_[slot].id == id && id != 0; }
     void endPair(uint32_t slot);
     void resolvePoints(Pair& p) const;
@@ -141,6 +147,7 @@ private:
     void refilter(Collider2D& c);
 
     World& world_;
+    uint64_t instance_;
     std::unique_ptr<b2World> b2_;
     std::unique_ptr<b2ContactFilter> filter_;
     std::array<int, 32> layerMasks_{};
@@ -151,6 +158,7 @@ private:
     std::vector<Rigidbody2D*> dirtyBodies_;
     std::vector<Rigidbody2D*> massDirty_;
     std::vector<Joint2D*> dirtyJoints_;
+    std::vector<Joint2D*> waitingJoints_; // their bodies are not all in the simulation yet
     b2Body* ground_ = nullptr; // the fixed point of joints without a connected body
     bool structureDirty_ = false;
     uint64_t syncedEpoch_ = ~0ull;
@@ -166,6 +174,7 @@ private:
     std::vector<uint32_t> order_;    // live slots, oldest first
     std::vector<Event> events_;
     std::vector<Pair> exits_;
+    std::vector<Pair> deferredExits_; // ended by handlers while events are being sent
     std::vector<b2Fixture*> scratchFixtures_;
     std::vector<RaycastHit2D> scratchHits_;
     std::vector<Collider2D*> scratchColliders_;

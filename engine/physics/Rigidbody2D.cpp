@@ -205,6 +205,8 @@ void Rigidbody2D::onCreate() {
         constraints_ = RigidbodyConstraints2D::None;
     }
     if (!(mass_ > 0.0001f)) mass_ = 0.0001f;
+    if (linearDrag_ < 0) linearDrag_ = 0;   // negative damping would feed energy in
+    if (angularDrag_ < 0) angularDrag_ = 0;
     if (!(material_ == PhysicsMaterial2D{})) hasMaterial_ = true;
     system_ = &PhysicsSystem::of(world());
     system_->addBody(*this);

@@ -123,6 +123,7 @@ private:
     Vector2 savedVelocity_;
     float savedAngular_ = 0;
     bool moved_ = false;
+    bool startsAsleep_ = false; // made asleep and not stepped yet
 };
 
 } // namespace kestrune::engine

@@ -15,10 +15,16 @@ void MeshRenderer::clear() {
     triangles_.clear();
 }
 
+Color MeshRenderer::drawColor() const {
+    const Material* m = material.get();
+    return m ? m->color : color;
+}
+
 void MeshRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::SortKey key) const {
-    if (triangles_.size() < 3 || color.a <= 0) return;
+    const Color c = drawColor();
+    if (triangles_.size() < 3 || c.a <= 0) return;
     const Axes axes = axesOf(transform());
-    const auto shade = RenderFrame::Shade::flat(color);
+    const auto shade = RenderFrame::Shade::flat(c);
     const size_t nv = vertices_.size();
     for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
         RenderFrame::Point pts[3];
@@ -48,6 +54,7 @@ void MeshRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::SortK
 KESTRUNE_REGISTER_COMPONENT(MeshRenderer, t) {
     t.base<Renderer>();
     t.field("color", &MeshRenderer::color);
+    t.field("material", &MeshRenderer::material);
 }
 
 } // namespace kestrune::engine

@@ -35,8 +35,8 @@ private:
     std::vector<uint32_t> pixels_;
     std::vector<float> rowMin_, rowMax_;
     std::vector<int32_t> spanL_, spanR_;
-    // Light map at a quarter of the resolution, RGB floats; two of its rows spread over the pixel columns, as
-    // planes of 8.8 fixed point (R, G, B of the upper row, then of the lower).
+    // Light map at a quarter of the resolution, RGB floats; two of its rows spread over the pixel columns
+    // (B, G, R, 0 per pixel in 1.7 fixed point; the upper row, then the lower).
     int lightW_ = 0, lightH_ = 0;
     std::vector<float> light_;
     std::vector<uint16_t> lightRow_;

@@ -75,6 +75,31 @@ void Scrollbar::onDrag(const PointerEventData& event) {
 
 void Scrollbar::onPointerUp(const PointerEventData&) { pressed_ = false; }
 
+namespace {
+constexpr const char* kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
+} // namespace
+
+bool FieldCodec<Scrollbar::Direction>::read(const nlohmann::json& j, Scrollbar::Direction& v, LoadContext& ctx) {
+    if (j.is_number_integer()) {
+        const auto n = j.get<int64_t>();
+        if (n < 0 || n > 3) return ctx.fail("direction number out of range 0..3");
+        v = static_cast<Scrollbar::Direction>(n);
+        return true;
+    }
+    if (j.is_string())
+        for (int i = 0; i < 4; ++i)
+            if (j.get<std::string>() == kDirections[i]) {
+                v = static_cast<Scrollbar::Direction>(i);
+                return true;
+            }
+    return ctx.fail("expected a direction: LeftToRight, RightToLeft, BottomToTop or TopToBottom");
+}
+
+nlohmann::json FieldCodec<Scrollbar::Direction>::write(const Scrollbar::Direction& v) {
+    const int i = static_cast<int>(v);
+    return i >= 0 && i <= 3 ? nlohmann::json(kDirections[i]) : nlohmann::json(i);
+}
+
 KESTRUNE_REGISTER_COMPONENT(Scrollbar, t) {
     t.base<Selectable>();
     t.field("value", &Scrollbar::value);

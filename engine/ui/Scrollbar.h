@@ -1,5 +1,8 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Ref.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
@@ -36,6 +39,13 @@ private:
     bool along(Vector2 screen, float& t) const;
     float handleStart() const;
     float grab_ = 0.0f; // pointer's offset from the handle's centre, as a share of the bar
+};
+
+// In scene data a direction's name ("LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom") or its number 0..3.
+template <>
+struct FieldCodec<Scrollbar::Direction> {
+    static bool read(const nlohmann::json& j, Scrollbar::Direction& v, LoadContext& ctx);
+    static nlohmann::json write(const Scrollbar::Direction& v);
 };
 
 } // namespace kestrune::engine

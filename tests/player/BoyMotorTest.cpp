@@ -320,3 +320,27 @@ TEST(BoyMotor, TheMasterSoundSwitchIsWrittenOncePerChangeAndAMissingMixerIsRepor
     w.frames(3);
     EXPECT_EQ(log.count("audioMenager_"), 1) << "the missing mixer control is reported once and skipped";
 }
+
+TEST(BoyMotor, JumpsAreRefusedInTheAirAndWithABrokenHand) {
+    {
+        BoyWorld w;
+        w.startY = 50;
+        w.script = "10 tap up\n";
+        ASSERT_TRUE(w.load());
+        w.frames(9);
+        const float vy = w.boy->velocity.y;
+        w.frames(3);
+        EXPECT_LT(w.boy->velocity.y, vy) << "still falling: no jump in the air";
+        EXPECT_FALSE(w.boy->JumpOutput);
+    }
+    {
+        BoyWorld w;
+        flatFloor(w);
+        w.script = "10 tap up\n";
+        ASSERT_TRUE(w.load());
+        w.boy->HandBrock = true;
+        w.frames(40);
+        EXPECT_NEAR(w.y(), 0, 1e-4) << "no jump while the hand is broken";
+        EXPECT_FLOAT_EQ(w.boy->info_player.Input_.x, 0);
+    }
+}

@@ -365,6 +365,13 @@ TEST(AnimatorScene, ControllerNamedInASceneLoadsFromContent) {
     EXPECT_EQ(a->currentStateName(), "Opening");
     runner.runFrames(40); // 0.66 s at speed 2 passes the 1 s clip
     EXPECT_EQ(a->currentStateName(), "Opened");
+    EXPECT_NEAR(door->transform().position().y, 3, 1e-4) << "the clip's last key holds";
+
+    // The state dump tells scenario tests what plays.
+    const nlohmann::json dump = runner.dump();
+    ASSERT_EQ(dump["objects"].size(), 1u);
+    EXPECT_EQ(dump["objects"][0]["animator"]["state"], "Opened");
+    EXPECT_EQ(dump["objects"][0]["animator"]["speed"], 2.0);
 }
 
 TEST(AnimatorScene, MissingOrUnsafeControllerIsLoggedAndTheAnimatorStaysInert) {

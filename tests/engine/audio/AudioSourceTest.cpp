@@ -261,6 +261,13 @@ TEST(AudioSource, SourcesComeFromSceneDataAndPlayOnAwake) {
     EXPECT_TRUE(v.loop);
     EXPECT_NEAR(v.gain, 0.7f, 1e-6);
     EXPECT_NEAR(v.position, 2 * kDt, 1e-6) << "started at the load, before the first frame";
+
+    const nlohmann::json dump = rig.runner.dump();
+    ASSERT_EQ(dump["objects"].size(), 1u);
+    const nlohmann::json& sound = dump["objects"][0]["sounds"][0];
+    EXPECT_EQ(sound["clip"], "long");
+    EXPECT_EQ(sound["state"], "playing");
+    EXPECT_NEAR(sound["volume"].get<double>(), 0.7, 1e-6);
 }
 
 TEST(AudioClipLibrary, UnknownNamesGetDistinctPlaceholdersAndBadTablesNameTheField) {

@@ -65,7 +65,8 @@ TEST_F(ParticleDrawing, TheRendererSortsLikeAnyOtherAndAHiddenOneDrawsNothing) {
 TEST_F(ParticleDrawing, ASceneNamingItsRendererGetsNoSecondOne) {
     std::string error;
     ASSERT_TRUE(runner.loadSceneText(R"({"objects": [{"id": 1, "name": "Rain", "components": [
-        {"type": "ParticleSystem", "fields": {"main": {"duration": 3, "looping": false}}},
+        {"type": "ParticleSystem", "fields": {"main": {"duration": 3, "looping": false},
+                                              "emission": {"bursts": [{"time": 0, "count": 5}]}}},
         {"type": "ParticleSystemRenderer", "fields": {"sortingOrder": 4, "sizeScale": 2}}]}]})",
                                      "rain.json", error))
         << error;
@@ -77,6 +78,15 @@ TEST_F(ParticleDrawing, ASceneNamingItsRendererGetsNoSecondOne) {
     ASSERT_EQ(renderers.size(), 1u);
     EXPECT_EQ(renderers[0]->sortingOrder, 4);
     EXPECT_EQ(rain->getComponent<ParticleSystem>()->main.duration, 3.0f);
+
+    const nlohmann::json dump = runner.dump();
+    for (const nlohmann::json& o : dump["objects"]) {
+        if (o["path"] != "Rain") continue;
+        ASSERT_EQ(o["particles"].size(), 1u);
+        EXPECT_EQ(o["particles"][0]["state"], "playing");
+        EXPECT_EQ(o["particles"][0]["count"], rain->getComponent<ParticleSystem>()->particleCount());
+        EXPECT_GT(o["particles"][0]["count"].get<int>(), 0);
+    }
 }
 
 } // namespace

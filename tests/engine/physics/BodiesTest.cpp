@@ -191,3 +191,39 @@ TEST(Bodies, KinematicMovePositionReachesTheTargetInOneStepAndMassIsWhatWasSet) 
     heavy.addForce(Vector2(10, 0), ForceMode2D::Impulse);
     EXPECT_NEAR(heavy.velocity().x, 1.0f, 1e-4f);
 }
+
+TEST(Bodies, SleepModes) {
+    World w;
+    Physics2D::setGravity(w, Vector2(0, -10));
+    Object& ground = w.createObject("Ground");
+    ground.addComponent<BoxCollider2D>().setSize(Vector2(20, 1));
+    auto resting = [&](const char* name, float x, RigidbodySleepMode2D mode) -> Rigidbody2D& {
+        Object& o = w.createObject(name);
+        o.transform().setPosition(Vector3(x, 0.75f, 0));
+        auto& rb = o.addComponent<Rigidbody2D>();
+        rb.setSleepMode(mode);
+        o.addComponent<BoxCollider2D>().setSize(Vector2(0.5f, 0.5f));
+        return rb;
+    };
+    Rigidbody2D& never = resting("Never", -3, RigidbodySleepMode2D::NeverSleep);
+    Rigidbody2D& awake = resting("Awake", 0, RigidbodySleepMode2D::StartAwake);
+    // Made in the air asleep, it hangs there until something wakes it.
+    Object& hanging = w.createObject("Hanging");
+    hanging.setActive(false); // built as a scene is: the values are in place before the body is made
+    hanging.transform().setPosition(Vector3(3, 3, 0));
+    auto& asleep = hanging.addComponent<Rigidbody2D>();
+    asleep.setSleepMode(RigidbodySleepMode2D::StartAsleep);
+    hanging.addComponent<BoxCollider2D>().setSize(Vector2(0.5f, 0.5f));
+    hanging.setActive(true);
+    for (int i = 0; i < 150; ++i) w.runFrame(kStep);
+    EXPECT_TRUE(never.isAwake());
+    EXPECT_FALSE(awake.isAwake());
+    EXPECT_NEAR(hanging.transform().position().y, 3.0f, 1e-6f);
+    asleep.wakeUp();
+    w.runFrame(kStep);
+    EXPECT_LT(hanging.transform().position().y, 3.0f);
+    // Switched to never-sleep at run time, a sleeping body wakes and stays awake.
+    awake.setSleepMode(RigidbodySleepMode2D::NeverSleep);
+    for (int i = 0; i < 150; ++i) w.runFrame(kStep);
+    EXPECT_TRUE(awake.isAwake());
+}

@@ -220,3 +220,48 @@ TEST(ContactEvents, ContactPointsAndNormalsFaceTheReceiver) {
     EXPECT_NEAR(groundReader.normal.y, -1.0f, 1e-4f); // from the crate down toward the ground
     EXPECT_NEAR(groundReader.point.y, 0.5f, 0.02f);
 }
+
+// Box2D leaves contacts of sleeping bodies alone; a zone moved onto a sleeping crate still meets it.
+TEST(ContactEvents, ZoneMovedOntoASleepingBodyMeetsIt) {
+    World w;
+    std::vector<std::string> j;
+    Physics2D::setGravity(w, Vector2(0, -10));
+    Object& ground = w.createObject("Ground");
+    ground.addComponent<BoxCollider2D>().setSize(Vector2(10, 1));
+    Thing crate = makeBox(w, "Crate", Vector2(0, 1), false, 0, j);
+    crate.body->setGravityScale(1);
+    Thing zone = makeBox(w, "Zone", Vector2(20, 1), true, -1, j);
+    for (int i = 0; i < 200 && crate.body->isAwake(); ++i) w.runFrame(kStep);
+    ASSERT_FALSE(crate.body->isAwake());
+    j.clear();
+    zone.object->transform().setPosition(Vector3(0, 1, 0));
+    w.runFrame(kStep);
+    EXPECT_EQ(count(j, "Crate:TriggerEnter:Zone"), 1);
+    EXPECT_EQ(count(j, "Zone:TriggerEnter:Crate"), 1);
+}
+
+// A handler that ends its own pair: the enter still reaches both sides, then both hear the exit.
+TEST(ContactEvents, PairEndedInsideItsEnterHandlerStillEntersBothSidesFirst) {
+    World w;
+    std::vector<std::string> j;
+    Physics2D::setGravity(w, Vector2(0, 0));
+    Thing zone = makeBox(w, "Zone", Vector2(0, 0), true, -1, j);
+    struct SwitchOff : Component {
+        Collider2D* target = nullptr;
+        void onTriggerEnter(Collider2D&) override { target->setEnabled(false); }
+    };
+    zone.object->addComponent<SwitchOff>().target = zone.box;
+    Thing crate = makeBox(w, "Crate", Vector2(5, 0), false, 0, j);
+    Thing other = makeBox(w, "Other", Vector2(5, 5), true, -1, j); // an unrelated pair keeps going
+    crate.object->transform().setPosition(Vector3(0.5f, 0, 0));
+    w.runFrame(kStep);
+    EXPECT_EQ(j, (std::vector<std::string>{"Zone:TriggerEnter:Crate", "Crate:TriggerEnter:Zone", "Zone:TriggerExit:Crate",
+                                           "Crate:TriggerExit:Zone"}));
+    j.clear();
+    other.object->transform().setPosition(Vector3(0.5f, 0.5f, 0));
+    w.runFrame(kStep);
+    w.runFrame(kStep);
+    EXPECT_EQ(count(j, "Crate:TriggerEnter:Other"), 1);
+    EXPECT_EQ(count(j, "Crate:TriggerStay:Other"), 1);
+    EXPECT_EQ(count(j, "Crate:TriggerExit:Zone"), 0);
+}

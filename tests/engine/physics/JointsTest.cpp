@@ -243,3 +243,28 @@ TEST(Joints, HingeMotorTurnsAtItsSpeedAndAFixedSpringGivesWay) {
     EXPECT_LT(std::fabs(a.rotation()), 1.0f);
     EXPECT_GT(std::fabs(b.rotation()), 5.0f);
 }
+
+// A joint whose connected body is not in the simulation yet is made once it is.
+TEST(Joints, WaitsForItsBodiesAndBreaksWhenTheConnectedBodyGoes) {
+    World w;
+    Physics2D::setGravity(w, Vector2(0, -10));
+    Object& anchorObject = w.createObject("Anchor");
+    anchorObject.setActive(false); // made inactive: its body is not made until it is switched on
+    auto& anchor = anchorObject.addComponent<Rigidbody2D>();
+    anchor.setBodyType(RigidbodyType2D::Static);
+    Rigidbody2D& weight = part(w, "Weight", Vector2(0, -1));
+    auto& rod = weight.gameObject().addComponent<DistanceJoint2D>();
+    rod.setConnectedBody(&anchor);
+    run(w, 5);
+    EXPECT_FALSE(rod.inSimulation());
+    anchor.gameObject().setActive(true);
+    weight.transform().setPosition(Vector3(0, -1, 0));
+    weight.setVelocity(Vector2(0, 0));
+    run(w, 50);
+    EXPECT_TRUE(rod.inSimulation());
+    EXPECT_NEAR(weight.transform().position().y, -1.0f, 0.02f);
+    w.destroy(&anchor.gameObject());
+    run(w, 10);
+    EXPECT_FALSE(rod.inSimulation());
+    EXPECT_LT(weight.transform().position().y, -1.1f);
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -41,11 +44,45 @@ TEST(PhysicsScene, RunnerPlaysBodiesAndJointsRepeatably) {
     };
     nlohmann::json a = play(120);
     EXPECT_EQ(a, play(120));
+    int seen = 0;
     for (const auto& o : a["objects"]) {
-        if (o["name"] == "Crate") {
-            EXPECT_NEAR(o["position"][1].get<float>(), -0.0f, 0.02f); // resting on the ground
-            EXPECT_NEAR(o["velocity"][1].get<float>(), 0.0f, 0.05f);
+        if (o.at("path") == "Crate") {
+            ++seen;
+            EXPECT_NEAR(o.at("position")[1].get<float>(), 0.0f, 0.02f); // resting on the ground
+            EXPECT_NEAR(o.at("velocity")[1].get<float>(), 0.0f, 0.05f);
         }
-        if (o["name"] == "Lamp") EXPECT_NEAR(o["position"][1].get<float>(), 3.0f, 0.02f); // held by two pins
+        if (o.at("path") == "Lamp") {
+            ++seen;
+            EXPECT_NEAR(o.at("position")[1].get<float>(), 3.0f, 0.02f); // held by two pins
+        }
     }
+    EXPECT_EQ(seen, 2);
+}
+
+// Scene values Box2D would abort on or misbehave with are mended or left out, with a warning
+// naming the object, and the scene still plays.
+TEST(PhysicsScene, OutOfRangeSceneValuesNeverReachBox2D) {
+    const char* scene = R"({ "objects": [
+        { "id": 1, "name": "Odd", "components": [
+            { "type": "Rigidbody2D", "fields": { "mass": -3, "linearDrag": -1, "bodyType": 7, "constraints": 99 } },
+            { "type": "CircleCollider2D", "fields": { "radius": -1 } },
+            { "type": "BoxCollider2D", "fields": { "size": [0, 0] } },
+            { "type": "PolygonCollider2D", "fields": { "points": [[0, 0], [1, 1], [2, 2]] } },
+            { "type": "HingeJoint2D", "fields": { "useLimits": true, "limits": { "min": 30, "max": -30 },
+                                                  "useMotor": true, "motor": { "motorSpeed": 10, "maxMotorTorque": -5 } } },
+            { "type": "RelativeJoint2D", "fields": { "maxForce": -1, "correctionScale": 7 } },
+            { "type": "DistanceJoint2D", "fields": { "distance": -2, "autoConfigureDistance": false } },
+            { "type": "FixedJoint2D", "fields": { "frequency": 2, "dampingRatio": -1 } } ] } ] })";
+    LogCapture log;
+    SceneRunner r;
+    std::string error;
+    ASSERT_TRUE(r.loadSceneText(scene, "odd.json", error)) << error;
+    r.runFrames(30);
+    Rigidbody2D* rb = r.world().find("Odd")->getComponent<Rigidbody2D>();
+    EXPECT_EQ(rb->bodyType(), RigidbodyType2D::Dynamic);
+    EXPECT_GT(rb->mass(), 0.0f);
+    EXPECT_TRUE(std::isfinite(rb->position().y));
+    EXPECT_TRUE(log.contains("Rigidbody2D on 'Odd': field 'bodyType': unknown value, dynamic used"));
+    EXPECT_TRUE(log.contains("collider on 'Odd': a shape too small or not finite was left out"));
+    EXPECT_TRUE(log.contains("HingeJoint2D on 'Odd': limit min above max, the two were swapped"));
 }

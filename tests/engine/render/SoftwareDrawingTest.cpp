@@ -221,6 +221,19 @@ TEST_F(SoftwareDrawing, LinesAndMeshesDrawWhereTheirPointsAre) {
     line.setEnabled(false);
     frame();
     EXPECT_EQ(at(640 - 4 * 72, 360 - 2 * 72), 0u);
+    // A shared material decides the colour of every mesh that uses it.
+    Material& shadow = world().createObject("Shadow material").addComponent<Material>();
+    shadow.color = Color::red();
+    mesh.material = &shadow;
+    frame();
+    EXPECT_GT(red(at(640 + 4 * 72, 360 + 2 * 72)), 200);
+    shadow.color = Color::blue();
+    frame();
+    EXPECT_GT(blue(at(640 + 4 * 72, 360 + 2 * 72)), 200);
+    world().destroy(&shadow.gameObject());
+    frame();
+    frame();
+    EXPECT_GT(green(at(640 + 4 * 72, 360 + 2 * 72)), 200) << "without its material a mesh takes its own colour";
 }
 
 TEST_F(SoftwareDrawing, DisplayScalingScalesThePicture) {

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "support/JsonMutator.h"
 
 using namespace kestrune::engine;
 
@@ -34,21 +35,9 @@ const std::string kSeed = R"({"objects":[
  {"id":2,"name":"Kid","parent":1,"active":false,"scale":[1,-1],"components":[{"type":"Probe","enabled":false}]}
 ]})";
 
-// Byte-level mutations of a valid scene: flips, deletions, duplications, splices of JSON tokens.
-std::string mutate(std::string s, Random& rng) {
-    static const char* tokens[] = {"{", "}", "[", "]", ",", ":", "\"", "null", "1e999", "-1", "\"ref\"", "\"parent\"",
-                                   "2", "1", "true", "\"\\u0000\"", "0.5", "\"Probe\"", "[[[[", "\"id\""};
-    const int edits = rng.RangeInclusive(1, 4);
-    for (int e = 0; e < edits && !s.empty(); ++e) {
-        const int at = rng.Range(0, static_cast<int>(s.size()));
-        switch (rng.Range(0, 4)) {
-        case 0: s[static_cast<size_t>(at)] = static_cast<char>(rng.Range(1, 128)); break;
-        case 1: s.erase(static_cast<size_t>(at), static_cast<size_t>(rng.Range(1, 12))); break;
-        case 2: s.insert(static_cast<size_t>(at), tokens[rng.Range(0, 20)]); break;
-        default: s = s.substr(0, static_cast<size_t>(at)); break;
-        }
-    }
-    return s;
+std::string mutate(const std::string& s, Random& rng) {
+    static const kestrune::test::JsonMutator mutator({"\"ref\"", "\"parent\"", "2", "1", "true", "\"\\u0000\"", "0.5", "\"Probe\"", "[[[[", "\"id\""});
+    return mutator.mutate(s, rng);
 }
 
 } // namespace

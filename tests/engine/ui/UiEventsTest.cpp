@@ -215,4 +215,19 @@ TEST(UiSceneData, ButtonCallsAreCheckedAgainstTheTargetsMethodsWhenTheSceneLoads
               prefix + "reference to object id 9 which is not in the file");
 }
 
+TEST(UiSceneData, AScrollBarDirectionIsANameOrANumberInRange) {
+    auto load = [](const std::string& direction) {
+        SceneRunner r;
+        std::string error;
+        r.loadSceneText(R"({"objects":[{"id":1,"name":"Bar","components":[{"type":"Scrollbar","fields":{"direction":)" +
+                            direction + "}}]}]}",
+                        "menu.json", error);
+        return error;
+    };
+    EXPECT_EQ(load("\"TopToBottom\""), "");
+    EXPECT_EQ(load("2"), "");
+    EXPECT_EQ(load("7"), "menu.json: object 1 'Bar': component Scrollbar: field 'direction': direction number out of range 0..3");
+    EXPECT_NE(load("\"Sideways\"").find("expected a direction"), std::string::npos);
+}
+
 } // namespace
