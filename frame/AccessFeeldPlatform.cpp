@@ -71,9 +71,10 @@ void AccessFeeldPlatform::onStart() {
         if (!c) continue;
         const char* cls = Shadow_Material::info(k.slot).className;
         const auto* info = ComponentRegistry::instance().find(cls);
-        // A slot whose class is not built yet takes any stepped mechanism.
-        if (!info || info->isInstance(*c)) continue;
         const auto* actual = ComponentRegistry::instance().typeOf(*c);
+        if (info && info->isInstance(*c)) continue;
+        // A slot whose class is not built yet takes any stepped mechanism that has no slot of its own.
+        if (!info && !(actual && Shadow_Material::slotForClass(actual->name))) continue;
         Log::warning("AccessFeeldPlatform on '" + gameObject().name() + "': " + k.referenceField + " holds " +
                      (actual ? actual->name : std::string("an unregistered class")) + " on '" +
                      c->gameObject().name() + "', not a " + cls + "; ignored");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/AccessGetScript.h"
 
@@ -33,7 +34,7 @@ void GearRotat::updateAnimationVector() {
 }
 
 void GearRotat::setEdgeCollider(bool on) {
-    if (kestrune::engine::Component* c = collider2Ds.get()) c->setEnabled(on);
+    if (kestrune::engine::EdgeCollider2D* c = collider2Ds.get()) c->setEnabled(on);
 }
 
 void GearRotat::SwitchRotatAcsses() {

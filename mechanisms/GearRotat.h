@@ -9,6 +9,10 @@
 #include "frame/FixedStepped.h"
 #include "mechanisms/RotatGearWeelsSpeed.h"
 
+namespace kestrune::engine {
+class EdgeCollider2D;
+}
+
 namespace Kestrune_456 {
 
 class Camera_Zoom;
@@ -57,7 +61,7 @@ public:
     std::vector<kestrune::engine::Ref<RotatGearWeelsSpeed>> wheelsRotateSpeed;
     bool PullStoneSound = false;
     bool collider2DsBool = false;
-    kestrune::engine::Ref<kestrune::engine::Component> collider2Ds;
+    kestrune::engine::Ref<kestrune::engine::EdgeCollider2D> collider2Ds;
 
     RotatGear infoGear;
     kestrune::engine::Vector2 animationVector{};

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/AccessGetScript.h"
@@ -190,8 +191,14 @@ TEST(FieldClassCheck, AReferenceOfTheWrongClassIsDroppedWithAMessage) {
     auto& field = fo.addComponent<AccessFeeldPlatform>();
     field.gear_And_Switch_ = &wheels; // a wheel turner in the lever slot
     field.gear_And_Switch_Bool = true;
+    auto& leverObj = w.createObject("Lever");
+    leverObj.transform().setParent(&root.transform());
+    field.dropDoor_ = &leverObj.addComponent<Kestrune_456::Gear_And_Switch>(); // a lever in the door slot
+    field.dropDoor_Bool = true;
     runner.runFrame(0.02f);
     EXPECT_TRUE(log.contains("gear_And_Switch_ holds RotatingWheels on 'Wheels', not a Gear_And_Switch; ignored"));
+    EXPECT_TRUE(log.contains("dropDoor_ holds Gear_And_Switch on 'Lever', not a DropDoor; ignored"));
+    EXPECT_FALSE(field.dropDoor_Bool);
     auto& trigger = w.createObject("Trigger");
     trigger.setTag(AccessFeeldPlatform::TriggerTag);
     field.ActivationEnter(trigger);
@@ -231,6 +238,22 @@ TEST_F(FieldFixture, ARopeIsShownWhileRegisteredAndHiddenAfter) {
     fieldB->ActivationExit(*trigger);
     EXPECT_FALSE(driver->lineRenderRope_Bool);
     EXPECT_FALSE(line.enabled());
+}
+
+TEST_F(FieldFixture, ABodyOfTheFieldStaysAwakeWhileTheTriggerIsInside) {
+    auto& crate = runner.world().createObject("Crate");
+    auto& body = crate.addComponent<engine::Rigidbody2D>();
+    fieldB->Rigidbody2D_ = &body;
+    fieldB->ActivationEnter(*trigger);
+    EXPECT_EQ(body.sleepMode(), engine::RigidbodySleepMode2D::StartAwake) << "only with Rigidbody2D_Bool";
+    fieldB->ActivationExit(*trigger);
+    fieldB->Rigidbody2D_Bool = true;
+    fieldB->ActivationEnter(*stranger);
+    EXPECT_EQ(body.sleepMode(), engine::RigidbodySleepMode2D::StartAwake);
+    fieldB->ActivationEnter(*trigger);
+    EXPECT_EQ(body.sleepMode(), engine::RigidbodySleepMode2D::NeverSleep);
+    fieldB->ActivationExit(*trigger);
+    EXPECT_EQ(body.sleepMode(), engine::RigidbodySleepMode2D::StartAwake);
 }
 
 TEST(FieldWithoutRoot, CannotRegisterAndSaysWhy) {

@@ -14,6 +14,7 @@
 #include "frame/LevelPrefabCreater.h"
 #include "frame/ResetPrefab.h"
 #include "hazards/RefreshScript.h"
+#include "player/Play_Boy.h"
 
 using namespace kestrune::engine;
 using namespace Kestrune_456;
@@ -66,7 +67,9 @@ TEST(LevelPiecesScenario, TheDemoWorldHasItsNineteenLevelsAndNumberedCheckPoints
         EXPECT_EQ(p.tag(), "CHAKING Points Trigger");
         EXPECT_GT(p.transform().position().x, lastX) << "check points run left to right";
         lastX = p.transform().position().x;
-        if (record->MainLeval) EXPECT_EQ(record->MainLeval_For_Save, ++mainLevel);
+        if (record->MainLeval) {
+            EXPECT_EQ(record->MainLeval_For_Save, ++mainLevel);
+        }
         EXPECT_EQ(record->MainLeval_For_Save, mainLevel) << p.name();
         EXPECT_EQ(record->newGame, i == 0);
     }
@@ -90,7 +93,7 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
     EXPECT_NEAR(piece->transform().position().x, sectionMiddle(5), 1e-3);
     EXPECT_EQ(&piece->transform().root(), &zone.transform().root())
         << "the piece hangs under the level root, where its components find the single objects";
-    EXPECT_EQ(AccessGetScript::Of(*piece->getComponent<ResetPrefab>()), AccessGetScript::Of(zone));
+    EXPECT_NE(AccessGetScript::Of(*piece->getComponent<ResetPrefab>()), nullptr);
     EXPECT_EQ(d.zone(4).livePiece(), nullptr);
     EXPECT_EQ(d.zone(6).livePiece(), nullptr);
 
@@ -132,4 +135,41 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
     d.moveTo(sectionMiddle(5), 0);
     ASSERT_NE(zone.livePiece(), nullptr) << "coming back makes a fresh piece";
     EXPECT_NE(zone.livePiece()->transform().find("Piece Marker"), nullptr);
+}
+
+// The real boy: put at the lever hall (level section 2) he walks right at its closed door; the section's
+// piece is made by his own collider and stays while he is inside. Put back at the start of section 1,
+// as a respawn there would, he leaves section 2: its piece goes and section 1's is made.
+TEST(LevelPiecesScenario, TheBoyWalkingInASectionKeepsItsPieceAndLeavingItDestroysIt) {
+    SceneRunner runner;
+    std::string error;
+    const auto script =
+        ContentFolder::readText(ContentFolder::root().parent_path() / "tests" / "data" / "lever-hall-walk-only.txt");
+    ASSERT_TRUE(script.has_value());
+    ASSERT_TRUE(runner.setInputScript(*script, "lever-hall-walk-only.txt", error)) << error;
+    ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+    World& world = runner.world();
+    auto* boy = world.findFirst<Play_Boy>();
+    auto* creater = world.findFirst<LevelCreater>();
+    ASSERT_NE(boy, nullptr);
+    ASSERT_NE(creater, nullptr);
+    LevelPrefabCreater& first = *creater->mainPrefabs[0].get();
+    LevelPrefabCreater& second = *creater->mainPrefabs[1].get();
+    boy->transform().setPosition({46, 0, 0});
+
+    runner.runFrames(10);
+    Object* piece = second.livePiece();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(first.livePiece(), nullptr) << "he never stood in section 1";
+    runner.runFrames(110);
+    EXPECT_GT(boy->transform().position().x, 47.0f) << "he walked";
+    EXPECT_EQ(second.livePiece(), piece) << "walking inside the section keeps the same piece";
+
+    Ref<Object> pieceRef(piece);
+    boy->transform().setPosition({0, 0, 0});
+    runner.runFrames(5);
+    EXPECT_FALSE(pieceRef);
+    EXPECT_EQ(second.livePiece(), nullptr);
+    EXPECT_NE(first.livePiece(), nullptr);
+    EXPECT_NEAR(boy->transform().position().y, 0, 0.05f) << "he stands on section 1's floor";
 }

@@ -25,6 +25,8 @@ ZONE_SIZE = (SECTION_WIDTH, 40.0)
 CHECK_POINTS = [5] * 16 + [4, 6, 6]
 CHECK_POINT_SIZE = (1.0, 6.0)
 CHECK_POINT_TAG = "CHAKING Points Trigger"
+# The boy's colliders have no body: the check points and zones carry kinematic ones so they meet him.
+KINEMATIC = 1
 
 
 SECTION_LEFT = -8.0  # a section spans SECTION_LEFT .. SECTION_LEFT + SECTION_WIDTH around its origin
@@ -55,6 +57,7 @@ def build(world, ctx):
             number = len(points)
             points.append(world.obj("Check Point %d" % number, parent=parent, position=(x, 1.0),
                                     tag=CHECK_POINT_TAG, components=[
+                                        world.comp("Rigidbody2D", bodyType=KINEMATIC),
                                         world.comp("BoxCollider2D", size=CHECK_POINT_SIZE, isTrigger=True),
                                         world.comp("LEVAL_CHACK_Points", MainLeval=(k == 0),
                                                    MainLeval_For_Save=level, newGame=(number == 0))]))
@@ -73,6 +76,7 @@ def build(world, ctx):
         reset_lists[level] = resets["fields"]["RefreshScript_"]
         zones[level] = world.obj("Level %d Zone" % level, parent=sections[level],
                                  position=(SECTION_LEFT + SECTION_WIDTH / 2, 0), components=[
+                                     world.comp("Rigidbody2D", bodyType=KINEMATIC),
                                      world.comp("BoxCollider2D", size=ZONE_SIZE, isTrigger=True),
                                      world.comp("LevelPrefabCreater", LevalPrefab=name,
                                                 ParentObject=sections[level])])
