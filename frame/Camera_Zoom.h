@@ -74,6 +74,7 @@ public:
     bool Rooler = false, roolerFrame = false, roolerChange = false;
     float roolerTime = 0, roolerVolume = 0;
     bool roolerWaitStarted = false, roolerWaitPassed = false;
+    kestrune::engine::SequenceId roolerWaitId = 0;
     // 9 GearEffect (clicks)
     bool GearEffect = false;
     float GearClickEffect = 1, gearSpeed = 0;
@@ -238,6 +239,7 @@ private:
     float noiseFrequency_ = 0;
     bool bigDustColorSeen_ = false; // the overlay's colour edge detector has run once
     bool enabledOnce_ = false;
+    bool desktop_ = true;
     // The end title as shown: text alpha, blank view alpha, whether each is on, whether the view takes clicks.
     float endTextAlpha_ = 0;
     float blankViewAlpha_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/io/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,6 +35,9 @@ void Camera_Zoom::onEnable() {
     Camera* cam = gameObject().getComponent<Camera>();
     if (!cam) cam = world().findFirst<Camera>();
     camera_ = cam;
+    // The shake key is a debug key of desktop builds.
+    const auto* app = world().service<kestrune::engine::Application>();
+    desktop_ = !app || app->platformKind() == kestrune::engine::PlatformKind::Desktop;
     // The follow target the scene gave the camera stands until someone asks for another.
     if (cam) followTarget_ = cam->follow;
     if (SpriteRenderer* overlay = spriteRenderer_Yallow.get()) colorCode = overlay->color;
@@ -45,7 +49,8 @@ void Camera_Zoom::onEnable() {
 
 void Camera_Zoom::onFrame() {
     const float dt = time().deltaTime();
-    if (const Input* input = world().service<Input>(); input && input->keyDown(Key::V)) clock = 1;
+    if (desktop_)
+        if (const Input* input = world().service<Input>(); input && input->keyDown(Key::V)) clock = 1;
 
     if (CorentZoomerSize != SmoothZoomer) zoomStep(dt);
     else if (flipFrame) shakeZoom(dt);

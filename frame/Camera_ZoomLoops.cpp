@@ -187,7 +187,7 @@ void Camera_Zoom::runLoopChannels() {
         if (!roolerWaitPassed) {
             if (!roolerWaitStarted) {
                 roolerWaitStarted = true;
-                startSequence(roolerWait());
+                roolerWaitId = startSequence(roolerWait());
             }
         } else {
             const bool inRange = roolerDistance();
@@ -482,6 +482,8 @@ void Camera_Zoom::clearLoopChannelsForLevelChoice() {
     dustVolumeTime = dustVolumeVolume = 0;
     Rooler = roolerFrame = roolerChange = false;
     roolerTime = roolerVolume = 0;
+    // A wait still running would otherwise count as passed for the next level.
+    if (roolerWaitStarted && !roolerWaitPassed) stopSequence(roolerWaitId);
     roolerWaitStarted = roolerWaitPassed = false;
     gearSpeed = 0;
     gearClick = 0;

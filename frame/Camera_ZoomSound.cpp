@@ -64,9 +64,12 @@ Sequence Camera_Zoom::stopLater(int index, float seconds) {
 }
 
 void Camera_Zoom::DelyStop(int index, float time) {
-    // A wrong number is reported now, not when the wait ends.
-    if (source(index) || (index >= 0 && index < static_cast<int>(SoundSources.size())))
-        startSequence(stopLater(index, time));
+    // A wrong number is reported now (source() logs it), not when the wait ends.
+    if (index < 0 || index >= static_cast<int>(SoundSources.size())) {
+        source(index);
+        return;
+    }
+    startSequence(stopLater(index, time));
 }
 
 void Camera_Zoom::LoopSound(int index, int nextIndex, bool& change, float setTime, float& time, bool wait) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -108,6 +109,18 @@ TEST_F(CameraRig, DebugKeyVShakesForASecond) {
     EXPECT_TRUE(hub.flipFrame);
     r.frames(3);
     EXPECT_FALSE(hub.flipFrame) << "holding nothing, one tap gives one second";
+}
+
+TEST(CameraRigOnPhones, TheShakeKeyIsADesktopKeyOnly) {
+    kestrune::engine::SceneRunner runner;
+    runner.world().service<kestrune::engine::Application>()->setPlatformKindOverride(
+        kestrune::engine::PlatformKind::Mobile);
+    std::string error;
+    ASSERT_TRUE(runner.setInputScript("2 tap v\n", "shake.txt", error)) << error;
+    auto& rig = runner.world().createObject("Rig").addComponent<Camera_Zoom>();
+    runner.runFrames(10, kDt);
+    EXPECT_EQ(rig.clock, 0);
+    EXPECT_FALSE(rig.flipFrame);
 }
 
 TEST_F(CameraRig, FollowRequestsSwitchTheCameraTargetAndASceneTargetStandsUntilThen) {

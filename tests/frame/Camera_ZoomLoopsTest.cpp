@@ -120,6 +120,16 @@ TEST(LoopChannels, GearClicksPlayFourClicksPerTurnAtTheClickRate) {
     }
 }
 
+TEST(LoopChannels, AClickRateThatStepsPastFourStillStartsTheTurnOver) {
+    HubRig r;
+    r.hub->GearClickEffect = 200; // 3.1 turns a frame
+    r.hub->GearEffect = true;
+    for (int i = 0; i < 100; ++i) {
+        r.frames(1);
+        ASSERT_LT(r.hub->gearSpeed, 7) << "frame " << i;
+    }
+}
+
 TEST(LoopChannels, RollerChannelsFollowTheDistanceToTheRollerAndClearThemselvesOutOfRange) {
     HubRig r;
     Camera_Zoom& hub = *r.hub;
@@ -168,6 +178,17 @@ TEST(LoopChannels, RollerChannelsFollowTheDistanceToTheRollerAndClearThemselvesO
     hub.Rooler = true;
     r.frames(1);
     EXPECT_EQ(r.plays(256), 2);
+    // A level choice puts the first wait back, and a wait cut short by it does not count.
+    hub.ResetChoiceLevel();
+    hub.Rooler = true;
+    r.frames(64);
+    hub.ResetChoiceLevel();
+    hub.Rooler = true;
+    r.record->clear();
+    r.frames(64 * 2 + 32);
+    EXPECT_EQ(r.plays(256), 0) << "the second wait started over";
+    r.frames(64);
+    EXPECT_EQ(r.plays(256), 1);
     // Beyond x 1080 it clears itself on the same frame.
     r.rig->transform().setPosition({1081, 0, -10});
     hub.RoolerVolumrOb = {1081, 0};
@@ -276,6 +297,13 @@ TEST(LoopChannels, WheelLiftFallingDustAndVibrationTakeTheirVolumesFromTheirInpu
     hub.BigWheel = false;
     r.frames(1);
     for (int n : {201, 202, 203, 204}) EXPECT_EQ(r.stops(n), 1) << n;
+
+    // The other small lift starts its pair at 0.1.
+    hub.SmollWoodLift = true;
+    r.frames(1);
+    EXPECT_FLOAT_EQ(r.volume(48), 0.1f);
+    EXPECT_FLOAT_EQ(r.volume(49), 0.1f);
+    hub.SmollWoodLift = false;
 
     // Small lift: its volume every frame, and the end clip 0.2 below it.
     hub.SmollWoodLiftVolume = 0.7f;

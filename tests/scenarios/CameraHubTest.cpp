@@ -17,6 +17,8 @@
 #include "engine/scene/SceneRunner.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
+#include "frame/DropDust.h"
+#include "frame/SingalDustDrop.h"
 #include "player/Play_Boy.h"
 
 using namespace kestrune::engine;
@@ -89,7 +91,16 @@ TEST(CameraHubScenario, TheCameraKeepsTheWalkingBoyInViewAndShakesOnV) {
     for (int f = 0; f < 215; ++f) d.runner.runFrame(1.0f / 60);
     const Vector3 boy = d.boy->transform().position();
     const Vector3 at = cam->transform().position();
-    EXPECT_GT(boy.x, startX + 2) << "he walked";
+    EXPECT_GT(boy.x, startX + 5) << "he walked past the dust zone";
+    // Walking under the low ceiling raised its dust: three puffs, made by the zone's emitter.
+    auto* zone = d.runner.world().find("World/Ceiling Dust Zone");
+    ASSERT_NE(zone, nullptr);
+    auto* dust = zone->getComponent<Kestrune_456::DropDust>();
+    ASSERT_NE(dust, nullptr);
+    std::vector<Kestrune_456::SingalDustDrop*> puffs;
+    d.runner.world().findAll(puffs);
+    EXPECT_EQ(puffs.size(), 3u);
+    for (auto* p : puffs) EXPECT_EQ(p->transform().parent(), &zone->transform());
     EXPECT_NEAR(at.x, boy.x + cam->followOffset.x, 1.5f) << "the damped follow trails a little";
     EXPECT_NEAR(at.y, boy.y + cam->followOffset.y, 1.0f);
     EXPECT_FALSE(d.hub->flipFrame);

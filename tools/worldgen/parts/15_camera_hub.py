@@ -1,8 +1,8 @@
 """The camera rig and sound hub: the follow camera with Camera_Zoom, its 285 numbered sound sources, the
 full-screen big-dust overlay, and the dust templates the mechanisms' emitters use.
 
-ctx["camera"] is the camera object and ctx["camera_zoom"] its Camera_Zoom entry; a later part that makes the
-boy sets ctx["camera_zoom"]["fields"]["follower"] to the boy's transform (see set_follower).
+ctx["camera"] is the camera object and ctx["camera_zoom"] its Camera_Zoom entry. The rig is made before the boy
+and the level root's reference holder; 95_camera_links.py points it at the boy and links it from the holder.
 """
 
 SOUND_COUNT = 285
@@ -54,14 +54,6 @@ def build(world, ctx):
                       FinalBlankViwe=blank.ref("Image"), ColorF=(1, 1, 1, 0), ColorB=(0, 0, 0, 0))
     camera.add(world.comp("AudioListener"), zoom)
 
-    # Level components reach the hub through the reference holder on their root (the world's root); later
-    # parts add their own fields to the same entry.
-    access = ctx.get("access_get_script")
-    if access is None:
-        access = world.comp("AccessGetScript")
-        root.add(access)
-        ctx["access_get_script"] = access
-    access.setdefault("fields", {})["Camera_"] = camera.ref("Camera_Zoom")
     ctx["camera"] = camera
     ctx["camera_zoom"] = zoom
     ctx["camera_component"] = cam
