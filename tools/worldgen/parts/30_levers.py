@@ -38,7 +38,7 @@ def field(s, parent, index, name):
                  components=[kinematic(s), s.comp("BoxCollider2D", size=(FIELD_WIDTH - FIELD_GAP, 6), isTrigger=True)])
 
 
-def lever(s, parent, name, x, mode, drives=None, zone=None, **fields):
+def lever(s, parent, name, x, mode, drives=None, zone=None, grip_tag="GEAR", grip_y=0.8, **fields):
     """A lever at floor level: a gear with its handle point "gear/Trigger" and a grip zone tagged "GEAR"
     (children placed relative to the lever)."""
     comps = [kinematic(s)]
@@ -50,7 +50,7 @@ def lever(s, parent, name, x, mode, drives=None, zone=None, **fields):
     s.obj("Trigger", parent=gear, position=(0, 0.9), components=[
         s.comp("SpriteRenderer", size=(0.12, 0.9), color=METAL_COLOR, sortingOrder=1)])
     if zone is None:
-        s.obj("Grip", parent=l, position=(0, 0.8), tag="GEAR",
+        s.obj("Grip", parent=l, position=(0, grip_y), tag=grip_tag,
               components=[s.comp("BoxCollider2D", size=(1.5, 2.0), isTrigger=True)])
     f = dict(Gear_List=mode, **fields)
     if drives is not None:
@@ -91,7 +91,7 @@ def build(world, ctx):
     hall = s.obj("Lever Hall", parent=root, position=(0, 0))
     ctx["lever_hall"] = hall
     geo = s.obj("Ground", parent=hall)
-    end = HALL_X + FIELD_WIDTH * 9
+    end = HALL_X + FIELD_WIDTH * 10
     solid(s, geo, "Hall Floor", (HALL_X - 2 + end + 1) / 2, -0.5, end + 1 - (HALL_X - 2), 1, FLOOR_COLOR)
     solid(s, geo, "Hall Left Wall", HALL_X - 2.5, 4, 1, 10, FLOOR_COLOR)
     solid(s, geo, "Hall End Wall", end + 1.5, 4, 1, 10, FLOOR_COLOR)
@@ -180,3 +180,12 @@ def build(world, ctx):
     f8 = field(s, hall, 8, "Arrow Field")
     l8 = lever(s, hall, "Arrow Lever", HALL_X + 68, FOR_ARROW, zone=(1.5, 2.0))
     f8.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=l8.ref("Gear_And_Switch"), gear_And_Switch_Bool=True))
+
+    # 9: a climbing lever high on the wall, worked from a climb; it rests down and is pulled up.
+    f9 = field(s, hall, 9, "Climbing Field")
+    solid(s, hall, "Climbing Wall", HALL_X + 78, 2.0, 1.0, 4.0, FLOOR_COLOR)
+    hatch = solid(s, hall, "Climbing Hatch", HALL_X + 76, 5.0, 1.5, 0.3, STONE_COLOR)
+    l9 = s.obj("Climbing Lever Mount", parent=hall, position=(HALL_X + 77.3, 3.2))
+    l9c = lever(s, l9, "Climbing Lever", 0, CLIMBING, drives=hatch.ref(), grip_tag="Climing Gear", grip_y=0.5,
+                Its_Up_And_Down=True, Moving_Posi=(0, 1.0))
+    f9.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=l9c.ref("Gear_And_Switch"), gear_And_Switch_Bool=True))
