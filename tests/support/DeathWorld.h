@@ -110,7 +110,9 @@ struct DeathWorld {
                            {"components",
                             json::array({{{"type", "Rigidbody2D"}, {"fields", {{"bodyType", 1}}}}, box(0.3, 1.9, true),
                                          {{"type", "InDarkTrigger"}, {"fields", {{"_Rip", ref(90, "RIP")}}}}})}});
-        json scene = {{"physics2D", {{"ignoreLayerCollisions", {{8, 9}, {9, 9}}}}}, {"objects", all}};
+        json scene = {{"physics2D", {{"ignoreLayerCollisions", {{8, 9}, {9, 9}}}}},
+                      {"render", {{"sortingLayers", {"Background", "Default", "Briks", "Player", "Front"}}}},
+                      {"objects", all}};
         return scene.dump();
     }
 
