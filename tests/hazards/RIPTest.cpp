@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "hazards/RIP.h"
 #include "player/BodyTuochRAYS.h"
+#include "player/InDarkTrigger.h"
 #include "player/Play_Boy.h"
 #include "tests/support/DeathWorld.h"
 
@@ -221,5 +222,35 @@ TEST(RIPCrush, VerticalCrushIgnoresTagsAndNeedsTwoObjects) {
         s.frames(2);
         EXPECT_EQ(s.rip->DEAD, c.dies) << c.what;
         EXPECT_EQ(s.rip->VarticalDead, c.dies) << c.what;
+    }
+}
+
+TEST(RIPDebugKeys, RDiesWithoutARagdollTGoesToTheMainPointYToTheNewGameOrigin) {
+    struct Case {
+        const char* key;
+        float x, y;
+        bool fades;
+    } cases[] = {{"r", 6, 0, true}, {"t", 3, 1, false}, {"y", 0, 0, false}}; // after a fade he has landed
+    for (const Case& c : cases) {
+        DeathWorld s;
+        s.startX = 8;
+        s.script = std::string("5 tap ") + c.key + "\n10 press action\n";
+        s.ripFields["DarkDispaySpeed"] = 10;
+        ASSERT_TRUE(s.load());
+        auto* sensor = s.world().findFirst<Kestrune_456::InDarkTrigger>();
+        ASSERT_NE(sensor, nullptr);
+        sensor->_mainLevel = 2;
+        sensor->_parantLevel = Vector2(3, 1);
+        sensor->_childLevel = Vector2(6, 1);
+        s.frames(6);
+        if (c.fades) {
+            EXPECT_TRUE(s.rip->DEAD) << c.key;
+            EXPECT_FALSE(s.rip->PhysicDead) << c.key << ": no ragdoll";
+            ASSERT_TRUE(s.untilRespawned()) << c.key;
+        } else {
+            EXPECT_FALSE(s.rip->DEAD) << c.key << ": one pass, at once";
+        }
+        EXPECT_NEAR(s.boy->transform().position().x, c.x, 1e-4) << c.key;
+        EXPECT_NEAR(s.boy->transform().position().y, c.y, 1e-4) << c.key;
     }
 }
