@@ -221,7 +221,7 @@ TEST(DeathCourse, SoakOfTwoHundredDeathsLeavesNoObjectsAndNoNaN) {
         case 0: c.rip->DeadBody = true; break;
         case 1: c.rip->CollingFromAnimation(); break;
         case 2: c.rip->TrowArrowHip(2); break;
-        case 3: c.rip->DeadBody = true; c.rip->bloodSprayAgain = true; break;
+        case 3: c.rip->ArrowHit(1, nullptr); break; // pinned, with a spray
         }
         bool died = false, back = false;
         for (int f = 0; f < 60 * 6 && !back; ++f) {
