@@ -63,8 +63,9 @@ struct HubWorld {
             hub->dustFallingPos = 10;
             raiseAll(*hub);
         }
-        // Past the roller's first wait and every ramp.
-        for (int i = 0; i < 60 * 8; ++i) frame();
+        // Past the roller's first wait, every ramp, and the first start of every pair (the longest
+        // period is 41.3 s), so each clip has been made once before measuring.
+        for (int i = 0; i < 60 * 90; ++i) frame();
     }
     void frame() {
         if (hub) raiseAll(*hub);

@@ -41,6 +41,16 @@ TEST_F(SoundHub, PlayStopVolumeAndDelayedPlayReachTheNumberedSourceAtOnce) {
     EXPECT_EQ(r.count(Kind::Start, 6), 1);
     // Nothing else was touched.
     EXPECT_EQ(r.plays(4) + r.plays(6) + r.plays(10), 0);
+    // A paused source holds its place (the tomb's grinding sound).
+    r.sources[171]->setLoop(true);
+    hub.Play(171);
+    r.frames(4);
+    hub.Pause(171);
+    const float held = r.sources[171]->time();
+    r.frames(8);
+    EXPECT_TRUE(r.sources[171]->isPaused());
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(r.sources[171]->time(), held);
 }
 
 TEST_F(SoundHub, DelayedStopsRunOutInScaledTimeAndStopWhateverPlaysThen) {
