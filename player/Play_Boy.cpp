@@ -1,5 +1,7 @@
 #include "player/Play_Boy.h"
 
+#include "hazards/RIP.h"
+
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -1115,7 +1117,7 @@ void Play_Boy::LookUpLinks() {
     gear_ = gameObject().getComponent<SwitchMove>();
     // climbs_ = gameObject().getComponent<RayCastsClimb>();
     // platformMove_ = gameObject().getComponent<MovingPlatformStick>();
-    // _rip = gameObject().getComponent<RIP>();
+    _rip = gameObject().getComponent<RIP>();
     // ik = gameObject().getComponent<IkMenagemant>();
     // if (auto* third = transform().child(2)) FlipHandIK = third->gameObject().getComponent<TorchFlipHandIK>();
     // camera_ = world().findFirst<Camera_Zoom>();
@@ -1178,11 +1180,13 @@ void Play_Boy::LinkMasterAudio(bool /*play*/) {
     // audioMenager_->MasterAudioPlay = play;
 }
 
-// RIP: _rip->FootStapsDust(value);
-void Play_Boy::LinkFootDust(int /*value*/) {}
+void Play_Boy::LinkFootDust(int value) {
+    if (_rip) _rip->FootStapsDust(value);
+}
 
-// RIP: _rip->DeadBody = true;
-void Play_Boy::LinkFatalLanding() {}
+void Play_Boy::LinkFatalLanding() {
+    if (_rip) _rip->DeadBody = true;
+}
 
 // LadderWallClimb and RayCastsClimb: Ladder_->Jump = false; climbs_->climbInfo.Jump = false;
 void Play_Boy::LinkEndOfStepJumps() {}

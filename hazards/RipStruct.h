@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/math/Vector3.h"
+#include "engine/scene/FieldList.h"
+
+namespace Kestrune_456 {
+
+// The boy's position as the death controller took it this frame.
+struct RipStruct {
+    kestrune::engine::Vector3 Position;
+
+    static void reflect(kestrune::engine::FieldList<RipStruct>& f) { f.field("Position", &RipStruct::Position); }
+};
+
+} // namespace Kestrune_456

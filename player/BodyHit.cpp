@@ -1,0 +1,30 @@
+#include "player/BodyHit.h"
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "hazards/RIP.h"
+
+namespace Kestrune_456 {
+
+KESTRUNE_REGISTER_COMPONENT(BodyHit, t) {
+    t.field("RIP_", &BodyHit::RIP_);
+    t.field("unlockValue", &BodyHit::unlockValue);
+    t.method("Dead", &BodyHit::Dead);
+}
+
+void BodyHit::Dead() {
+    if (RIP_) RIP_->DeadBody = true;
+}
+
+void BodyHit::onTriggerEnter(kestrune::engine::Collider2D& other) {
+    if (!RIP_) return;
+    if (other.gameObject().compareTag("Dead")) RIP_->EnableBodyTuochRAYS = true;
+    if (other.gameObject().compareTag("Dead Zone For Box")) RIP_->DeadBody = true;
+}
+
+void BodyHit::onTriggerExit(kestrune::engine::Collider2D& other) {
+    if (RIP_ && other.gameObject().compareTag("Dead")) RIP_->EnableBodyTuochRAYS = false;
+}
+
+} // namespace Kestrune_456

@@ -1,0 +1,15 @@
+#include "player/CharectorSpritPosition.h"
+
+#include "engine/core/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Kestrune_456 {
+
+KESTRUNE_REGISTER_COMPONENT(CharectorSpritPosition, t) {
+    t.field("LocalePosition", &CharectorSpritPosition::LocalePosition);
+    t.method("SetLocalePosition", &CharectorSpritPosition::SetLocalePosition);
+}
+
+void CharectorSpritPosition::SetLocalePosition() { transform().setLocalPosition(LocalePosition); }
+
+} // namespace Kestrune_456
