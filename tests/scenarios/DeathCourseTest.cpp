@@ -15,6 +15,7 @@
 #include "hazards/RIP.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/Play_Boy.h"
+#include "support/SkipTitle.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::BodyTuochRAYS;
@@ -60,7 +61,8 @@ struct Course {
         EXPECT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
         rip = runner.world().findFirst<RIP>();
         boy = runner.world().findFirst<Play_Boy>();
-        step(); // the demo releases the boy on the first frame
+        kestrune::test::skipTitle(runner.world());
+        step();
     }
     World& world() { return runner.world(); }
     double now() { return world().time().time(); }
