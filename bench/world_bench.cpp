@@ -33,9 +33,11 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFirstLap = 240;   // the demo's first walking frame, after its title tap at 200
-constexpr int kLapFrames = 60;   // right for 24 frames, a pause, left for 24, a pause
-constexpr int kLaps = 400;       // the script's length; more than any run below uses
-constexpr int kWarmLaps = 10;    // laps before anything is measured
+constexpr int kLapFrames = 100;  // right for 40 frames, a pause, left for 40, a pause
+constexpr int kLaps = 300;       // the script's length; more than any run below uses
+// Laps before anything is measured: past the first start of every loop of the sound hub (the
+// longest period is 41.3 s), so that each clip has been made once.
+constexpr int kWarmLaps = 26;
 
 std::string pacingScript() {
     std::string s = "200 touch 640 360\n";
@@ -43,7 +45,7 @@ std::string pacingScript() {
     for (int lap = 0; lap < kLaps; ++lap) {
         const int f = kFirstLap + lap * kLapFrames;
         std::snprintf(line, sizeof line, "%d press right\n%d release right\n%d press left\n%d release left\n", f,
-                      f + 24, f + 30, f + 54);
+                      f + 40, f + 50, f + 90);
         s += line;
     }
     return s;
