@@ -39,13 +39,17 @@ constexpr int kLaps = 300;       // the script's length; more than any run below
 // longest period is 41.3 s), so that each clip has been made once.
 constexpr int kWarmLaps = 26;
 
-std::string pacingScript() {
+// Right first paces through the dust zone (x 3.5 to 4.5); left first paces the floor left of the
+// start and never reaches it.
+std::string pacingScript(bool rightFirst) {
+    const char* first = rightFirst ? "right" : "left";
+    const char* second = rightFirst ? "left" : "right";
     std::string s = "200 touch 640 360\n";
     char line[160];
     for (int lap = 0; lap < kLaps; ++lap) {
         const int f = kFirstLap + lap * kLapFrames;
-        std::snprintf(line, sizeof line, "%d press right\n%d release right\n%d press left\n%d release left\n", f,
-                      f + 40, f + 50, f + 90);
+        std::snprintf(line, sizeof line, "%d press %s\n%d release %s\n%d press %s\n%d release %s\n", f, first,
+                      f + 40, first, f + 50, second, f + 90, second);
         s += line;
     }
     return s;
@@ -74,11 +78,11 @@ struct DemoWorld {
     int frame = 0;
     std::string error;
 
-    DemoWorld() {
+    explicit DemoWorld(bool throughDust = true) {
         setup.headless = true;
         setup.seed = 1;
         runner = std::make_unique<SceneRunner>(setup);
-        if (!runner->setInputScript(pacingScript(), "pacing.txt", error)) return;
+        if (!runner->setInputScript(pacingScript(throughDust), "pacing.txt", error)) return;
         if (!runner->loadScene(worldFile(), error)) return;
         const auto* driver = runner->world().findFirst<Kestrune_456::Shadow_Material>();
         if (!driver || !driver->RunShadowScript) {
@@ -253,9 +257,11 @@ void BM_DemoWorldSteadyFrameVsBareBox2D(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoWorldSteadyFrameVsBareBox2D)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-// Heap allocations per steady frame (target zero), over whole laps of the walk.
+// Heap allocations per steady frame (target zero), over whole laps of the walk; argument 1 paces
+// through the dust zone, whose entry instantiates its puffs from a template (and destroys them as
+// they fade), 0 paces away from it.
 void BM_DemoWorldAllocationsPerSteadyFrame(benchmark::State& state) {
-    DemoWorld demo;
+    DemoWorld demo(state.range(0) != 0);
     if (!demo.ok()) {
         state.SkipWithError(demo.error.c_str());
         return;
@@ -272,7 +278,7 @@ void BM_DemoWorldAllocationsPerSteadyFrame(benchmark::State& state) {
         static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(frames);
     state.counters["allocs"] = static_cast<double>(kestrune::bench::allocations.load());
 }
-BENCHMARK(BM_DemoWorldAllocationsPerSteadyFrame)->Unit(benchmark::kMicrosecond)->Iterations(kLapFrames * 20);
+BENCHMARK(BM_DemoWorldAllocationsPerSteadyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(kLapFrames * 20);
 
 // Loading the demo world: the runner with every service installed, then the scene read, checked
 // and built. The manual time is the scene load alone.
