@@ -104,7 +104,11 @@ void ShapeBuilder::convexPiece(const b2Vec2* points, int count) {
 }
 
 void ShapeBuilder::polygon(const Vector2* points, int count) {
-    std::vector<b2Vec2> p;
+    // Reused between calls: a collider mirrored or resized is rebuilt in play (the boy turning
+    // rebuilds his boxes), and that must not cost a heap allocation once the scratch is big enough.
+    static thread_local std::vector<b2Vec2> scratch;
+    std::vector<b2Vec2>& p = scratch;
+    p.clear();
     p.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const b2Vec2 v = toBody(points[i]);
