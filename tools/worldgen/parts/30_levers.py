@@ -45,7 +45,10 @@ def lever(s, parent, name, x, mode, drives=None, zone=None, grip_tag="GEAR", gri
     if zone:
         comps.append(s.comp("BoxCollider2D", size=zone, offset=(0, zone[1] / 2), isTrigger=True))
     l = s.obj(name, parent=parent, position=(x, 0), components=comps)
-    gear = s.obj("gear", parent=l, position=(0, 0.35), components=[
+    # A start-or-stop gear rests leaning to its end; stood upright it would dip toward the other end on
+    # its first step, and be heard doing so.
+    rest = {"rotation": 27} if mode == START_OR_STOP else {}
+    gear = s.obj("gear", parent=l, position=(0, 0.35), **rest, components=[
         s.comp("SpriteRenderer", size=(0.5, 0.5), color=METAL_COLOR, shape="circle", sortingOrder=2)])
     s.obj("Trigger", parent=gear, position=(0, 0.9), components=[
         s.comp("SpriteRenderer", size=(0.12, 0.9), color=METAL_COLOR, sortingOrder=1)])
