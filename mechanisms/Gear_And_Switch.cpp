@@ -338,6 +338,12 @@ kestrune::engine::Sequence Gear_And_Switch::rearmSounds() {
 
 void Gear_And_Switch::ResetValue() {
     firstEnable();
+    // A lever reset mid-turn may not be stepped again for a long while: its turning sounds end now.
+    if (gearOnMove) setGearChannel(false);
+    if (followRotSoundFrame) {
+        followRotSoundFrame = false;
+        if (Camera_Zoom* hub = sounds.get()) hub->BigStoneLift = false;
+    }
     MoveUp = MoveDown = BlockGear = ON_OFF = false;
     reset = true;
     ResetAcssesOtherScript = true;

@@ -539,6 +539,23 @@ TEST_F(LeverSounds, TheStoneLiftSoundFollowsTheTurningGearOnlyWhileItTurns) {
     }
 }
 
+TEST_F(LeverSounds, AResetMidTurnEndsTheTurningSoundsEvenIfTheLeverIsNotSteppedAgain) {
+    make(Mode::Autometic, 0);
+    lever->MoveBrickSoundInGear = true;
+    lever->Move_Side = 1;
+    steps(3);
+    ASSERT_TRUE(hub.Gear);
+    ASSERT_TRUE(hub.BigStoneLift);
+    lever->ResetValue();
+    driver->ClearSlot(Shadow_Material::Slot::Gear_And_Switch); // the boy respawns elsewhere
+    EXPECT_FALSE(hub.Gear);
+    EXPECT_FALSE(hub.BigStoneLift);
+    steps(40);
+    EXPECT_EQ(rig.stops(196), 1);
+    EXPECT_EQ(rig.stops(186), 1);
+    EXPECT_EQ(rig.stops(187), 1);
+}
+
 TEST_F(LeverSounds, AnOutOfOrderLeverPuffsOnceFallsSilentAndAResetLetsItPuffAgain) {
     make(Mode::Start_Or_Stop);
     engine::LogCapture quiet; // the emitter has no puff template here

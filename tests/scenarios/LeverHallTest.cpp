@@ -172,14 +172,51 @@ TEST(LeverHall, TurningTheCrankSlidesItsGateUpToItsLimit) {
     EXPECT_TRUE(h.hold->oneFrame) << "the crank is taken";
     EXPECT_NEAR(h.x(), 45.0f + 54.0f - 0.8f, 1e-3f) << "on the stand point left of the crank";
     EXPECT_TRUE(h.driver->gearRotat_Bool);
-    h.until(120);
-    EXPECT_GT(gate->transform().position().y, 1.25f + 0.5f);
-    EXPECT_EQ(h.y(), 0.0f) << "turning up does not make him jump";
-    h.until(300);
+    auto* hub = h.runner.world().findFirst<Kestrune_456::Camera_Zoom>();
+    ASSERT_NE(hub, nullptr);
+    RecordingAudioBackend* record = h.runner.world().system<AudioSystem>()->recording();
+    ASSERT_NE(record, nullptr);
+    record->clear();
+    // While the gate moves the stone grinds and the gear loop sounds; when it stops, a thud.
+    double moves = -1, lastMove = -1;
+    float gateY = gate->transform().position().y;
+    while (h.frame < 300) {
+        h.until(h.frame + 1);
+        const double t = h.runner.world().time().time();
+        if (gate->transform().position().y != gateY) {
+            if (moves < 0) moves = t;
+            lastMove = t;
+        }
+        gateY = gate->transform().position().y;
+        if (h.frame == 120) {
+            EXPECT_GT(gateY, 1.25f + 0.5f);
+            EXPECT_EQ(h.y(), 0.0f) << "turning up does not make him jump";
+            EXPECT_TRUE(hub->GearLoop);
+        }
+    }
     const float step = 1.5f / 60.0f; // Speed x vertical input x frame time
     EXPECT_GE(gate->transform().position().y, 1.25f + 2.6f);
     EXPECT_LE(gate->transform().position().y, 1.25f + 2.6f + step + 1e-4f);
     EXPECT_FALSE(h.hold->On_Off);
+    EXPECT_FALSE(hub->GearLoop);
+    ASSERT_GT(moves, 0);
+    ASSERT_LT(lastMove - moves, 3.5) << "too short a pull for the grinding pair to take its turn";
+    auto times = [&](AudioCall::Kind kind, const char* clip) {
+        std::vector<double> out;
+        for (const auto& c : record->calls())
+            if (c.kind == kind && c.clip == clip) out.push_back(c.time);
+        return out;
+    };
+    // The driver sees a frame's turn at its next step: a frame or two later.
+    const std::vector<double> grind = times(AudioCall::Kind::Play, "sound-091");
+    ASSERT_EQ(grind.size(), 1u);
+    EXPECT_NEAR(grind[0], moves + 1.0 / 60, 0.04);
+    EXPECT_EQ(times(AudioCall::Kind::Stop, "sound-095").front(), grind[0]);
+    EXPECT_TRUE(times(AudioCall::Kind::Play, "sound-090").empty());
+    const std::vector<double> thud = times(AudioCall::Kind::Play, "sound-095");
+    ASSERT_EQ(thud.size(), 1u);
+    EXPECT_NEAR(thud[0], lastMove + 2.0 / 60, 0.04);
+    EXPECT_EQ(times(AudioCall::Kind::Stop, "sound-091"), thud);
 }
 
 TEST(LeverHall, TheDoorLeverIsHeardTurningAndTheDoorGrindsUpAndLandsWithAThud) {

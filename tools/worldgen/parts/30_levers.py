@@ -153,7 +153,8 @@ def build(world, ctx):
     handle = s.obj("Crank Handle", parent=crank, position=(0.3, 0.2))
     crank_gate = solid(s, hall, "Crank Gate", HALL_X + 55.5, 1.25, 0.5, 2.5, STONE_COLOR)
     crank.add(s.comp("GearRotat", GearFunction=0, ikTransform=handle.ref(),
-                     ForRotat={"FunctionObject": crank_gate.ref(), "distanceForMove": 2.6}, Speed=1.5))
+                     ForRotat={"FunctionObject": crank_gate.ref(), "distanceForMove": 2.6}, Speed=1.5,
+                     PullStoneSound=True))
     f6.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=l6.ref("Gear_And_Switch"), gear_And_Switch_Bool=True,
                   gearRotat_=crank.ref("GearRotat"), gearRotat_Bool=True))
 
