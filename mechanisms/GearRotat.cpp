@@ -7,6 +7,8 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/AccessGetScript.h"
+#include "frame/Camera_Zoom.h"
+#include "frame/ParticlesEffacts.h"
 
 namespace Kestrune_456 {
 
@@ -24,6 +26,7 @@ void GearRotat::firstEnable() {
         oldPosition = f->position();
     }
     if (AccessGetScript* access = AccessGetScript::Of(*this)) Camera_ = access->Camera_;
+    _particlesEffacts = gameObject().getComponent<ParticlesEffacts>();
     lastRotat_ = infoGear.rotat;
 }
 
@@ -37,6 +40,16 @@ void GearRotat::setEdgeCollider(bool on) {
     if (kestrune::engine::EdgeCollider2D* c = collider2Ds.get()) c->setEnabled(on);
 }
 
+void GearRotat::setTurnLoop(bool on) {
+    // The hub's loop channel is written on its edges only.
+    if (on == gearLoop_) return;
+    gearLoop_ = on;
+    if (Camera_Zoom* hub = Camera_.get()) {
+        hub->GearLoop = on;
+        if (on) hub->GearClickEffect = 5.0f;
+    }
+}
+
 void GearRotat::SwitchRotatAcsses() {
     dropSpeed = 0.0f;
     SwitchRotat = true;
@@ -47,15 +60,16 @@ void GearRotat::RotatGeatFunction(float input_y) {
     if (blockToDo) return;
     if (input_y != 0.0f) {
         if (GearFunction == gearMethods::_rotat) {
-            // The gear's click loop runs while the crank wheel turned since the last call.
-            gearLoop_ = infoGear.rotat != lastRotat_;
+            // The gear's click loop runs while the crank wheel turned since the last call; the drop
+            // brings its own sounds.
+            setTurnLoop(infoGear.rotat != lastRotat_ && !FreezSound);
             lastRotat_ = infoGear.rotat;
             rotate(input_y);
         } else {
             move(input_y);
         }
     } else {
-        gearLoop_ = false;
+        setTurnLoop(false);
         Moves = 0;
     }
     transform().setEulerAngles({0.0f, 0.0f, infoGear.rotat});
@@ -106,23 +120,59 @@ void GearRotat::move(float input) {
 
 void GearRotat::FixedUpdateMe() {
     firstEnable();
+    Camera_Zoom* hub = Camera_.get();
     if (SwitchRotat && !dingle) {
-        if (!FreezSound) FreezSound = true; // the drop's sounds start once and mute the crank's own
+        if (!FreezSound) {
+            // The drop's sounds start once and mute the crank's own.
+            FreezSound = true;
+            if (hub) {
+                hub->Play(206);
+                hub->Play(186);
+            }
+        }
         dropSpeed -= 0.2f * time().deltaTime();
         RotatGeatFunction(dropSpeed);
         if (angles >= ForRotat.angleGreat) {
+            // The object lands: dust, the crash, a shake.
             SwitchRotat = false;
+            if (ParticlesEffacts* dust = _particlesEffacts.get()) dust->ParticleEvent();
+            if (hub) {
+                hub->Stop(206);
+                hub->DelyStop(186, 0.2f);
+                hub->Play(181);
+                hub->clock = 1.0f;
+            }
             dingle = true;
         }
     }
-    if (PullStoneSound && !FreezSound) {
-        if (moveForSound != 0) {
-            if (!soundFrame) soundFrame = true;
-        } else if (soundFrame) {
-            soundFrame = false;
+    if (PullStoneSound && !FreezSound) pullStoneSound();
+    moveForSound = 0;
+}
+
+void GearRotat::pullStoneSound() {
+    Camera_Zoom* hub = Camera_.get();
+    if (moveForSound != 0) {
+        if (!soundFrame) {
+            soundFrame = true;
+            if (hub) {
+                hub->Play(91);
+                hub->Stop(95);
+                hub->GearLoop = true;
+            }
+        }
+        if (hub) hub->LoopSound(90, 91, soundEffect, 3.5f, soundTime, false);
+    } else if (soundFrame) {
+        // The stone stops: the grinding pair ends and the stop clip plays.
+        soundFrame = false;
+        soundEffect = false;
+        soundTime = 0.0f;
+        if (hub) {
+            hub->Stop(90);
+            hub->Stop(91);
+            hub->Play(95);
+            hub->GearLoop = false;
         }
     }
-    moveForSound = 0;
 }
 
 void GearRotat::ResetValue() {
@@ -145,10 +195,19 @@ void GearRotat::ResetValue() {
     SwitchRotat = dingle = false;
     dropSpeed = 0.0f;
     Moves = moveForSound = 0;
+    // A reset while the crank was sounding ends its sounds; nothing else would lower them.
+    if (Camera_Zoom* hub = Camera_.get()) {
+        if (soundFrame) {
+            hub->Stop(90);
+            hub->Stop(91);
+        }
+        if (soundFrame || gearLoop_) hub->GearLoop = false;
+    }
     // Every one-shot is ready to fire again after a reset.
     FreezSound = soundFrame = soundEffect = soundEffectFrame = autoSoundFrame = wait = false;
     soundTime = 0.0f;
     gearLoop_ = false;
+    if (ParticlesEffacts* dust = _particlesEffacts.get()) dust->ParticleReset();
     updateAnimationVector();
     if (collider2DsBool) {
         collider2DsFrame = false;

@@ -16,6 +16,7 @@ class EdgeCollider2D;
 namespace Kestrune_456 {
 
 class Camera_Zoom;
+class ParticlesEffacts;
 
 // The crank: a wheel the boy turns with vertical input. It slides its object up between its start
 // and a set height, or rotates it between two angles; it can also drop the object on its own.
@@ -84,7 +85,9 @@ public:
 
     void onStart() override;
 
+    // Whether the turning wheel's click loop, and the pulled stone's grinding, are sounding.
     bool gearLoopOn() const { return gearLoop_; }
+    bool pullSoundOn() const { return soundFrame; }
 
 private:
     void firstEnable();
@@ -92,6 +95,8 @@ private:
     void move(float input);
     void updateAnimationVector();
     void setEdgeCollider(bool on);
+    void setTurnLoop(bool on);
+    void pullStoneSound();
 
     bool ready_ = false;
     bool soundFrame = false;
@@ -105,6 +110,7 @@ private:
     bool gearLoop_ = false;
     float lastRotat_ = 0.0f;
     kestrune::engine::Ref<Camera_Zoom> Camera_;
+    kestrune::engine::Ref<ParticlesEffacts> _particlesEffacts;
 };
 
 } // namespace Kestrune_456

@@ -9,6 +9,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/AccessGetScript.h"
+#include "frame/Camera_Zoom.h"
+#include "frame/DropDust.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RigetbodyTrigger.h"
 
@@ -33,7 +35,12 @@ void Gear_And_Switch::firstEnable() {
     ready_ = true;
     if (AccessGetScript* access = AccessGetScript::Of(*this)) sounds = access->Camera_;
     ClimbingGear = Gear_List == Gear_Mathurd::Climbing_Switch;
-    gearOnMove = soundFrame = soundFrame2 = dropDustFrame = false;
+    // A lever starts silent, every one-shot ready.
+    if (Camera_Zoom* hub = sounds.get()) {
+        hub->Gear = false;
+        hub->MediamStoneLift = false;
+    }
+    gearOnMove = soundFrame = soundFrame2 = dropDustFrame = followRotSoundFrame = false;
 
     // The gear turns whether or not the lever drives an object of its own: a door lever is read
     // through its flags only.
@@ -65,7 +72,9 @@ void Gear_And_Switch::firstEnable() {
     }
     if (Gear_List == Gear_Mathurd::Autometic) GEAR_Rotat = 0.0f;
     nunOparetorReset = nunOparetor;
-    followRot = info_Gear.rot;
+    // The stone-lift sound follows the gear from where it stands, so a gear that does not start at
+    // the end angle is not heard turning on its first step.
+    followRot = GEAR_Rotat;
 }
 
 void Gear_And_Switch::onTriggerStay(kestrune::engine::Collider2D& other) { ZoneStay(other.gameObject()); }
@@ -93,21 +102,41 @@ void Gear_And_Switch::FixedUpdateMe() {
 void Gear_And_Switch::stepOne() {
     firstEnable();
     if (!nunOparetor) nunOparetorFrame = false;
+    bool geared = false;
     if (Gear_List != Gear_Mathurd::Nothig) {
         if (nunOparetorFrame || sendNunOparetorFrame) {
             // Out of order: one puff of dust, nothing moves.
-            dropDustFrame = true;
+            if (!dropDustFrame) {
+                dropDustFrame = true;
+                if (DropDust* dust = dropDust.get()) dust->Play_Partical();
+            }
         } else {
-            if (static_cast<int>(Gear_List) >= static_cast<int>(Gear_Mathurd::Start_Or_Stop)) runGear(false);
+            if (static_cast<int>(Gear_List) >= static_cast<int>(Gear_Mathurd::Start_Or_Stop)) {
+                runGear(false);
+                geared = true;
+            }
             drive();
             ON_OFF = MoveUp;
             if (nunOparetor) nunOparetorFrame = true;
         }
     }
-    if (MoveBrickSoundInGear) {
-        // Edge latch of the hub's BigStoneLift channel: it follows whether the gear turned this step.
-        if (angleChanged_ != bigStoneLiftOn_) bigStoneLiftOn_ = angleChanged_;
-    }
+    // A gear that went dead or out of order while turning has stopped: its sound must not hang on.
+    if (!geared && gearOnMove) setGearChannel(false);
+    if (MoveBrickSoundInGear) stoneLiftFollowsGear();
+}
+
+void Gear_And_Switch::setGearChannel(bool on) {
+    gearOnMove = on;
+    if (Camera_Zoom* hub = sounds.get()) hub->Gear = on;
+}
+
+void Gear_And_Switch::stoneLiftFollowsGear() {
+    // The stone-lift channel sounds while the gear turned since the last step; written on its edges only.
+    const bool turning = GEAR_Rotat != followRot;
+    followRot = GEAR_Rotat;
+    if (turning == followRotSoundFrame) return;
+    followRotSoundFrame = turning;
+    if (Camera_Zoom* hub = sounds.get()) hub->BigStoneLift = turning;
 }
 
 float Gear_And_Switch::gearQuaternionZ() const {
@@ -179,11 +208,12 @@ void Gear_And_Switch::runGear(bool muted) {
         MoveDown = v < 5.0f;
     }
 
-    angleChanged_ = next != G;
+    const bool changed = next != G;
     if (info_Gear.Gear_) {
+        // The gear sound starts with the turn and ends when it stops; a reset's turn is silent.
         if (!resetFrame) {
-            if (angleChanged_ && !gearOnMove && !nunOparetor && !muted) gearOnMove = true;
-            else if (!angleChanged_ && gearOnMove) gearOnMove = false;
+            if (changed && !gearOnMove && !nunOparetor && !muted) setGearChannel(true);
+            else if (!changed && gearOnMove) setGearChannel(false);
         }
         resetFrame = false;
         GEAR_Rotat = next;
@@ -244,6 +274,7 @@ void Gear_And_Switch::drive() {
 
 void Gear_And_Switch::moveBlock() {
     kestrune::engine::Transform& block = DoObject->transform();
+    Camera_Zoom* hub = sounds.get();
     const float d = Vector2::Distance(flat(block.position()), Moving_Posi);
     const bool moving = MoveUp && d > 0.0f;
     if (moving) info_Gear.Rider += 0.1f;
@@ -253,9 +284,22 @@ void Gear_And_Switch::moveBlock() {
     const Vector2 p = Vector2::MoveTowards(info_Gear.Corent_pos, Moving_Posi, along);
     block.setPosition({p.x, p.y, 0.0f});
     if (LittleBrickMoveSound) {
-        if (moving && !soundFrame) soundFrame = true; // block starts: stone channel on, sound 103
-        if (soundFrame && !soundFrame2 && Vector2::Distance(p, Moving_Posi) == 0.0f)
-            soundFrame2 = true; // block arrives: sound 41 once, channel off
+        if (moving && !soundFrame) {
+            // The block sets off: the stone grinds.
+            soundFrame = true;
+            if (hub) {
+                hub->MediamStoneLift = true;
+                hub->Play(103);
+            }
+        }
+        if (soundFrame && !soundFrame2 && d == 0.0f) {
+            // It stands at its target: one thud and the grinding ends.
+            soundFrame2 = true;
+            if (hub) {
+                hub->Play(41);
+                hub->MediamStoneLift = false;
+            }
+        }
     }
 }
 
@@ -289,30 +333,41 @@ kestrune::engine::Sequence Gear_And_Switch::rearmSounds() {
     // The block's start and arrival sounds may play again.
     soundFrame = false;
     soundFrame2 = false;
+    if (Camera_Zoom* hub = sounds.get()) hub->MediamStoneLift = false;
 }
 
 void Gear_And_Switch::ResetValue() {
     firstEnable();
+    // A lever reset mid-turn may not be stepped again for a long while: its turning sounds end now.
+    if (gearOnMove) setGearChannel(false);
+    if (followRotSoundFrame) {
+        followRotSoundFrame = false;
+        if (Camera_Zoom* hub = sounds.get()) hub->BigStoneLift = false;
+    }
     MoveUp = MoveDown = BlockGear = ON_OFF = false;
     reset = true;
     ResetAcssesOtherScript = true;
     info_Gear.Lock = false;
     info_Gear.Rider = 0.0f;
+    dropDustFrame = false;
     startSequence(rearmSounds());
     if (RigetbodyTrigger* body = rigetbodyTrigger.get()) body->ResetRigidbody();
     if (static_cast<int>(Gear_List) >= static_cast<int>(Gear_Mathurd::Start_Or_Stop)) {
         runGear(true);
         if (Gear_List == Gear_Mathurd::Start_Or_Stop) {
             GEAR_Rotat = kEnd;
+            followRot = GEAR_Rotat; // the reset's turn is not the stone lifting
             return;
         }
         if (Gear_List == Gear_Mathurd::Climbing_Switch) {
             climb_switch = false;
             GEAR_Rotat = gearQuaternionZ() > 0.0f ? kEnd : -kEnd;
             if (info_Gear.Gear_) info_Gear.Gear_->setEulerAngles({0.0f, 0.0f, GEAR_Rotat});
+            followRot = GEAR_Rotat;
             return;
         }
     }
+    followRot = GEAR_Rotat;
     resetFrame = true;
     nunOparetor = nunOparetorReset;
 }
@@ -329,6 +384,7 @@ KESTRUNE_REGISTER_COMPONENT(Gear_And_Switch, t) {
     t.field("Its_Up_And_Down", &Gear_And_Switch::Its_Up_And_Down);
     t.field("WeelRotatPath", &Gear_And_Switch::WeelRotatPath);
     t.field("Elevator", &Gear_And_Switch::Elevator);
+    t.field("dropDust", &Gear_And_Switch::dropDust);
     t.field("nunOparetor", &Gear_And_Switch::nunOparetor);
     t.field("sendNunOparetorFrame", &Gear_And_Switch::sendNunOparetorFrame);
     t.field("LittleBrickMoveSound", &Gear_And_Switch::LittleBrickMoveSound);

@@ -13,6 +13,7 @@ namespace Kestrune_456 {
 class RigetbodyTrigger;
 class LineRenderRope;
 class Camera_Zoom;
+class DropDust;
 
 // The gear lever. Each driver step it turns its gear toward a mode-specific target, derives
 // MoveUp/MoveDown from the end positions (ON_OFF follows MoveUp), and drives its object: a block
@@ -53,6 +54,8 @@ public:
     bool Its_Up_And_Down = false;
     std::vector<kestrune::engine::Ref<kestrune::engine::Transform>> WeelRotatPath;
     bool Elevator = false;
+    // The puff an out-of-order lever gives instead of moving.
+    kestrune::engine::Ref<DropDust> dropDust;
     bool nunOparetor = false;
     bool sendNunOparetorFrame = false;
     bool LittleBrickMoveSound = false;
@@ -95,10 +98,13 @@ public:
     bool blockSoundStarted() const { return soundFrame; }
     bool blockSoundEnded() const { return soundFrame2; }
     bool volleyRunning() const { return arrowUpdate; }
+    bool stoneLiftSounding() const { return followRotSoundFrame; }
 
 private:
     void firstEnable();
     kestrune::engine::Sequence rearmSounds();
+    void setGearChannel(bool on);
+    void stoneLiftFollowsGear();
     void stepOne();
     // The mode's gear law: moves GEAR_Rotat one step toward its target and sets the end flags.
     void runGear(bool muted);
@@ -122,8 +128,6 @@ private:
     float arrowUpdateTime = 0.0f;
     float followRot = 0.0f;
     bool followRotSoundFrame = false;
-    bool angleChanged_ = false;
-    bool bigStoneLiftOn_ = false;
     kestrune::engine::Ref<Camera_Zoom> sounds;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/Camera_Zoom.h"
 
 namespace Kestrune_456 {
 
@@ -40,6 +41,12 @@ void RigetbodyTrigger::firstEnable() {
     position = transform().position();
     rotation = transform().rotation();
     resetTime = dropTime;
+    Sounds = world().findFirst<Camera_Zoom>();
+}
+
+Camera_Zoom* RigetbodyTrigger::hub() {
+    if (!Sounds) Sounds = world().findFirst<Camera_Zoom>();
+    return Sounds.get();
 }
 
 void RigetbodyTrigger::applyBody(int type, bool simulated, float gravityScale, bool stopMotion) {
@@ -59,7 +66,8 @@ void RigetbodyTrigger::Rigidbody2DSetValue() {
     if (ResetTimeSet || trigger) return;
     applyBody(SetBodyType, SetSimulatrd, SetGravityScale, false);
     if (Rigidbody2D* b = body_.get()) b->wakeUp();
-    trigger = true; // sound 189
+    trigger = true;
+    if (Camera_Zoom* h = hub()) h->Play(189);
 }
 
 void RigetbodyTrigger::onPhysicsStep() {
@@ -72,9 +80,10 @@ void RigetbodyTrigger::onPhysicsStep() {
             if (!b->isStatic()) b->setVelocity({0.0f, 0.0f});
         }
     } else if (timer > 4.0f) {
-        // ...then let go for good (sound 179).
+        // ...then let go for good.
         if (Rigidbody2D* b = body_.get()) b->setBodyType(typeOf(SetBodyType));
         dropTime = false;
+        if (Camera_Zoom* h = hub()) h->Play(179);
     }
 }
 
@@ -85,8 +94,15 @@ void RigetbodyTrigger::onCollisionEnter(const kestrune::engine::Collision2D& col
 }
 
 void RigetbodyTrigger::LandEnter(kestrune::engine::Object& other) {
-    // Landing in sand: shake 0.5, sounds 181, 55 and 75, 179 stops.
-    (void)other;
+    if (!other.compareTag("Send")) return;
+    // Landing in sand: a shake and the thud; the falling sound ends.
+    Camera_Zoom* h = hub();
+    if (!h) return;
+    h->clock = 0.5f;
+    h->Play(181);
+    h->Stop(179);
+    h->Play(55);
+    h->Play(75);
 }
 
 kestrune::engine::Sequence RigetbodyTrigger::holdOffRelease() {

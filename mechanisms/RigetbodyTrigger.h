@@ -48,6 +48,8 @@ private:
     void firstEnable();
     kestrune::engine::Sequence holdOffRelease();
     void applyBody(int type, bool simulated, float gravityScale, bool stopMotion);
+    // The first sound hub in the scene, looked for again while there is none.
+    Camera_Zoom* hub();
     bool ready_ = false;
     kestrune::engine::Ref<kestrune::engine::Rigidbody2D> body_;
     kestrune::engine::Ref<Camera_Zoom> Sounds;

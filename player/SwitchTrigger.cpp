@@ -5,8 +5,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/StateDump.h"
 #include "frame/AccessGetScript.h"
+#include "frame/Camera_Zoom.h"
 #include "frame/MyGameTargetFPS.h"
+#include "frame/ZoomTrigger.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "player/Play_Boy.h"
 #include "player/SwitchMove.h"
@@ -19,11 +22,13 @@ using kestrune::engine::Vector2;
 
 namespace {
 Vector2 flat(const kestrune::engine::Vector3& v) { return {v.x, v.y}; }
+constexpr int kZoomZoneLayer = 18;
 } // namespace
 
 void SwitchTrigger::onCreate() { lookUp(); }
 
 void SwitchTrigger::onStart() {
+    camera();
     if (AccessGetScript* access = AccessGetScript::Of(*this))
         if (MyGameTargetFPS* settings = access->MyGameTargetFps_.get())
             Default_Zooming_Value = settings->DefaultCameraZoomValue;
@@ -36,6 +41,11 @@ void SwitchTrigger::lookUp() {
     if (!BOY) BOY = gameObject().getComponentInParent<Play_Boy>();
     if (BOY) mask = BOY->collisionMask;
     if (!BoxCollider2D_) BoxCollider2D_ = gameObject().getComponent<kestrune::engine::BoxCollider2D>();
+}
+
+Camera_Zoom* SwitchTrigger::camera() {
+    if (!camera_) camera_ = world().findFirst<Camera_Zoom>();
+    return camera_.get();
 }
 
 void SwitchTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { ZoneEnter(other.gameObject()); }
@@ -72,6 +82,18 @@ void SwitchTrigger::placeMarker(float side, Object& hitObject, Vector2 at) {
 
 void SwitchTrigger::ZoneEnter(Object& other) {
     lookUp();
+    if (other.layer() == kZoomZoneLayer) {
+        // A zoom zone: the camera eases to the zone's size while the boy is in it.
+        if (Camera_Zoom* cam = camera()) {
+            if (const ZoomTrigger* zoom = other.getComponent<ZoomTrigger>())
+                cam->CorentZoomerSize = zoom->ZoomFocusSize;
+            else
+                kestrune::engine::Log::warningOnce(
+                    "SwitchTrigger:zoom:" + kestrune::engine::StateDump::pathOf(other),
+                    "SwitchTrigger: zoom zone '" + kestrune::engine::StateDump::pathOf(other) +
+                        "' (layer 18) has no ZoomTrigger with a ZoomFocusSize; the camera keeps its zoom");
+        }
+    }
     if (other.compareTag("Climing Gear")) {
         if (SwitchMove* move = switchMove_.get()) move->triggerClimingGear = true;
         Get_Gear = true;
@@ -141,6 +163,8 @@ void SwitchTrigger::stayAtCrank(Object& grip) {
 
 void SwitchTrigger::ZoneExit(Object& other) {
     lookUp();
+    if (other.layer() == kZoomZoneLayer)
+        if (Camera_Zoom* cam = camera()) cam->CorentZoomerSize = Default_Zooming_Value;
     if (other.compareTag("GEAR")) {
         if (!climbing()) setZoneOffset({0.0f, 0.82f});
         Get_Gear = false;

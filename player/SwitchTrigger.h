@@ -58,6 +58,7 @@ private:
     void placeMarker(float side, kestrune::engine::Object& hitObject, kestrune::engine::Vector2 at);
     void dropMarker();
     bool pushing() const;
+    Camera_Zoom* camera();
     bool climbing() const;
     void setZoneOffset(kestrune::engine::Vector2 offset);
     // A line cast on the boy's mask; false when nothing is hit.

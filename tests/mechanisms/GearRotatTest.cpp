@@ -6,9 +6,13 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/AccessGetScript.h"
+#include "frame/ParticlesEffacts.h"
 #include "frame/Shadow_Material.h"
 #include "mechanisms/LegSwitch.h"
+#include "tests/frame/HubRig.h"
 
 namespace {
 
@@ -153,6 +157,196 @@ TEST(LegSwitchTest, TiltsWhileTheBoyStandsOnItAndEasesBack) {
     leg.ZoneExit(boy);
     runner.runFrames(120, 0.02f);
     EXPECT_NEAR(pedal.transform().eulerAngles().z, 10, 0.01f);
+}
+
+// ---- sounds ---------------------------------------------------------------------------------
+
+using kestrune::test::HubRig;
+using Kind = HubRig::Kind;
+
+// Stands in for the boy at the crank: turns it each frame by his vertical input, then lets go once.
+struct CrankHand : engine::Component {
+    GearRotat* crank = nullptr;
+    float input = 0; // vertical input; 0 lets go
+    bool turning = false;
+    void onFrame() override {
+        if (input != 0) {
+            crank->RotatGeatFunction(input * time().deltaTime());
+            turning = true;
+        } else if (turning) {
+            crank->RotatGeatFunction(0);
+            turning = false;
+        }
+    }
+};
+
+// A crank under a level root that leads to the sound hub, stepped by a running driver, with its
+// landing dust beside it; frames of 0.02 s, one driver step each. Sounds made in a driver step carry
+// the fixed-step clock, which runs up to one step behind the frame clock.
+struct CrankSounds : ::testing::Test {
+    static constexpr float kStep = 0.02f;
+    HubRig rig;
+    Kestrune_456::Camera_Zoom& hub = *rig.hub;
+    GearRotat* crank = nullptr;
+    CrankHand* hand = nullptr;
+    engine::Object* stone = nullptr;
+    engine::ParticleSystem* dust = nullptr;
+
+    void make(GearRotat::gearMethods mode) {
+        auto& w = rig.runner.world();
+        w.time().setFixedDeltaTime(kStep);
+        auto& level = w.createObject("Level");
+        level.addComponent<Kestrune_456::AccessGetScript>().Camera_ = rig.hub;
+        auto& driver = w.createObject("Driver", &level.transform()).addComponent<Shadow_Material>();
+        driver.RunShadowScript = true;
+        auto& c = w.createObject("Crank", &level.transform());
+        stone = &w.createObject("Stone", &level.transform());
+        stone->transform().setPosition({6, 3, 0});
+        stone->transform().setLocalEulerAngles({0, 0, 90});
+        dust = &w.createObject("Dust", &c.transform()).addComponent<engine::ParticleSystem>();
+        dust->emission.rateOverTime = 50;
+        dust->stop(false, engine::ParticleStopBehavior::StopEmittingAndClear);
+        c.addComponent<Kestrune_456::ParticlesEffacts>().Dust = {engine::Ref<engine::ParticleSystem>(dust)};
+        crank = &c.addComponent<GearRotat>();
+        crank->GearFunction = mode;
+        crank->ForRotat.FunctionObject = &stone->transform();
+        crank->ForRotat.distanceForMove = 1.5f;
+        crank->ForRotat.angleLss = 45;
+        crank->ForRotat.angleGreat = 135;
+        hand = &c.addComponent<CrankHand>();
+        hand->crank = crank;
+        driver.SetSlot(Shadow_Material::Slot::GearRotat, crank);
+        steps(1);
+        rig.record->clear();
+    }
+    void steps(int n) { rig.runner.runFrames(n, kStep); }
+    double now() { return rig.now(); }
+};
+
+TEST_F(CrankSounds, TurningTheWheelRaisesTheClickLoopUntilItStopsAtItsLimitOrIsLetGo) {
+    make(GearRotat::gearMethods::_rotat);
+    crank->Speed = 50; // one degree per frame at full input
+    hand->input = 1;
+    steps(1);
+    EXPECT_FALSE(hub.GearLoop) << "the wheel has not turned since the last call yet";
+    steps(1);
+    const double on = now();
+    EXPECT_TRUE(hub.GearLoop);
+    EXPECT_EQ(hub.GearClickEffect, 5.0f);
+    EXPECT_EQ(rig.times(Kind::Play, 283), std::vector<double>{on});
+    // From 90 down to its 45 degree limit, then it turns no more and the loop falls.
+    while (hub.GearLoop && now() < on + 5) steps(1);
+    EXPECT_NEAR(stone->transform().localEulerAngles().z, 45 - 1, 1e-3f);
+    EXPECT_EQ(rig.stops(282), 1);
+    EXPECT_EQ(rig.stops(283), 1);
+    steps(20);
+    EXPECT_FALSE(hub.GearLoop);
+
+    // Turned back and let go: the loop follows the hand.
+    hand->input = -1;
+    steps(5);
+    EXPECT_TRUE(hub.GearLoop);
+    hand->input = 0;
+    steps(1);
+    EXPECT_FALSE(hub.GearLoop);
+    EXPECT_EQ(rig.plays(283), 2);
+}
+
+TEST_F(CrankSounds, APulledStoneGrindsWhileItMovesAndStopsWithAThud) {
+    make(GearRotat::gearMethods::_move);
+    crank->PullStoneSound = true;
+    hand->input = 0.5f; // 1.5 units at 0.01 a frame: 3 s of pulling
+    steps(1);
+    const double start = now();
+    // A driver step sees the frame's turn one step later.
+    steps(1);
+    EXPECT_TRUE(hub.GearLoop);
+    EXPECT_TRUE(crank->pullSoundOn());
+    while (stone->transform().position().y < 4.5f) {
+        steps(1);
+        ASSERT_LT(now(), start + 10);
+    }
+    // Stopped at the top while still held: the next steps find no movement.
+    steps(3);
+    EXPECT_FALSE(hub.GearLoop);
+    EXPECT_FALSE(crank->pullSoundOn());
+    const std::vector<double> grind = rig.times(Kind::Play, 91);
+    ASSERT_EQ(grind.size(), 1u) << "under 3.5 s: the pair never takes its turn";
+    EXPECT_NEAR(grind[0], start + kStep, kStep);
+    EXPECT_EQ(rig.times(Kind::Stop, 95).front(), grind[0]);
+    EXPECT_EQ(rig.plays(90), 0);
+    EXPECT_EQ(rig.stops(90), 1);
+    EXPECT_EQ(rig.stops(91), 1);
+    EXPECT_EQ(rig.plays(95), 1);
+    EXPECT_GT(rig.times(Kind::Play, 95)[0], start + 2.9);
+
+    // A long slow pull takes turns 90, 91 every 3.5 s.
+    rig.record->clear();
+    hand->input = -0.1f;
+    steps(1);
+    const double back = now() + kStep;
+    steps(int(8.0 / kStep));
+    ASSERT_TRUE(hub.GearLoop);
+    EXPECT_NEAR(rig.times(Kind::Play, 91).front(), back, kStep);
+    ASSERT_EQ(rig.plays(90), 1);
+    EXPECT_NEAR(rig.times(Kind::Play, 90)[0], back + 3.5, 2 * kStep);
+    ASSERT_EQ(rig.plays(91), 2);
+    EXPECT_NEAR(rig.times(Kind::Play, 91)[1], back + 7.0, 3 * kStep);
+
+    // A death mid-pull: the reset lowers what the crank raised.
+    crank->ResetValue();
+    steps(1);
+    EXPECT_FALSE(hub.GearLoop);
+    EXPECT_GE(rig.stops(91), 1);
+}
+
+TEST_F(CrankSounds, TheDropSoundsFromItsStartToItsCrashAndRaisesItsDust) {
+    make(GearRotat::gearMethods::_rotat);
+    crank->Speed = 50;
+    crank->PullStoneSound = true;
+    steps(5);
+    EXPECT_EQ(rig.record->calls().size(), 0u);
+    crank->SwitchRotatAcsses();
+    steps(1);
+    const double start = now();
+    ASSERT_EQ(rig.plays(206), 1);
+    ASSERT_EQ(rig.plays(186), 1);
+    EXPECT_NEAR(rig.times(Kind::Play, 206)[0], start, kStep);
+    EXPECT_EQ(rig.times(Kind::Play, 186), rig.times(Kind::Play, 206));
+    while (!crank->dingle) {
+        steps(1);
+        ASSERT_LT(now(), start + 30);
+        EXPECT_FALSE(hub.GearLoop) << "the drop mutes the crank's own sounds";
+    }
+    const double crash = now();
+    EXPECT_TRUE(dust->isEmitting());
+    EXPECT_GT(hub.clock, 0.9f) << "shaken with 1";
+    steps(20);
+    ASSERT_EQ(rig.stops(206), 1);
+    EXPECT_NEAR(rig.times(Kind::Stop, 206)[0], crash, kStep);
+    EXPECT_EQ(rig.times(Kind::Play, 181), rig.times(Kind::Stop, 206));
+    ASSERT_EQ(rig.stops(186), 1);
+    EXPECT_NEAR(rig.times(Kind::Stop, 186)[0], rig.times(Kind::Stop, 206)[0] + 0.2, 2 * kStep);
+    EXPECT_EQ(rig.plays(91) + rig.plays(95) + rig.plays(283), 0);
+
+    crank->ResetValue();
+    EXPECT_FALSE(dust->isEmitting());
+    EXPECT_EQ(dust->particleCount(), 0);
+}
+
+TEST_F(CrankFixture, ACrankWithoutASoundHubTurnsAndDropsSilently) {
+    // No level root here: every sound, shake and dust call is skipped.
+    make(GearRotat::gearMethods::_rotat);
+    crank->Speed = 50;
+    crank->PullStoneSound = true;
+    auto& d = runner.world().createObject("Driver").addComponent<Shadow_Material>();
+    d.RunShadowScript = true;
+    d.SetSlot(Shadow_Material::Slot::GearRotat, crank);
+    for (int i = 0; i < 5; ++i) crank->RotatGeatFunction(0.02f);
+    runner.runFrames(2, 0.02f);
+    crank->SwitchRotatAcsses();
+    runner.runFrames(300, 0.02f);
+    EXPECT_TRUE(crank->dingle);
 }
 
 } // namespace

@@ -10,8 +10,11 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/AccessGetScript.h"
+#include "frame/DropDust.h"
 #include "frame/Shadow_Material.h"
 #include "mechanisms/LineRenderRope.h"
+#include "tests/frame/HubRig.h"
 
 namespace {
 
@@ -323,6 +326,278 @@ TEST_F(LeverFixture, AChainedLeverStepsRightAfterItsLeader) {
     lever->NextUpdate = true;
     steps(200);
     EXPECT_TRUE(second.MoveUp);
+}
+
+// ---- sounds ---------------------------------------------------------------------------------
+
+// A lever under a level root whose reference holder leads to the sound hub, on the recording
+// audio backend; driver steps of 0.02 s, one per frame.
+using kestrune::test::HubRig;
+
+struct LeverRig {
+    static constexpr float kStep = 0.02f;
+    kestrune::test::HubRig rig;
+    Shadow_Material* driver = nullptr;
+    Gear_And_Switch* lever = nullptr;
+    engine::Object* gear = nullptr;
+    engine::Object* block = nullptr;
+    Kestrune_456::Camera_Zoom& hub = *rig.hub;
+
+    // The gear stands at its rest end (27) unless told otherwise.
+    void make(Mode mode, float gearZ = 27.0f, bool withBlock = false) {
+        auto& w = rig.runner.world();
+        w.time().setFixedDeltaTime(kStep);
+        auto& level = w.createObject("Level");
+        level.addComponent<Kestrune_456::AccessGetScript>().Camera_ = rig.hub;
+        driver = &w.createObject("Driver", &level.transform()).addComponent<Shadow_Material>();
+        driver->RunShadowScript = true;
+        auto& l = w.createObject("Lever", &level.transform());
+        gear = &w.createObject("gear", &l.transform());
+        gear->transform().setEulerAngles({0, 0, gearZ});
+        if (withBlock) {
+            block = &w.createObject("Block", &level.transform());
+            block->transform().setPosition({5, 0, 0});
+        }
+        lever = &l.addComponent<Gear_And_Switch>();
+        lever->Gear_List = mode;
+        lever->Its_Up_And_Down = true;
+        if (withBlock) {
+            lever->DoObject = block;
+            lever->Moving_Posi = {0, 2};
+        }
+        driver->SetSlot(Shadow_Material::Slot::Gear_And_Switch, lever);
+    }
+    void steps(int n) { rig.runner.runFrames(n, kStep); }
+    double now() { return rig.now(); }
+
+    // Sounds made in a driver step carry the fixed-step clock, up to one step behind the frame's.
+    struct Call {
+        HubRig::Kind kind;
+        int sound;
+        double at;
+        double within = kStep;
+    };
+    // Every play and stop of the given sounds, in order.
+    std::vector<Call> calls(std::initializer_list<int> sounds) const {
+        std::vector<Call> out;
+        for (const auto& e : rig.record->calls()) {
+            if (e.kind != HubRig::Kind::Play && e.kind != HubRig::Kind::Stop) continue;
+            for (int n : sounds)
+                if (e.clip == HubRig::clip(n)) out.push_back({e.kind, n, e.time});
+        }
+        return out;
+    }
+    static void expectCalls(const std::vector<Call>& got, const std::vector<Call>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got[i].kind, want[i].kind);
+            EXPECT_EQ(got[i].sound, want[i].sound);
+            EXPECT_NEAR(got[i].at, want[i].at, want[i].within);
+        }
+    }
+};
+struct LeverSounds : ::testing::Test, LeverRig {};
+
+using Kind = HubRig::Kind;
+
+TEST_F(LeverSounds, AThrownLeverSoundsItsGearAndItsStoneBlockFromSettingOffToLanding) {
+    rig.hub->Gear = rig.hub->MediamStoneLift = true; // left up by whatever sounded before
+    make(Mode::Start_Or_Stop, 27, true);
+    lever->LittleBrickMoveSound = true;
+    steps(1);
+    EXPECT_FALSE(hub.Gear) << "a lever starts with its channels down";
+    EXPECT_FALSE(hub.MediamStoneLift);
+    rig.record->clear();
+
+    // Watch the gear and the block move, and note when each sound is due.
+    lever->Move_Side = 1;
+    double turnStarts = -1, turnEnds = -1, blockSetsOff = -1, blockLanded = -1;
+    float angle = lever->GEAR_Rotat;
+    float y = block->transform().position().y;
+    for (int i = 0; i < 400 && blockLanded < 0; ++i) {
+        steps(1);
+        const bool turned = lever->GEAR_Rotat != angle;
+        if (turned && turnStarts < 0) turnStarts = now();
+        if (!turned && turnStarts >= 0 && turnEnds < 0) turnEnds = now();
+        const float ny = block->transform().position().y;
+        if (ny != y && blockSetsOff < 0) blockSetsOff = now();
+        // The step after the block stands on its target is the one that finds it there.
+        if (blockSetsOff >= 0 && y == 2.0f && ny == 2.0f) blockLanded = now();
+        if (turned || turnEnds < 0) {
+            EXPECT_EQ(hub.Gear, turned && turnStarts >= 0) << now();
+        }
+        angle = lever->GEAR_Rotat;
+        y = ny;
+    }
+    ASSERT_GT(turnEnds, turnStarts);
+    ASSERT_GT(blockSetsOff, turnStarts);
+    ASSERT_GT(blockLanded, blockSetsOff + 3.4) << "a 2 unit lift at 0.01 a step";
+    EXPECT_FALSE(hub.MediamStoneLift);
+    steps(30);
+
+    // The gear sounds while it turns; the block's grinding loop starts with sound 103, takes
+    // turns every 3.4 s and ends 0.5 s after sound 41 marks its landing.
+    expectCalls(calls({196, 103, 41, 51, 52}), {
+                                                    {Kind::Play, 196, turnStarts},
+                                                    {Kind::Play, 103, blockSetsOff},
+                                                    {Kind::Play, 52, blockSetsOff},
+                                                    {Kind::Stop, 196, turnEnds},
+                                                    {Kind::Play, 51, blockSetsOff + 3.4, 2 * kStep},
+                                                    {Kind::Play, 41, blockLanded},
+                                                    {Kind::Stop, 51, blockLanded + 0.5, 2 * kStep},
+                                                    {Kind::Stop, 52, blockLanded + 0.5, 2 * kStep},
+                                                });
+    // Pushed back, the gear sounds again, the block comes down in silence.
+    rig.record->clear();
+    lever->Move_Side = -1;
+    steps(400);
+    EXPECT_EQ(block->transform().position().y, 0.0f);
+    EXPECT_EQ(rig.plays(196), 1);
+    EXPECT_EQ(rig.stops(196), 1);
+    EXPECT_EQ(rig.plays(103) + rig.plays(41) + rig.plays(52), 0);
+}
+
+TEST_F(LeverSounds, AResetMidLiftEndsTheGrindingTwoSecondsLaterAndTheNextLiftSoundsAgain) {
+    make(Mode::Start_Or_Stop, 27, true);
+    lever->LittleBrickMoveSound = true;
+    lever->Move_Side = 1;
+    while (block->transform().position().y < 0.5f) steps(1);
+    ASSERT_TRUE(hub.MediamStoneLift);
+    lever->Move_Side = 0;
+    lever->ResetValue();
+    const double reset = now();
+    steps(1);
+    EXPECT_TRUE(hub.MediamStoneLift) << "the channel is only cleared with the re-arm";
+    while (now() < reset + 2.0 - kStep / 2) {
+        EXPECT_TRUE(hub.MediamStoneLift) << now() - reset;
+        steps(1);
+    }
+    steps(2);
+    EXPECT_FALSE(hub.MediamStoneLift);
+    steps(30);
+    EXPECT_EQ(rig.stops(51), 1);
+    EXPECT_EQ(rig.stops(52), 1);
+
+    rig.record->clear();
+    lever->Move_Side = 1;
+    while (block->transform().position().y == 0.0f) steps(1);
+    EXPECT_EQ(rig.plays(103), 1);
+    EXPECT_TRUE(hub.MediamStoneLift);
+}
+
+TEST_F(LeverSounds, TheStoneLiftSoundFollowsTheTurningGearOnlyWhileItTurns) {
+    struct Case {
+        const char* name;
+        Mode mode;
+        float gearZ;        // the gear's start pose
+        int resetTurnPlays; // a spring lever let go after the reset turns back upright: heard
+    };
+    // Levers whose gears start at either end and upright: standing still is never heard.
+    for (const Case& c : {Case{"StartOrStop", Mode::Start_Or_Stop, 27, 0},
+                          Case{"StartsAtTheOtherEnd", Mode::Start_Or_Stop, -27, 0},
+                          Case{"Autometic", Mode::Autometic, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        LeverRig f;
+        f.make(c.mode, c.gearZ);
+        f.lever->MoveBrickSoundInGear = true;
+        f.steps(20);
+        EXPECT_FALSE(f.hub.BigStoneLift);
+        EXPECT_EQ(f.rig.plays(189) + f.rig.plays(187), 0);
+
+        // Turn it to the far end and let it come to rest.
+        f.lever->Move_Side = f.lever->GEAR_Rotat > 0 ? 1.0f : -1.0f;
+        f.steps(1);
+        const double start = f.now();
+        EXPECT_TRUE(f.hub.BigStoneLift);
+        float angle = f.lever->GEAR_Rotat;
+        double stop = -1;
+        for (int i = 0; i < 300 && stop < 0; ++i) {
+            f.steps(1);
+            if (f.lever->GEAR_Rotat == angle) {
+                stop = f.now();
+            } else {
+                EXPECT_TRUE(f.hub.BigStoneLift) << f.now() - start;
+            }
+            angle = f.lever->GEAR_Rotat;
+        }
+        ASSERT_GT(stop, start);
+        EXPECT_FALSE(f.hub.BigStoneLift);
+        f.steps(30);
+        EXPECT_EQ(f.rig.times(Kind::Play, 189), std::vector<double>{start});
+        EXPECT_EQ(f.rig.times(Kind::Play, 187), std::vector<double>{start}) << "the channel's start clips";
+        ASSERT_EQ(f.rig.times(Kind::Stop, 186).size(), 1u);
+        EXPECT_NEAR(f.rig.times(Kind::Stop, 186)[0], stop + 0.5, 2 * LeverRig::kStep);
+
+        // A reset stands the lever back without the stone being heard.
+        f.lever->Move_Side = 0;
+        f.rig.record->clear();
+        f.lever->ResetValue();
+        f.steps(30);
+        EXPECT_FALSE(f.hub.BigStoneLift);
+        EXPECT_EQ(f.rig.plays(189), c.resetTurnPlays);
+    }
+}
+
+TEST_F(LeverSounds, AResetMidTurnEndsTheTurningSoundsEvenIfTheLeverIsNotSteppedAgain) {
+    make(Mode::Autometic, 0);
+    lever->MoveBrickSoundInGear = true;
+    lever->Move_Side = 1;
+    steps(3);
+    ASSERT_TRUE(hub.Gear);
+    ASSERT_TRUE(hub.BigStoneLift);
+    lever->ResetValue();
+    driver->ClearSlot(Shadow_Material::Slot::Gear_And_Switch); // the boy respawns elsewhere
+    EXPECT_FALSE(hub.Gear);
+    EXPECT_FALSE(hub.BigStoneLift);
+    steps(40);
+    EXPECT_EQ(rig.stops(196), 1);
+    EXPECT_EQ(rig.stops(186), 1);
+    EXPECT_EQ(rig.stops(187), 1);
+}
+
+TEST_F(LeverSounds, AnOutOfOrderLeverPuffsOnceFallsSilentAndAResetLetsItPuffAgain) {
+    make(Mode::Start_Or_Stop);
+    engine::LogCapture quiet; // the emitter has no puff template here
+    auto& dust = lever->gameObject().addComponent<Kestrune_456::DropDust>();
+    dust.Count = 3;
+    lever->dropDust = &dust;
+    lever->Move_Side = 1;
+    steps(3);
+    ASSERT_TRUE(hub.Gear);
+    EXPECT_FALSE(dust.drop);
+
+    // Going out of order while the gear turns: the turn stops there, and so does its sound.
+    lever->nunOparetor = true;
+    steps(1); // the one step it still makes
+    EXPECT_FALSE(dust.drop);
+    steps(1);
+    EXPECT_TRUE(dust.drop) << "the puff";
+    EXPECT_EQ(dust.countCreate, 1);
+    EXPECT_FALSE(hub.Gear);
+    steps(200);
+    EXPECT_FALSE(dust.drop) << "the burst is over and no second one starts";
+    EXPECT_EQ(rig.plays(196), 1);
+    EXPECT_EQ(rig.stops(196), 1);
+
+    lever->ResetValue();
+    steps(1);
+    EXPECT_TRUE(dust.drop) << "still out of order after the reset: one puff again";
+    EXPECT_FALSE(hub.Gear);
+}
+
+TEST_F(LeverFixture, ALeverWithoutASoundHubWorksSilently) {
+    // The fixture's levers have no level root: every sound is skipped, the lever still works.
+    make(Mode::Start_Or_Stop, true, 0, 1, true);
+    lever->LittleBrickMoveSound = true;
+    lever->MoveBrickSoundInGear = true;
+    lever->Move_Side = 1;
+    steps(600);
+    EXPECT_EQ(block->transform().position().y, 2.0f);
+    lever->Move_Side = 0;
+    lever->ResetValue();
+    steps(120);
+    EXPECT_FALSE(lever->ON_OFF);
 }
 
 } // namespace

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneRunner.h"
+#include "tests/frame/HubRig.h"
 
 namespace {
 
@@ -68,6 +73,58 @@ TEST_F(StoneFixture, ADropTimeStoneIsCaughtForAMomentThenLetGoForGood) {
     EXPECT_FALSE(release->dropTime);
     release->ResetRigidbody();
     EXPECT_TRUE(release->dropTime) << "a reset arms the catch again";
+}
+
+TEST(RigetbodyTriggerSounds, TheStoneSoundsItsReleaseItsSecondFallAndItsLandingInSand) {
+    using kestrune::test::HubRig;
+    using Kind = HubRig::Kind;
+    HubRig rig; // the first sound hub in the scene is the stone's
+    auto& w = rig.runner.world();
+    w.time().setFixedDeltaTime(0.02f);
+    auto& stone = w.createObject("Stone");
+    stone.transform().setPosition({0, 5, 0});
+    stone.addComponent<engine::Rigidbody2D>().setBodyType(RigidbodyType2D::Kinematic);
+    stone.addComponent<engine::BoxCollider2D>();
+    auto& release = stone.addComponent<RigetbodyTrigger>();
+    release.dropTime = true;
+    auto& sand = w.createObject("Sand");
+    sand.setTag("Send");
+    auto& rock = w.createObject("Rock");
+    rock.setTag("Untagged");
+    rig.runner.runFrames(1, 0.02f);
+    rig.record->clear();
+
+    struct Event {
+        const char* what;
+        std::function<void()> act;
+        int frames;
+        std::vector<std::pair<Kind, int>> calls; // in order
+        float shake;                             // the hub's shake clock right after
+    };
+    const std::vector<Event> events = {
+        {"released", [&] { release.Rigidbody2DSetValue(); }, 0, {{Kind::Play, 189}}, 0},
+        {"released again", [&] { release.Rigidbody2DSetValue(); }, 0, {}, 0},
+        // Caught at timer 1, let go for good once it passes 4: 41 steps of 0.1.
+        {"caught", [] {}, 30, {}, 0},
+        {"let go", [] {}, 11, {{Kind::Play, 179}}, 0},
+        {"hits a rock", [&] { release.LandEnter(rock); }, 0, {}, 0},
+        {"lands in sand", [&] { release.LandEnter(sand); }, 0,
+         {{Kind::Play, 181}, {Kind::Stop, 179}, {Kind::Play, 55}, {Kind::Play, 75}}, 0.5f},
+    };
+    for (const Event& e : events) {
+        SCOPED_TRACE(e.what);
+        rig.record->clear();
+        rig.hub->clock = 0;
+        e.act();
+        rig.runner.runFrames(e.frames, 0.02f);
+        std::vector<std::pair<Kind, int>> got;
+        for (const auto& c : rig.record->calls())
+            if (c.kind == Kind::Play || c.kind == Kind::Stop)
+                for (int n : {55, 75, 179, 181, 189})
+                    if (c.clip == HubRig::clip(n)) got.emplace_back(c.kind, n);
+        EXPECT_EQ(got, e.calls);
+        EXPECT_EQ(rig.hub->clock, e.shake);
+    }
 }
 
 } // namespace

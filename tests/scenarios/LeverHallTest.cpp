@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/Camera_Zoom.h"
 #include "frame/Shadow_Material.h"
 #include "mechanisms/GearRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
@@ -169,14 +174,125 @@ TEST(LeverHall, TurningTheCrankSlidesItsGateUpToItsLimit) {
     EXPECT_TRUE(h.hold->oneFrame) << "the crank is taken";
     EXPECT_NEAR(h.x(), 45.0f + 54.0f - 0.8f, 1e-3f) << "on the stand point left of the crank";
     EXPECT_TRUE(h.driver->gearRotat_Bool);
-    h.until(120);
-    EXPECT_GT(gate->transform().position().y, 1.25f + 0.5f);
-    EXPECT_EQ(h.y(), 0.0f) << "turning up does not make him jump";
-    h.until(300);
+    auto* hub = h.runner.world().findFirst<Kestrune_456::Camera_Zoom>();
+    ASSERT_NE(hub, nullptr);
+    RecordingAudioBackend* record = h.runner.world().system<AudioSystem>()->recording();
+    ASSERT_NE(record, nullptr);
+    record->clear();
+    // While the gate moves the stone grinds and the gear loop sounds; when it stops, a thud.
+    double moves = -1, lastMove = -1;
+    float gateY = gate->transform().position().y;
+    while (h.frame < 300) {
+        h.until(h.frame + 1);
+        const double t = h.runner.world().time().time();
+        if (gate->transform().position().y != gateY) {
+            if (moves < 0) moves = t;
+            lastMove = t;
+        }
+        gateY = gate->transform().position().y;
+        if (h.frame == 120) {
+            EXPECT_GT(gateY, 1.25f + 0.5f);
+            EXPECT_EQ(h.y(), 0.0f) << "turning up does not make him jump";
+            EXPECT_TRUE(hub->GearLoop);
+        }
+    }
     const float step = 1.5f / 60.0f; // Speed x vertical input x frame time
     EXPECT_GE(gate->transform().position().y, 1.25f + 2.6f);
     EXPECT_LE(gate->transform().position().y, 1.25f + 2.6f + step + 1e-4f);
     EXPECT_FALSE(h.hold->On_Off);
+    EXPECT_FALSE(hub->GearLoop);
+    ASSERT_GT(moves, 0);
+    ASSERT_LT(lastMove - moves, 3.5) << "too short a pull for the grinding pair to take its turn";
+    auto times = [&](AudioCall::Kind kind, const char* clip) {
+        std::vector<double> out;
+        for (const auto& c : record->calls())
+            if (c.kind == kind && c.clip == clip) out.push_back(c.time);
+        return out;
+    };
+    // The driver sees a frame's turn at its next step: a frame or two later.
+    const std::vector<double> grind = times(AudioCall::Kind::Play, "sound-091");
+    ASSERT_EQ(grind.size(), 1u);
+    EXPECT_NEAR(grind[0], moves + 1.0 / 60, 0.04);
+    EXPECT_EQ(times(AudioCall::Kind::Stop, "sound-095").front(), grind[0]);
+    EXPECT_TRUE(times(AudioCall::Kind::Play, "sound-090").empty());
+    const std::vector<double> thud = times(AudioCall::Kind::Play, "sound-095");
+    ASSERT_EQ(thud.size(), 1u);
+    EXPECT_NEAR(thud[0], lastMove + 2.0 / 60, 0.04);
+    EXPECT_EQ(times(AudioCall::Kind::Stop, "sound-091"), thud);
+}
+
+TEST(LeverHall, TheDoorLeverIsHeardTurningAndTheDoorGrindsUpAndLandsWithAThud) {
+    Hall h("lever-hall-door.txt");
+    auto* audio = h.runner.world().system<AudioSystem>();
+    ASSERT_NE(audio, nullptr);
+    RecordingAudioBackend* record = audio->recording();
+    ASSERT_NE(record, nullptr);
+    auto* hub = h.runner.world().findFirst<Kestrune_456::Camera_Zoom>();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_GE(hub->SoundSources.size(), 285u);
+    h.until(1);
+    record->clear();
+
+    // Frame by frame: when the gear turns, when the door sets off and when it stands at the top.
+    // Frames are 1/60 s and driver steps 0.02 s, so one frame in six makes no step.
+    double turns = -1, lastTurn = -1, setsOff = -1, arrived = -1;
+    float angle = h.lever->GEAR_Rotat;
+    while (h.frame < 600) {
+        h.until(h.frame + 1);
+        const double t = h.runner.world().time().time();
+        if (h.lever->GEAR_Rotat != angle) {
+            if (turns < 0) turns = t;
+            lastTurn = t;
+            EXPECT_TRUE(hub->Gear) << h.frame;
+        }
+        if (h.doorY() != kDoorClosedY && setsOff < 0) setsOff = t;
+        if (h.doorY() == kDoorOpenY && arrived < 0) arrived = t;
+        if (setsOff >= 0 && arrived < 0) {
+            EXPECT_TRUE(hub->MediamStoneLift) << h.frame;
+        }
+        angle = h.lever->GEAR_Rotat;
+    }
+    ASSERT_GT(turns, 0);
+    ASSERT_GT(lastTurn, turns);
+    ASSERT_GT(setsOff, turns);
+    ASSERT_GT(arrived, setsOff + 3.4);
+    EXPECT_FALSE(hub->Gear);
+    EXPECT_FALSE(hub->MediamStoneLift);
+
+    // A sound made in a driver step carries the fixed-step clock, up to a step behind the frame's;
+    // "the next step" is one or two frames on.
+    const double step = 0.02 + 1e-4, frame = 1.0 / 60;
+    const double nextStep = 1.5 * frame;
+    auto at = [&](AudioCall::Kind kind, int n) {
+        std::vector<double> out;
+        char clip[16];
+        std::snprintf(clip, sizeof clip, "sound-%03d", n);
+        for (const auto& c : record->calls())
+            if (c.kind == kind && c.clip == clip) out.push_back(c.time);
+        return out;
+    };
+    struct Expect {
+        AudioCall::Kind kind;
+        int sound;
+        double time;
+        double within;
+    };
+    const Expect table[] = {
+        {AudioCall::Kind::Play, 196, turns, step},                       // the gear turns
+        {AudioCall::Kind::Stop, 196, lastTurn + nextStep, step},         // and comes to rest
+        {AudioCall::Kind::Play, 103, setsOff, step},                     // the door sets off
+        {AudioCall::Kind::Play, 52, setsOff, step},                      // its grinding loop starts
+        {AudioCall::Kind::Play, 51, setsOff + 3.4, 2 * step},            // and takes its turn
+        {AudioCall::Kind::Play, 41, arrived + nextStep, step},           // it stands at the top
+        {AudioCall::Kind::Stop, 51, arrived + nextStep + 0.5, 2 * step}, // the loop ends half a
+        {AudioCall::Kind::Stop, 52, arrived + nextStep + 0.5, 2 * step}, // second later
+    };
+    for (const Expect& e : table) {
+        SCOPED_TRACE(e.sound);
+        const std::vector<double> got = at(e.kind, e.sound);
+        ASSERT_EQ(got.size(), 1u) << ::testing::PrintToString(got);
+        EXPECT_NEAR(got[0], e.time, e.within);
+    }
 }
 
 TEST(LeverHall, TheSameInputGivesTheSameState) {

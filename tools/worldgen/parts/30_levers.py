@@ -45,7 +45,10 @@ def lever(s, parent, name, x, mode, drives=None, zone=None, grip_tag="GEAR", gri
     if zone:
         comps.append(s.comp("BoxCollider2D", size=zone, offset=(0, zone[1] / 2), isTrigger=True))
     l = s.obj(name, parent=parent, position=(x, 0), components=comps)
-    gear = s.obj("gear", parent=l, position=(0, 0.35), components=[
+    # A start-or-stop gear rests leaning to its end; stood upright it would dip toward the other end on
+    # its first step, and be heard doing so.
+    rest = {"rotation": 27} if mode == START_OR_STOP else {}
+    gear = s.obj("gear", parent=l, position=(0, 0.35), **rest, components=[
         s.comp("SpriteRenderer", size=(0.5, 0.5), color=METAL_COLOR, shape="circle", sortingOrder=2)])
     s.obj("Trigger", parent=gear, position=(0, 0.9), components=[
         s.comp("SpriteRenderer", size=(0.12, 0.9), color=METAL_COLOR, sortingOrder=1)])
@@ -150,7 +153,8 @@ def build(world, ctx):
     handle = s.obj("Crank Handle", parent=crank, position=(0.3, 0.2))
     crank_gate = solid(s, hall, "Crank Gate", HALL_X + 55.5, 1.25, 0.5, 2.5, STONE_COLOR)
     crank.add(s.comp("GearRotat", GearFunction=0, ikTransform=handle.ref(),
-                     ForRotat={"FunctionObject": crank_gate.ref(), "distanceForMove": 2.6}, Speed=1.5))
+                     ForRotat={"FunctionObject": crank_gate.ref(), "distanceForMove": 2.6}, Speed=1.5,
+                     PullStoneSound=True))
     f6.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=l6.ref("Gear_And_Switch"), gear_And_Switch_Bool=True,
                   gearRotat_=crank.ref("GearRotat"), gearRotat_Bool=True))
 
