@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/Ui_Manu.h"
 
 namespace Kestrune_456 {
 
@@ -21,8 +22,8 @@ void Camera_Zoom::applyEnding() {
     }
 }
 
-void Camera_Zoom::setPauseButtonHidden(bool) {
-    // The menu controller's pause button joins here with the menu.
+void Camera_Zoom::setPauseButtonHidden(bool hidden) {
+    if (Ui_Manu* menu = Ui_Manu_.get()) menu->UnshowPushButton = hidden;
 }
 
 KESTRUNE_REGISTER_COMPONENT(Camera_Zoom, t) {
@@ -40,6 +41,7 @@ KESTRUNE_REGISTER_COMPONENT(Camera_Zoom, t) {
     t.field("EnemyAnglePoint", &Camera_Zoom::EnemyAnglePoint);
     t.field("followPlayer", &Camera_Zoom::followPlayer);
     t.field("followEnemyAnglePoint", &Camera_Zoom::followEnemyAnglePoint);
+    t.field("Ui_Manu_", &Camera_Zoom::Ui_Manu_);
     t.field("ShowFinalName", &Camera_Zoom::ShowFinalName);
     t.field("ShowFinalNameFrame", &Camera_Zoom::ShowFinalNameFrame);
     t.field("FinalName", &Camera_Zoom::FinalName);

@@ -18,6 +18,8 @@ class Transform;
 
 namespace Kestrune_456 {
 
+class Ui_Manu;
+
 // The follow camera's rig and the game's sound hub in one component.
 // Sound role (Camera_ZoomSound.cpp): numbered sound sources, delayed stops, ping-pong loops.
 // Loop channels (Camera_ZoomLoops.cpp): named flags that others raise; run after all frame updates.
@@ -171,6 +173,7 @@ public:
     bool followEnemyAnglePoint = false;
     // The ending.
     kestrune::engine::Ref<kestrune::engine::Text> FinalName;
+    kestrune::engine::Ref<Ui_Manu> Ui_Manu_; // its UnshowPushButton hides the pause button during the end title
     kestrune::engine::Ref<kestrune::engine::Image> FinalBlankViwe;
     bool ShowFinalName = false;
     int ShowFinalNameFrame = 0;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "frame/SmoothMoveCamera.h"
 #include "tests/frame/HubRig.h"
+#include "frame/Ui_Manu.h"
 
 namespace {
 
@@ -160,12 +161,15 @@ TEST_F(CameraRig, EndTitleRunsItsStagesInPhysicsStepsAndClearingItHidesEverythin
     auto& w = r.runner.world();
     auto& text = w.createObject("End Text").addComponent<kestrune::engine::Text>();
     auto& view = w.createObject("Blank View").addComponent<kestrune::engine::Image>();
+    auto& menu = w.createObject("Menu").addComponent<Kestrune_456::Ui_Manu>();
     hub.FinalName = &text;
     hub.FinalBlankViwe = &view;
+    hub.Ui_Manu_ = &menu;
     hub.ColorB = Color(0, 0, 0, 1);
     hub.ShowFinalName = true;
     r.frames(2);
     EXPECT_TRUE(hub.endTextShown());
+    EXPECT_TRUE(menu.UnshowPushButton); // no pausing during the end title
     EXPECT_TRUE(text.enabled());
     EXPECT_FALSE(view.enabled());
     EXPECT_GE(hub.ShowFinalNameFrame, 1);
@@ -183,6 +187,7 @@ TEST_F(CameraRig, EndTitleRunsItsStagesInPhysicsStepsAndClearingItHidesEverythin
     hub.ShowFinalName = false;
     r.frames(2);
     EXPECT_EQ(hub.ShowFinalNameFrame, 0);
+    EXPECT_TRUE(menu.UnshowPushButton); // only the respawn's reset gives the pause button back
     EXPECT_FALSE(hub.endTextShown());
     EXPECT_EQ(hub.endTextAlpha(), 0);
     EXPECT_EQ(hub.BalankColor, 0);
@@ -208,6 +213,7 @@ TEST_F(CameraRig, EndTitleRunsItsStagesInPhysicsStepsAndClearingItHidesEverythin
 
     // The boy's respawn reset takes it all down again.
     hub.ResetValue();
+    EXPECT_FALSE(menu.UnshowPushButton);
     EXPECT_FALSE(hub.ShowFinalName);
     EXPECT_EQ(hub.ShowFinalNameFrame, 0);
     EXPECT_FALSE(hub.blankViewEnabled());

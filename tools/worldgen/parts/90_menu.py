@@ -170,3 +170,6 @@ def build(world, ctx):
     if check_parent is not None:
         fields["levelCreater_"] = check_parent.ref("LevelCreater")
     menu.add(s.comp("Ui_Manu", **fields), s.comp("SaveGameCorentLevelAndUnlockLevel", itsNewGame=False))
+    if ctx.get("camera_zoom") is not None:
+        # The end title hides the pause button through the menu.
+        ctx["camera_zoom"].setdefault("fields", {})["Ui_Manu_"] = menu.ref("Ui_Manu")
