@@ -1,5 +1,7 @@
 #include "engine/physics/AnchoredJoint2D.h"
 
+#include <box2d/box2d.h>
+
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -25,6 +27,14 @@ void AnchoredJoint2D::setAutoConfigureConnectedAnchor(bool on) {
     autoConfigure_ = on;
     if (on) configured_ = false;
     rebuild();
+}
+
+void AnchoredJoint2D::anchorDefinition(b2JointDef& def, b2Vec2& localConnected, b2Vec2& localOwn, b2Body& connected,
+                                       b2Body& own, Vector2 ownAnchor, Vector2 connectedAnchor) {
+    def.bodyA = &connected;
+    def.bodyB = &own;
+    localConnected = connected.GetLocalPoint(b2Vec2(connectedAnchor.x, connectedAnchor.y));
+    localOwn = own.GetLocalPoint(b2Vec2(ownAnchor.x, ownAnchor.y));
 }
 
 Vector2 AnchoredJoint2D::ownAnchorWorld() const {

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/physics/Joint2D.h"
 
+struct b2JointDef;
+struct b2Vec2;
+
 namespace kestrune::engine {
 
 // A joint with an anchor on its own object and one on the connected body, each in that object's
@@ -22,6 +25,10 @@ protected:
     // World positions of the two anchors; the connected one after auto-configuration.
     Vector2 ownAnchorWorld() const;
     Vector2 connectedAnchorWorld();
+    // Fills a joint definition's two bodies (the connected one is Box2D's body A) and the two
+    // anchors in each body's local space, from the anchors' world positions.
+    static void anchorDefinition(b2JointDef& def, b2Vec2& localConnected, b2Vec2& localOwn, b2Body& connected,
+                                 b2Body& own, Vector2 ownAnchor, Vector2 connectedAnchor);
 
     Vector2 anchor_;
     Vector2 connectedAnchor_;

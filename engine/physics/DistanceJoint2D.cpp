@@ -49,10 +49,7 @@ b2Joint* DistanceJoint2D::create(b2World& world, b2Body& connected, b2Body& own)
         distanceConfigured_ = true;
     }
     b2DistanceJointDef def;
-    def.bodyA = &connected;
-    def.bodyB = &own;
-    def.localAnchorA = connected.GetLocalPoint(b2Vec2(otherAnchor.x, otherAnchor.y));
-    def.localAnchorB = own.GetLocalPoint(b2Vec2(ownAnchor.x, ownAnchor.y));
+    anchorDefinition(def, def.localAnchorA, def.localAnchorB, connected, own, ownAnchor, otherAnchor);
     def.length = distance_;
     def.minLength = maxDistanceOnly_ ? 0.0f : distance_;
     def.maxLength = distance_;

@@ -70,10 +70,7 @@ b2Joint* HingeJoint2D::create(b2World& world, b2Body& connected, b2Body& own) {
     const Vector2 ownAnchor = ownAnchorWorld();
     const Vector2 otherAnchor = connectedAnchorWorld();
     b2RevoluteJointDef def;
-    def.bodyA = &connected;
-    def.bodyB = &own;
-    def.localAnchorA = connected.GetLocalPoint(b2Vec2(otherAnchor.x, otherAnchor.y));
-    def.localAnchorB = own.GetLocalPoint(b2Vec2(ownAnchor.x, ownAnchor.y));
+    anchorDefinition(def, def.localAnchorA, def.localAnchorB, connected, own, ownAnchor, otherAnchor);
     def.referenceAngle = referenceAngle_;
     def.collideConnected = enableCollision_;
     def.enableMotor = useMotor_;
