@@ -19,8 +19,11 @@ public:
         Nothig = 7,
         Left_Start_Alwais = 8,
     };
+    friend constexpr int kestruneEnumCount(Gear_Mathurd) { return 9; }
     enum class TypeOfDo : int32_t { Transform = 0, Rigidbody = 1 };
+    friend constexpr int kestruneEnumCount(TypeOfDo) { return 2; }
     enum class Type_Arrows : int32_t { Travel_Errows = 0, Move_Errows = 1, Grund_Errow = 2 };
+    friend constexpr int kestruneEnumCount(Type_Arrows) { return 3; }
 
     struct Time_Info {
         float _times = 0.0f;

@@ -23,6 +23,7 @@ class ParticlesEffacts;
 class GearRotat : public kestrune::engine::Component, public FixedStepped {
 public:
     enum class gearMethods : int32_t { _move = 0, _rotat = 1 };
+    friend constexpr int kestruneEnumCount(gearMethods) { return 2; }
 
     struct Group1 {
         kestrune::engine::Ref<kestrune::engine::Transform> FunctionObject;

@@ -92,12 +92,29 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
     static nlohmann::json write(const I& v) { return v; }
 };
 
+// An enum tells scenes how many values it has (0 .. count - 1) with a function found by
+// argument-dependent lookup next to it, `constexpr int kestruneEnumCount(MyEnum) { return 3; }`
+// (a hidden friend for an enum inside a class); an enum without one takes any value of its type.
+template <class E, class = void>
+struct EnumCount {
+    static constexpr int value = -1;
+};
+template <class E>
+struct EnumCount<E, std::void_t<decltype(kestruneEnumCount(E{}))>> {
+    static constexpr int value = kestruneEnumCount(E{});
+};
+
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool read(const nlohmann::json& j, E& v, LoadContext& ctx) {
         using U = std::underlying_type_t<E>;
         U u{};
         if (!FieldCodec<U>::read(j, u, ctx)) return false;
+        if constexpr (EnumCount<E>::value >= 0) {
+            constexpr int count = EnumCount<E>::value;
+            if (static_cast<long long>(u) < 0 || static_cast<long long>(u) >= count)
+                return ctx.fail("expected a value from 0 to " + std::to_string(count - 1));
+        }
         v = static_cast<E>(u);
         return true;
     }

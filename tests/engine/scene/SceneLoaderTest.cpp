@@ -27,9 +27,13 @@ struct Gear : Component {
     void PullBy(int n) { pulled += n; }
 };
 
+enum class Mode { Off = 0, Slow = 1, Fast = 2 };
+constexpr int kestruneEnumCount(Mode) { return 3; }
+
 struct Linked : Component {
     Ref<Gear> gear;
     Ref<Object> other;
+    Mode mode = Mode::Off;
 };
 
 struct SpeedInfo {
@@ -61,6 +65,7 @@ KESTRUNE_REGISTER_COMPONENT(Gear, t) {
 KESTRUNE_REGISTER_COMPONENT(Linked, t) {
     t.field("gear", &Linked::gear);
     t.field("other", &Linked::other);
+    t.field("mode", &Linked::mode);
 }
 KESTRUNE_REGISTER_COMPONENT(Base, t) { t.field("baseValue", &Base::baseValue); }
 KESTRUNE_REGISTER_COMPONENT(Derived, t) {
@@ -207,6 +212,9 @@ TEST(SceneLoader, BadDataIsAnErrorNamingFileObjectAndFieldAndNothingIsLoaded) {
         {"unsafe template name",
          R"({"objects": [ {"id": 1, "name": "A", "components": [{"type": "Gear", "fields": {"spawn": "../x"}}]} ]})",
          "field 'spawn': template '../x' does not exist"},
+        {"enum out of range",
+         R"({"objects": [ {"id": 1, "name": "A", "components": [{"type": "Linked", "fields": {"mode": 3}}]} ]})",
+         "field 'mode': expected a value from 0 to 2"},
         {"layer out of range", R"({"objects": [ {"id": 1, "name": "A", "layer": 40} ]})", "field 'layer'"},
         {"bad vector", R"({"objects": [ {"id": 1, "name": "A", "position": [1, "y"]} ]})", "field 'position'"},
         {"bad record field",
