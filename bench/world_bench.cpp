@@ -151,16 +151,22 @@ public:
     int bodies = 0, fixtures = 0, joints = 0, jointsLeftOut = 0;
 
 private:
+    // The bodies, the collision flag and the local anchors every anchored joint type shares.
+    template <class Def, class Joint>
+    static void copyAnchors(Def& d, Joint& r, b2Body* a, b2Body* b) {
+        d.bodyA = a;
+        d.bodyB = b;
+        d.collideConnected = r.GetCollideConnected();
+        d.localAnchorA = r.GetLocalAnchorA();
+        d.localAnchorB = r.GetLocalAnchorB();
+    }
+
     bool copyJoint(b2Joint& j, b2Body* a, b2Body* b) {
         switch (j.GetType()) {
         case e_revoluteJoint: {
             auto& r = static_cast<b2RevoluteJoint&>(j);
             b2RevoluteJointDef d;
-            d.bodyA = a;
-            d.bodyB = b;
-            d.collideConnected = r.GetCollideConnected();
-            d.localAnchorA = r.GetLocalAnchorA();
-            d.localAnchorB = r.GetLocalAnchorB();
+            copyAnchors(d, r, a, b);
             d.referenceAngle = r.GetReferenceAngle();
             d.enableLimit = r.IsLimitEnabled();
             d.lowerAngle = r.GetLowerLimit();
@@ -174,11 +180,7 @@ private:
         case e_distanceJoint: {
             auto& r = static_cast<b2DistanceJoint&>(j);
             b2DistanceJointDef d;
-            d.bodyA = a;
-            d.bodyB = b;
-            d.collideConnected = r.GetCollideConnected();
-            d.localAnchorA = r.GetLocalAnchorA();
-            d.localAnchorB = r.GetLocalAnchorB();
+            copyAnchors(d, r, a, b);
             d.length = r.GetLength();
             d.minLength = r.GetMinLength();
             d.maxLength = r.GetMaxLength();
@@ -190,11 +192,7 @@ private:
         case e_weldJoint: {
             auto& r = static_cast<b2WeldJoint&>(j);
             b2WeldJointDef d;
-            d.bodyA = a;
-            d.bodyB = b;
-            d.collideConnected = r.GetCollideConnected();
-            d.localAnchorA = r.GetLocalAnchorA();
-            d.localAnchorB = r.GetLocalAnchorB();
+            copyAnchors(d, r, a, b);
             d.referenceAngle = r.GetReferenceAngle();
             d.stiffness = r.GetStiffness();
             d.damping = r.GetDamping();

@@ -9,6 +9,7 @@
 #include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
 #include "engine/scene/StateDump.h"
+#include "engine/core/SceneOrderList.h"
 
 namespace kestrune::engine {
 namespace {
@@ -25,32 +26,18 @@ namespace {
     j["animator"] = {{"state", a->currentStateName()}, {"normalizedTime", a->normalizedTime()}, {"speed", a->speed()}};
 });
 
-template <class T>
-void insertBySerial(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) != list.end()) return;
-    auto at = std::upper_bound(list.begin(), list.end(), item.serial(),
-                               [](uint64_t s, const T* other) { return s < other->serial(); });
-    list.insert(at, &item);
-}
-
-template <class T>
-void erase(std::vector<T*>& list, const Component& c) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](T* p) { return static_cast<const Component*>(p) == &c; }),
-               list.end());
-}
-
 } // namespace
 
 void AnimationSystem::add(Animator& animator) {
     if (playing_) joining_.push_back(&animator);
-    else insertBySerial(animators_, animator);
+    else SceneOrderList::insert(animators_, animator);
 }
-void AnimationSystem::add(IKSolver2D& solver) { insertBySerial(solvers_, solver); }
+void AnimationSystem::add(IKSolver2D& solver) { SceneOrderList::insert(solvers_, solver); }
 
 void AnimationSystem::onComponentRemoved(Component& component) {
-    erase(animators_, component);
-    erase(joining_, component);
-    erase(solvers_, component);
+    SceneOrderList::erase(animators_, component);
+    SceneOrderList::erase(joining_, component);
+    SceneOrderList::erase(solvers_, component);
 }
 
 void AnimationSystem::onAfterUpdate(World&, float deltaTime) {
@@ -60,7 +47,7 @@ void AnimationSystem::onAfterUpdate(World&, float deltaTime) {
         if (a->isActiveAndEnabled() && !a->isDestroying()) a->advance(deltaTime);
     playing_ = false;
     if (!joining_.empty()) {
-        for (Animator* a : joining_) insertBySerial(animators_, *a);
+        for (Animator* a : joining_) SceneOrderList::insert(animators_, *a);
         joining_.clear();
     }
     for (size_t i = 0; i < solvers_.size(); ++i) {

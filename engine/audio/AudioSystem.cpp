@@ -11,6 +11,7 @@
 #include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
 #include "engine/scene/StateDump.h"
+#include "engine/core/SceneOrderList.h"
 
 namespace kestrune::engine {
 namespace {
@@ -37,31 +38,17 @@ namespace {
     if (!list.empty()) j["sounds"] = std::move(list);
 });
 
-template <class T>
-void insertBySerial(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) != list.end()) return;
-    auto at = std::upper_bound(list.begin(), list.end(), item.serial(),
-                               [](uint64_t s, const T* other) { return s < other->serial(); });
-    list.insert(at, &item);
-}
-
-template <class T>
-void erase(std::vector<T*>& list, const Component& c) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](T* p) { return static_cast<const Component*>(p) == &c; }),
-               list.end());
-}
-
 } // namespace
 
 AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
     : world_(world), backend_(backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>()) {}
 
-void AudioSystem::add(AudioSource& source) { insertBySerial(sources_, source); }
-void AudioSystem::add(AudioListener& listener) { insertBySerial(listeners_, listener); }
+void AudioSystem::add(AudioSource& source) { SceneOrderList::insert(sources_, source); }
+void AudioSystem::add(AudioListener& listener) { SceneOrderList::insert(listeners_, listener); }
 
 void AudioSystem::onComponentRemoved(Component& component) {
-    erase(sources_, component);
-    erase(listeners_, component);
+    SceneOrderList::erase(sources_, component);
+    SceneOrderList::erase(listeners_, component);
 }
 
 RecordingAudioBackend* AudioSystem::recording() { return dynamic_cast<RecordingAudioBackend*>(backend_.get()); }
