@@ -84,12 +84,10 @@ struct DemoWorld {
         runner = std::make_unique<SceneRunner>(setup);
         if (!runner->setInputScript(pacingScript(throughDust), "pacing.txt", error)) return;
         if (!runner->loadScene(worldFile(), error)) return;
-        const auto* driver = runner->world().findFirst<Kestrune_456::Shadow_Material>();
-        if (!driver || !driver->RunShadowScript) {
-            error = "the demo world has no running step driver";
-            return;
-        }
+        // The title starts the step driver 7 s after its tap, long before the warm-up ends.
         while (frame < kFirstLap + kWarmLaps * kLapFrames) step();
+        const auto* driver = runner->world().findFirst<Kestrune_456::Shadow_Material>();
+        if (!driver || !driver->RunShadowScript) error = "the demo world has no running step driver";
     }
     bool ok() const { return error.empty(); }
     void step() {
