@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/AccessGetScript.h"
 #include "frame/MechanismRefCodec.h"
+#include "mechanisms/LineRenderRope.h"
 
 namespace Kestrune_456 {
 
@@ -34,11 +35,6 @@ constexpr std::array<int, AccessFeeldPlatform::KindCount> kKindOrders{KESTRUNE_F
 #undef KESTRUNE_FIELD_KIND_ORDER
 static_assert(kindOrderIsDense(kKindOrders), "the field orders of the kind table must run 0..n-1, each once");
 
-void callNamed(kestrune::engine::Component& c, const char* method) {
-    const auto& registry = ComponentRegistry::instance();
-    if (const auto* info = registry.typeOf(c))
-        if (const auto* m = registry.findMethod(*info, method)) m->call(c, 0.0);
-}
 } // namespace
 
 const std::array<AccessFeeldPlatform::Kind, AccessFeeldPlatform::KindCount>& AccessFeeldPlatform::kinds() {
@@ -107,7 +103,8 @@ void AccessFeeldPlatform::ActivationEnter(kestrune::engine::Object& other) {
         }
         const Shadow_Material::SlotInfo& s = Shadow_Material::info(k.slot);
         (d->*s.reference) = ref;
-        if (k.slot == Slot::LineRenderRope) callNamed(*ref.component(), "LineRenderEnable");
+        if (k.slot == Slot::LineRenderRope)
+            if (auto* rope = ref.as<LineRenderRope>()) rope->LineRenderEnable();
         d->*s.flag = true;
     }
 }
@@ -124,7 +121,7 @@ void AccessFeeldPlatform::ActivationExit(kestrune::engine::Object& other) {
         // Cleared even when another field wrote the slot since.
         d->ClearSlot(k.slot);
         if (k.slot == Slot::LineRenderRope)
-            if (kestrune::engine::Component* c = (this->*k.reference).component()) callNamed(*c, "LineRenderDesable");
+            if (auto* rope = (this->*k.reference).as<LineRenderRope>()) rope->LineRenderDesable();
     }
 }
 
