@@ -234,7 +234,7 @@ const Pin kPins[] = {
     {"BassMove", 4.2, 749960821751144743ull, 6473},
     {"Slide", 1.8, 3374125236374993604ull, 5905},
     {"RolerWall", 0, 9270233432363934441ull, 6193},
-    {"LastMusic", 41.3, 11140375298379754752ull, 17117},
+    {"LastMusic", 41.3, 44316218863629306ull, 17117},
     {"ReturnPlatform", 0, 8887675568507907695ull, 5743},
     {"SoulAndHartbeat", 5.0, 4719681254681360942ull, 7847},
     {"Drums", 5.67, 1639232535266702498ull, 6393},
@@ -246,7 +246,7 @@ const Pin kPins[] = {
     {"MagicSpall", 8.7, 8201062696675530338ull, 9759},
     {"Vaibrete", 7.0, 18335813338357020436ull, 7145},
     {"wind", 15.4, 17509680141478873673ull, 10901},
-    {"all at once", 41.3, 3222916876089029793ull, 54520},
+    {"all at once", 41.3, 7453549464770474907ull, 54520},
 };
 
 bool Camera_Zoom::*flagNamed(const std::string& name) {
