@@ -13,8 +13,13 @@ namespace Kestrune_456 {
 #define KESTRUNE_PENDING_PEERS(X)                                                                                  \
     X(ArrowsContoler, Push)                                                                                         \
     X(AudioMenager, MasterAudioPlay)                                                                                \
+    X(BoxSound, FixedUpdateMeSub)                                                                                   \
+    X(BridgBarule, climbs)                                                                                          \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
+    X(IkMenagemant, onGearFrame)                                                                                    \
+    X(IkMenagemant, onPushFrame)                                                                                    \
+    X(IkMenagemant, onSlideFrame)                                                                                   \
     X(KillingArrows_, angleForce)                                                                                   \
     X(KillingArrows_, iamHit)                                                                                       \
     X(KillingArrows_, iamTraval)                                                                                    \
@@ -22,27 +27,28 @@ namespace Kestrune_456 {
     X(LadderWallClimb, ResetAfterDead)                                                                              \
     X(LadderWallClimb, ResetValue)                                                                                  \
     X(LadderWallClimb, enabled)                                                                                     \
-    X(MovingPlatformStick, Physics2D_Update)                                                                        \
-    X(MovingPlatformStick, ResetAll)                                                                                \
-    X(MovingPlatformStick, enabled)                                                                                 \
-    X(ObjectController, enabled)                                                                                    \
     X(Play_Boy, LevelFace)                                                                                          \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
     X(Play_Boy, ReSittingStartAnimation)                                                                            \
     X(Play_Boy, ResetPlayer)                                                                                        \
     X(Play_Boy, ResetSittingAnimation)                                                                              \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
+    X(PlayerAttackAnimation, changeIndex)                                                                           \
+    X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
+    X(RayCastsClimb, AtouClimb)                                                                                     \
     X(RayCastsClimb, ResetAfterDead)                                                                                \
     X(RayCastsClimb, ResetClimb)                                                                                    \
     X(RayCastsClimb, ResetFlipRays)                                                                                 \
     X(RayCastsClimb, enabled)                                                                                       \
+    X(RayCastsClimb, getDistance)                                                                                   \
+    X(RayCastsClimb, itsClimb)                                                                                      \
     X(SwipeLevel, StadingLevelView)                                                                                 \
     X(SwipeLevel, StandLevel)                                                                                       \
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggersClimbing, ResetTriggerValue)                                                                          \
-    X(triggeringForScorpian, AccsessKillInfo)
+    X(triggeringForScorpian, AccsessKillInfo)                                                                       \
+    X(TriggersClimbing, ResetTriggerValue)
 
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \

@@ -23,6 +23,8 @@
 #include "player/BodyTuochRAYS.h"
 #include "player/CharectorSpritPosition.h"
 #include "player/InDarkTrigger.h"
+#include "player/MovingPlatformStick.h"
+#include "player/ObjectController.h"
 #include "player/Play_Boy.h"
 #include "player/SwitchMove.h"
 
@@ -401,9 +403,9 @@ void RIP::PlayerSriptAccses(bool enabled) {
     if (auto* levers = boy.getComponent<SwitchMove>()) levers->setEnabled(enabled);
     PeerLink::setEnabled(&boy, PendingPeers::enabled_of_LadderWallClimb, enabled);
     PeerLink::setEnabled(&boy, PendingPeers::enabled_of_IkMenagemant, enabled);
-    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_ObjectController, enabled);
+    if (auto* objects = boy.getComponent<ObjectController>()) objects->setEnabled(enabled);
     if (BOY) BOY->setEnabled(enabled);
-    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_MovingPlatformStick, enabled);
+    if (auto* riding = boy.getComponent<MovingPlatformStick>()) riding->setEnabled(enabled);
     if (!enabled) return;
     if (BOY) BOY->ResetAfterDead();
     // The climbing and ladder components clear their records' death state through this method.

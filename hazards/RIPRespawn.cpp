@@ -17,6 +17,7 @@
 #include "frame/Ui_Manu.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/InDarkTrigger.h"
+#include "player/MovingPlatformStick.h"
 #include "player/Play_Boy.h"
 #include "player/VariableJoystick.h"
 
@@ -201,7 +202,7 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     PeerLink::call(&boy, PendingPeers::ResetFlipRays_of_RayCastsClimb);
 
     clipFrame = false;
-    PeerLink::setField(&boy, PendingPeers::Physics2D_Update_of_MovingPlatformStick, false);
+    if (auto* riding = boy.getComponent<MovingPlatformStick>()) riding->Physics2D_Update = false;
 
     VarticalDead = false;
     HorizontalDead = false;
@@ -226,7 +227,7 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     if (IkSet) IkSet->setActive(true);
     PlayerSriptAccses(true);
 
-    PeerLink::call(&boy, PendingPeers::ResetAll_of_MovingPlatformStick);
+    if (auto* riding = boy.getComponent<MovingPlatformStick>()) riding->ResetAll();
     PeerLink::call(PeerLink::findFirst(boy.world(), PendingPeers::ResetTriggerValue_of_TriggersClimbing),
                    PendingPeers::ResetTriggerValue_of_TriggersClimbing);
     if (Sounds) Sounds->ResetAllLoopSounds();

@@ -15,6 +15,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/Camera_Zoom.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
+#include "player/MovingPlatformStick.h"
+#include "player/ObjectController.h"
+#include "player/SlidDownPlayer.h"
 #include "player/SwitchMove.h"
 #include "player/VariableJoystick.h"
 
@@ -619,7 +625,7 @@ void Play_Boy::Reset_End_of_Script() {
 }
 
 void Play_Boy::ResetAfterDead() {
-    // The object handling's own reset comes with the pushing component.
+    if (object_) object_->ResetObjectControl();
     info_player.jumo_finish_hight = 0;
     info_player.max_jump_velocity = 0;
     info_player.velocityXSmoothing = 0;
@@ -1003,7 +1009,7 @@ void Play_Boy::Stairs() {
     if (AutoMove) {
         // The last walk of the ending: the boy is walked, not stepped up.
         if (MoveForGiveStick != 0) {
-            if (StickGive) LinkStickGiveStart();
+            LinkStickGiveStart();
             MoveForGiveStick = 0;
             velocity.x = -1;
         }
@@ -1110,22 +1116,33 @@ void Play_Boy::ActRefrash() {}
 // calls it. Until then each link does what the step needs when the component is absent.
 
 void Play_Boy::LookUpLinks() {
+    object_ = gameObject().getComponent<ObjectController>();
     Anim_ = gameObject().getComponent<Animator>();
+    Sliding_ = gameObject().getComponent<SlidDownPlayer>();
     gear_ = gameObject().getComponent<SwitchMove>();
+    platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     _rip = gameObject().getComponent<RIP>();
+    camera_ = world().findFirst<Camera_Zoom>();
 }
 
 // The arm aiming of the IK component.
 void Play_Boy::LinkAiming() {}
 
-// The head-room test of the sliding component, from the top ray origins.
-float Play_Boy::LinkHeadRoom() { return 0; }
+// The head-room test of the sliding component, from the bottom ray origins; its result is the
+// crouch penalty of the walk.
+float Play_Boy::LinkHeadRoom() {
+    if (!Sliding_) return 0;
+    return Sliding_->SlidingPlayer(raycastOrigins.bottomRight, raycastOrigins.bottomLeft, Its_Grund,
+                                   itsReadyToOpenPlayer, Face_Right);
+}
 
 // The climbing component's step.
 void Play_Boy::LinkClimbing() {}
 
 // The object handling's step, from the top ray origins.
-void Play_Boy::LinkObjects() {}
+void Play_Boy::LinkObjects() {
+    if (object_) object_->Object_Control_Updatse(raycastOrigins.topRight, raycastOrigins.topLeft);
+}
 
 // The ladder component decides whether the boy is on a ladder.
 bool Play_Boy::LinkLadder() { return onLadder; }
@@ -1139,22 +1156,32 @@ bool Play_Boy::LinkStickAnimationStarted() { return false; }
 void Play_Boy::LinkStickAnimationEnded(bool /*alsoCall*/) {}
 
 // The riding component puts itself back after a respawn.
-void Play_Boy::LinkRidingReset() {}
+void Play_Boy::LinkRidingReset() {
+    if (platformMove_) platformMove_->ResetPosition();
+}
 
 // The riding component's animation pause.
-void Play_Boy::LinkRidingPaused(bool /*paused*/) {}
+void Play_Boy::LinkRidingPaused(bool paused) {
+    if (platformMove_) platformMove_->PlayAnimation = paused;
+}
 
 // The walk-to-light sequence of the boy's scripted moves.
 void Play_Boy::LinkWalkToLight() {}
 
 // The riding component's ground flag.
-void Play_Boy::LinkPlatformGrounded(bool /*grounded*/) {}
+void Play_Boy::LinkPlatformGrounded(bool grounded) {
+    if (platformMove_) platformMove_->Its_Grund = grounded;
+}
 
 // The riding component's jump block.
-void Play_Boy::LinkPlatformJumpBlock(bool /*blocked*/) {}
+void Play_Boy::LinkPlatformJumpBlock(bool blocked) {
+    if (platformMove_) platformMove_->withMovengPlatfomJumpDesable = blocked;
+}
 
 // The slide loop flag of the audio hub.
-void Play_Boy::LinkSlideLoop(bool /*sliding*/) {}
+void Play_Boy::LinkSlideLoop(bool sliding) {
+    if (camera_) camera_->Slide = sliding;
+}
 
 // The mixer control's master switch. A missing mixer control is reported once and the write skipped.
 void Play_Boy::LinkMasterAudio(bool /*play*/) {
@@ -1182,19 +1209,20 @@ void Play_Boy::LinkEndOfStepJumps() {}
 void Play_Boy::LinkHeldFacing() {
     if (onClimb && lastClimbFlip && DarectMoveX != 0) Face_Right = DarectMoveX > 0 ? 1 : -1;
     if (onGear && gear_ && gear_->info_switch.face_right != 0) Face_Right = gear_->info_switch.face_right;
+    if (itsReadyToOpenPlayer && object_) Face_Right = object_->faceingRight;
 }
 
 // The climbing component's platform speed factor.
 void Play_Boy::LinkClimbSpeedFactor(float /*factor*/) {}
 
 // The sliding component: no jump under low ground.
-bool Play_Boy::headRoomNoJump() const { return false; }
+bool Play_Boy::headRoomNoJump() const { return Sliding_ && Sliding_->inUnderGrundNoJump; }
 
 // The sliding component: on a slide.
-bool Play_Boy::headRoomOnSlide() const { return false; }
+bool Play_Boy::headRoomOnSlide() const { return Sliding_ && Sliding_->OnSlide; }
 
 // The sliding component: the slope speed.
-float Play_Boy::headRoomSlopeSpeed() const { return 0; }
+float Play_Boy::headRoomSlopeSpeed() const { return Sliding_ ? Sliding_->SlideSlopeSpeed : 0; }
 
 // The climbing component: landing from a climb.
 bool Play_Boy::climbLanding() const { return false; }
@@ -1204,10 +1232,27 @@ bool Play_Boy::climbJumpMoveValue() { return false; }
 
 // The hand-over walk: the attack animation and the climbing component hand the boy over, and the
 // last auto-walk sequence starts (1 s, -1, animation speed 0.95).
-void Play_Boy::LinkStickGiveStart() { changer = 0; }
+void Play_Boy::LinkStickGiveStart() {
+    using kestrune::engine::PeerLink;
+    if (StickGive && playerAttack_) {
+        kestrune::engine::Object* attack =
+            PeerLink::findFirst(world(), PendingPeers::controlFromAnimator_of_PlayerAttackAnimation);
+        PeerLink::setField(attack, PendingPeers::controlFromAnimator_of_PlayerAttackAnimation, false);
+        PeerLink::setField(attack, PendingPeers::changeIndex_of_PlayerAttackAnimation, 100);
+        PeerLink::setField(&gameObject(), PendingPeers::AtouClimb_of_RayCastsClimb, true);
+        changer = 0;
+    }
+    // The last walk: after a second the boy is walked back at full ramp, his clips a little slower.
+    startSequence([](Play_Boy* self) -> kestrune::engine::Sequence {
+        co_await kestrune::engine::WaitForSeconds{1.0f};
+        self->SmoothAtouMove = -1;
+        if (auto* a = self->Anim_.get()) a->setSpeed(0.95f);
+        if (self->camera_) self->camera_->LastMusic = true;
+    }(this));
+}
 
-// The riding component: the boy's head hits the platform.
-bool Play_Boy::ridingHitsPlatform() const { return false; }
+// The riding component: its floor probe meets a platform.
+bool Play_Boy::ridingHitsPlatform() const { return platformMove_ && platformMove_->hitCanter; }
 
 // ---------------------------------------------------------------------------------------------
 

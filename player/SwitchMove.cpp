@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanisms/GearRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
+#include "player/ObjectController.h"
 #include "player/Play_Boy.h"
 #include "player/SwitchTrigger.h"
 
@@ -33,16 +34,18 @@ void SwitchMove::lookUp() {
     hashGearOnOff_ = Animator::StringToHash("Gear_On_Off");
     if (!BOY) BOY = gameObject().getComponent<Play_Boy>();
     if (!animator_) animator_ = gameObject().getComponent<Animator>();
+    if (!Object_) Object_ = gameObject().getComponent<ObjectController>();
     if (!trigger) trigger = gameObject().getComponentInChildren<SwitchTrigger>(true);
     if (!trigger)
         Log::warning("SwitchMove on '" + gameObject().name() + "': no SwitchTrigger below the boy; he cannot grab");
 }
 
-// The climbing, door-handle and pushing components of the boy come with their own subsystems;
-// until they are on the boy he is never climbing, at a handle or pushing.
+// The climbing component comes with its own subsystem; until it is on the boy he is never climbing.
 bool SwitchMove::climbing() const { return false; }
-bool SwitchMove::atDoorHandleOrPushing() const { return BOY && (BOY->itsReadyToOpenPlayer || BOY->onPush); }
-void SwitchMove::setObjectControllerSwitch(bool /*on*/) {}
+bool SwitchMove::atDoorHandleOrPushing() const { return Object_ && (Object_->itsReadyToOpen || Object_->OnPush); }
+void SwitchMove::setObjectControllerSwitch(bool on) {
+    if (Object_) Object_->switchs = on;
+}
 
 bool SwitchMove::GearMecanical(bool ground) {
     lookUp();

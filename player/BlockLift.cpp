@@ -1,0 +1,47 @@
+#include "player/BlockLift.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
+
+namespace Kestrune_456 {
+
+using kestrune::engine::PeerLink;
+
+void BlockLift::warnMissing(const char* what) {
+    kestrune::engine::Log::warningOnce("BlockLift." + std::string(what) + ":" + std::to_string(serial()),
+                                       "BlockLift on '" + gameObject().name() + "': " + what +
+                                           " is not set; that part is skipped");
+}
+
+void BlockLift::onTriggerEnter(kestrune::engine::Collider2D& other) {
+    if (!other.gameObject().compareTag("Rope Edge")) return;
+    if (auto* edges = BeraleEdges.get())
+        edges->setEnabled(true);
+    else
+        warnMissing("BeraleEdges");
+    if (auto* bridge = bridgBarule_.get())
+        PeerLink::setField(bridge, PendingPeers::climbs_of_BridgBarule, false);
+    else
+        warnMissing("bridgBarule_");
+}
+
+void BlockLift::onTriggerExit(kestrune::engine::Collider2D& other) {
+    if (!other.gameObject().compareTag("Rope Edge")) return;
+    if (auto* edges = BeraleEdges.get())
+        edges->setEnabled(false);
+    else
+        warnMissing("BeraleEdges");
+}
+
+KESTRUNE_REGISTER_COMPONENT(BlockLift, t) {
+    t.field("BeraleEdges", &BlockLift::BeraleEdges);
+    t.field("bridgBarule_", &BlockLift::bridgBarule_);
+}
+
+} // namespace Kestrune_456
