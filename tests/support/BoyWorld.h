@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -33,6 +34,7 @@ struct BoyWorld {
     std::string script;
     SceneBuilder extra;                                  // more scene objects (ids from 100), after the blocks
     nlohmann::json boyFields = nlohmann::json::object(); // more Play_Boy fields
+    std::vector<std::pair<std::string, nlohmann::json>> boyComponents; // more components on the boy, after Play_Boy
 
     engine::SceneRunner runner;
     Kestrune_456::Play_Boy* boy = nullptr;
@@ -64,6 +66,7 @@ struct BoyWorld {
         nlohmann::json fields = {{"collisionMask", 8388608}, {"enableTouch", touch}};
         fields.update(boyFields);
         boyObject.component("Play_Boy", fields);
+        for (const auto& [type, values] : boyComponents) boyObject.component(type, values);
         return s.text();
     }
 
