@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneRunner.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 
@@ -117,4 +118,4 @@ BENCHMARK(BM_DemoWorldFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

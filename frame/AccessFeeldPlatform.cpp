@@ -155,7 +155,7 @@ void AccessFeeldPlatform::onDisable() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(AccessFeeldPlatform, t) {
+KESTRUNE_COMPONENT(AccessFeeldPlatform, t) {
     t.field("Shadow_Material_", &AccessFeeldPlatform::Shadow_Material_);
     t.field("dropDoor_", &AccessFeeldPlatform::dropDoor_);
     t.field("dropDoor_Bool", &AccessFeeldPlatform::dropDoor_Bool);

@@ -27,7 +27,7 @@ AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& com
 
 // TorchFlipHand_, MovingPlatformStick_, Climb_ and RIP_ join the scene fields here once
 // their classes are built (a typed reference needs the complete class to be read).
-KESTRUNE_REGISTER_COMPONENT(AccessGetScript, t) {
+KESTRUNE_COMPONENT(AccessGetScript, t) {
     t.field("BOY", &AccessGetScript::BOY);
     t.field("Camera_", &AccessGetScript::Camera_);
     t.field("light2D_", &AccessGetScript::light2D_);

@@ -26,7 +26,7 @@ void Camera_Zoom::setPauseButtonHidden(bool hidden) {
     if (Ui_Manu* menu = Ui_Manu_.get()) menu->UnshowPushButton = hidden;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Camera_Zoom, t) {
+KESTRUNE_COMPONENT(Camera_Zoom, t) {
     // Sound hub.
     t.field("SoundSources", &Camera_Zoom::SoundSources);
     // Camera.

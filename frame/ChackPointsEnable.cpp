@@ -31,7 +31,7 @@ void ChackPointsEnable::onTriggerEnter(kestrune::engine::Collider2D& other) {
 
 void ChackPointsEnable::ResetLevelPoint() { setArmed(false); }
 
-KESTRUNE_REGISTER_COMPONENT(ChackPointsEnable, t) {
+KESTRUNE_COMPONENT(ChackPointsEnable, t) {
     t.field("RechangeLevel", &ChackPointsEnable::RechangeLevel);
     t.method("ResetLevelPoint", &ChackPointsEnable::ResetLevelPoint);
 }

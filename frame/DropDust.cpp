@@ -111,7 +111,7 @@ void DropDust::createPuff() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(DropDust, t) {
+KESTRUNE_COMPONENT(DropDust, t) {
     t.field("PrefabObject", &DropDust::PrefabObject);
     t.field("Count", &DropDust::Count);
     t.field("Speed", &DropDust::Speed);

@@ -35,7 +35,7 @@ void DustEffect::drift(Transform* dust, Vector2& target, float t) {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(DustEffect, t) {
+KESTRUNE_COMPONENT(DustEffect, t) {
     t.field("Plays", &DustEffect::Plays);
     t.field("Dust1", &DustEffect::Dust1);
     t.field("Dust2", &DustEffect::Dust2);

@@ -35,7 +35,7 @@ Sequence DustTrigger::rearm() {
 
 void DustTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { zoneEnter(other.gameObject()); }
 
-KESTRUNE_REGISTER_COMPONENT(DustTrigger, t) {
+KESTRUNE_COMPONENT(DustTrigger, t) {
     t.field("tagName", &DustTrigger::tagName);
     t.field("oneTime", &DustTrigger::oneTime);
 }

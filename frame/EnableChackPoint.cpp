@@ -48,7 +48,7 @@ void EnableChackPoint::onFrame() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(EnableChackPoint, t) {
+KESTRUNE_COMPONENT(EnableChackPoint, t) {
     t.field("Enable", &EnableChackPoint::Enable);
     t.field("Level", &EnableChackPoint::Level);
     t.field("ChackPointBox", &EnableChackPoint::ChackPointBox);

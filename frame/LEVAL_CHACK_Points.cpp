@@ -4,7 +4,7 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(LEVAL_CHACK_Points, t) {
+KESTRUNE_COMPONENT(LEVAL_CHACK_Points, t) {
     t.field("_leval", &LEVAL_CHACK_Points::_leval);
     t.field("MainLeval", &LEVAL_CHACK_Points::MainLeval);
     t.field("MainLeval_For_Save", &LEVAL_CHACK_Points::MainLeval_For_Save);

@@ -55,7 +55,7 @@ void LevelCreater::ResetAllStandingLevel() {
         if (LevelPrefabCreater* z = zone(i, "reset")) z->ResetAllStandingInLevel();
 }
 
-KESTRUNE_REGISTER_COMPONENT(LevelCreater, t) {
+KESTRUNE_COMPONENT(LevelCreater, t) {
     t.field("MainLevel", &LevelCreater::MainLevel);
     t.field("ChildLevel", &LevelCreater::ChildLevel);
     t.field("mainPrefabs", &LevelCreater::mainPrefabs);

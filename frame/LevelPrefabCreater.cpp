@@ -77,7 +77,7 @@ void LevelPrefabCreater::DestroyLevel() {
     storeTheCreation = nullptr;
 }
 
-KESTRUNE_REGISTER_COMPONENT(LevelPrefabCreater, t) {
+KESTRUNE_COMPONENT(LevelPrefabCreater, t) {
     t.field("LevalPrefab", &LevelPrefabCreater::LevalPrefab);
     t.field("ParentObject", &LevelPrefabCreater::ParentObject);
     t.field("storeTheCreation", &LevelPrefabCreater::storeTheCreation);

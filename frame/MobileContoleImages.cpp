@@ -87,7 +87,7 @@ void MobileContoleImages::onFrame() {
         paintSprite(AnimationArrow, arrowAlpha * setBritnuss);
 }
 
-KESTRUNE_REGISTER_COMPONENT(MobileContoleImages, t) {
+KESTRUNE_COMPONENT(MobileContoleImages, t) {
     t.field("LeftFinger", &MobileContoleImages::LeftFinger);
     t.field("RightFinger", &MobileContoleImages::RightFinger);
     t.field("AnimationArrow", &MobileContoleImages::AnimationArrow);

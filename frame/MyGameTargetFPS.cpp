@@ -33,7 +33,7 @@ void MyGameTargetFPS::onAfterFrame() {
     SunValue = sunPowerFlash;
 }
 
-KESTRUNE_REGISTER_COMPONENT(MyGameTargetFPS, t) {
+KESTRUNE_COMPONENT(MyGameTargetFPS, t) {
     t.field("BoyLight", &MyGameTargetFPS::BoyLight);
     t.field("BoyLightValue", &MyGameTargetFPS::BoyLightValue);
     t.field("BoyLightOffAndOn", &MyGameTargetFPS::BoyLightOffAndOn);

@@ -15,7 +15,7 @@ void ObjectReset::onEnable() {
 
 void ObjectReset::ObjectRestatingPosition() { PoseRestore::apply(gameObject(), thisPosition, &thisRotation); }
 
-KESTRUNE_REGISTER_COMPONENT(ObjectReset, t) {
+KESTRUNE_COMPONENT(ObjectReset, t) {
     t.field("thisPosition", &ObjectReset::thisPosition);
     t.method("ObjectRestatingPosition", &ObjectReset::ObjectRestatingPosition);
 }

@@ -150,7 +150,7 @@ void OpenGametitle::loadingPulses(float dt) {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(OpenGametitle, t) {
+KESTRUNE_COMPONENT(OpenGametitle, t) {
     t.field("BOY", &OpenGametitle::BOY);
     t.field("ScriptRun", &OpenGametitle::ScriptRun);
     t.field("TitleCoverImage", &OpenGametitle::TitleCoverImage);

@@ -23,7 +23,7 @@ void ParticalsTrigger::zoneEnter(const Object& other) {
 
 void ParticalsTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { zoneEnter(other.gameObject()); }
 
-KESTRUNE_REGISTER_COMPONENT(ParticalsTrigger, t) {
+KESTRUNE_COMPONENT(ParticalsTrigger, t) {
     t.field("OneParticle", &ParticalsTrigger::OneParticle);
     t.field("tagName", &ParticalsTrigger::tagName);
 }

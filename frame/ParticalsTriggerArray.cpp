@@ -35,7 +35,7 @@ void ParticalsTriggerArray::onTriggerEnter(kestrune::engine::Collider2D& other) 
 
 void ParticalsTriggerArray::onTriggerExit(kestrune::engine::Collider2D& other) { zoneExit(other.gameObject()); }
 
-KESTRUNE_REGISTER_COMPONENT(ParticalsTriggerArray, t) {
+KESTRUNE_COMPONENT(ParticalsTriggerArray, t) {
     t.field("particles", &ParticalsTriggerArray::particles);
     t.field("dustEffect_1", &ParticalsTriggerArray::dustEffect_1);
     t.field("dustEffect_2", &ParticalsTriggerArray::dustEffect_2);

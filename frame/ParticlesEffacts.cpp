@@ -21,7 +21,7 @@ void ParticlesEffacts::ParticleReset() {
         }
 }
 
-KESTRUNE_REGISTER_COMPONENT(ParticlesEffacts, t) {
+KESTRUNE_COMPONENT(ParticlesEffacts, t) {
     t.field("Dust", &ParticlesEffacts::Dust);
     t.method("ParticleEvent", &ParticlesEffacts::ParticleEvent);
     t.method("ParticleReset", &ParticlesEffacts::ParticleReset);

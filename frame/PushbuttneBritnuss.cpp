@@ -34,7 +34,7 @@ void PushbuttneBritnuss::onFrame() {
     if (colorImage.a != before) paintImage(imageB, colorImage);
 }
 
-KESTRUNE_REGISTER_COMPONENT(PushbuttneBritnuss, t) {
+KESTRUNE_COMPONENT(PushbuttneBritnuss, t) {
     t.field("imageB", &PushbuttneBritnuss::imageB);
     t.field("colorImage", &PushbuttneBritnuss::colorImage);
     t.field("BraitePush", &PushbuttneBritnuss::BraitePush);

@@ -16,7 +16,7 @@ void ResetPrefab::ResetPrifabAll() {
         if (RefreshScript* hub = RefreshScript_[i].get()) hub->ResetPrefabAllScript();
 }
 
-KESTRUNE_REGISTER_COMPONENT(ResetPrefab, t) {
+KESTRUNE_COMPONENT(ResetPrefab, t) {
     t.field("RefreshScript_", &ResetPrefab::RefreshScript_);
     t.method("ResetPrifab", &ResetPrefab::ResetPrifab);
     t.method("ResetPrifabAll", &ResetPrefab::ResetPrifabAll);

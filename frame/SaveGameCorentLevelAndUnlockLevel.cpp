@@ -161,7 +161,7 @@ void SaveGameCorentLevelAndUnlockLevel::onEnable() {
     GetLoadGame();
 }
 
-KESTRUNE_REGISTER_COMPONENT(SaveGameCorentLevelAndUnlockLevel, t) {
+KESTRUNE_COMPONENT(SaveGameCorentLevelAndUnlockLevel, t) {
     t.field("itsNewGame", &SaveGameCorentLevelAndUnlockLevel::itsNewGame);
 }
 

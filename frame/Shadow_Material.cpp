@@ -116,7 +116,7 @@ void Shadow_Material::stepRange(std::size_t first, std::size_t end) {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(Shadow_Material, t) {
+KESTRUNE_COMPONENT(Shadow_Material, t) {
     t.field("RunShadowScript", &Shadow_Material::RunShadowScript);
     t.field("tiny_Bugs_", &Shadow_Material::tiny_Bugs_);
     t.field("tinyBug", &Shadow_Material::tinyBug);

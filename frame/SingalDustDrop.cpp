@@ -39,7 +39,7 @@ void SingalDustDrop::onPhysicsStep() {
     if (SpriteRenderer* s = spriteRenderer.get()) s->color = color;
 }
 
-KESTRUNE_REGISTER_COMPONENT(SingalDustDrop, t) {
+KESTRUNE_COMPONENT(SingalDustDrop, t) {
     t.field("Speed", &SingalDustDrop::Speed);
     t.field("Limit", &SingalDustDrop::Limit);
     t.field("scale", &SingalDustDrop::scale);

@@ -20,7 +20,7 @@ void SmoothMoveCamera::onFrame() {
     transform().setPosition(Vector3::MoveTowards(transform().position(), EndPosition, 5 * time().deltaTime()));
 }
 
-KESTRUNE_REGISTER_COMPONENT(SmoothMoveCamera, t) {
+KESTRUNE_COMPONENT(SmoothMoveCamera, t) {
     t.field("MoveCamera", &SmoothMoveCamera::MoveCamera);
     t.field("StartPosition", &SmoothMoveCamera::StartPosition);
     t.field("EndPosition", &SmoothMoveCamera::EndPosition);

@@ -467,7 +467,7 @@ void Ui_Manu::paint(kestrune::engine::Image* image, const Color& color) {
     if (image) image->color = color;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Ui_Manu, t) {
+KESTRUNE_COMPONENT(Ui_Manu, t) {
     t.field("Standing_Level_For_Save", &Ui_Manu::Standing_Level_For_Save);
     t.field("Unlock_Levels_For_Save", &Ui_Manu::Unlock_Levels_For_Save);
     t.field("main_level_Frame", &Ui_Manu::main_level_Frame);

@@ -8,7 +8,7 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(BLOODS, t) {
+KESTRUNE_COMPONENT(BLOODS, t) {
     t.field("Release", &BLOODS::Release);
     t.field("times", &BLOODS::times);
 }

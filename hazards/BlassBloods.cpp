@@ -32,7 +32,7 @@ using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 using kestrune::engine::WaitForSeconds;
 
-KESTRUNE_REGISTER_COMPONENT(BlassBloods, t) {
+KESTRUNE_COMPONENT(BlassBloods, t) {
     t.field("bloodRope", &BlassBloods::bloodRope);
     t.field("bloodParts", &BlassBloods::bloodParts);
     t.field("Blood_Splatter_Rotat", &BlassBloods::Blood_Splatter_Rotat);

@@ -9,7 +9,7 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(BloodChain, t) {
+KESTRUNE_COMPONENT(BloodChain, t) {
     t.field("times", &BloodChain::times);
     t.field("Release", &BloodChain::Release);
     t.field("childLenth", &BloodChain::childLenth);

@@ -4,7 +4,7 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(BloodParts, t) {
+KESTRUNE_COMPONENT(BloodParts, t) {
     t.field("BodyBlaas", &BloodParts::BodyBlaas);
     t.field("BodyParts", &BloodParts::BodyParts);
 }

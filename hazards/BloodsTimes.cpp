@@ -15,7 +15,7 @@ using kestrune::engine::Physics2D;
 using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 
-KESTRUNE_REGISTER_COMPONENT(BloodsTimes, t) {
+KESTRUNE_COMPONENT(BloodsTimes, t) {
     t.field("Mask", &BloodsTimes::Mask);
     t.field("times", &BloodsTimes::times);
     t.field("simulated", &BloodsTimes::simulated);

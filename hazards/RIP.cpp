@@ -36,7 +36,7 @@ using kestrune::engine::RigidbodyType2D;
 using kestrune::engine::Transform;
 using kestrune::engine::WaitForSeconds;
 
-KESTRUNE_REGISTER_COMPONENT(RIP, t) {
+KESTRUNE_COMPONENT(RIP, t) {
     t.field("DeadBody", &RIP::DeadBody);
     t.field("EnableBodyTuochRAYS", &RIP::EnableBodyTuochRAYS);
     t.field("DEAD", &RIP::DEAD);

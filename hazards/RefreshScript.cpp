@@ -111,7 +111,7 @@ void RefreshScript::ResetGetValue() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(RefreshScript, t) {
+KESTRUNE_COMPONENT(RefreshScript, t) {
     t.field("ResetScript", &RefreshScript::ResetScript);
     t.field("thisLevel", &RefreshScript::thisLevel);
     t.field("thisForPlatformObject", &RefreshScript::thisForPlatformObject);

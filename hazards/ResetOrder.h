@@ -12,7 +12,7 @@ namespace Kestrune_456 {
 
 // The fixed order in which a reset hub puts its linked mechanisms back, and the classes that
 // have joined it. The order itself is a table here; a mechanism class joins its row with one
-// line next to its registration, in its own .cpp:
+// line in the hazards registration list (hazards/HazardsRegistry.cpp):
 //
 //     KESTRUNE_RESET_ORDER(Gear_And_Switch, ResetValue);
 //
@@ -96,10 +96,7 @@ private:
 } // namespace Kestrune_456
 
 #define KESTRUNE_RESET_ORDER(Type, Method)                                                                        \
-    [[maybe_unused]] static const bool kestruneResetOrder_##Type =                                                \
-        ::Kestrune_456::ResetOrder::instance().join<Type>(::Kestrune_456::ResetRow::Type, &Type::Method, #Method)
+    ::Kestrune_456::ResetOrder::instance().join<Type>(::Kestrune_456::ResetRow::Type, &Type::Method, #Method)
 
 #define KESTRUNE_RESET_HOOK(Type, Member)                                                                         \
-    [[maybe_unused]] static const bool kestruneResetHook_##Type =                                                 \
-        ::Kestrune_456::ResetOrder::instance().joinHook<Type>(::Kestrune_456::ResetHook::Type, &Type::Member,     \
-                                                              #Member)
+    ::Kestrune_456::ResetOrder::instance().joinHook<Type>(::Kestrune_456::ResetHook::Type, &Type::Member, #Member)

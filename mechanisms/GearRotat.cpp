@@ -215,7 +215,7 @@ void GearRotat::ResetValue() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(GearRotat, t) {
+KESTRUNE_COMPONENT(GearRotat, t) {
     t.field("GearFunction", &GearRotat::GearFunction);
     t.field("ForRotat", &GearRotat::ForRotat);
     t.field("Speed", &GearRotat::Speed);

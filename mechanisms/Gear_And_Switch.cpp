@@ -372,7 +372,7 @@ void Gear_And_Switch::ResetValue() {
     nunOparetor = nunOparetorReset;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Gear_And_Switch, t) {
+KESTRUNE_COMPONENT(Gear_And_Switch, t) {
     t.base<GEAR_TYPE>();
     t.field("Gear_List", &Gear_And_Switch::Gear_List);
     t.field("Speed", &Gear_And_Switch::Speed);

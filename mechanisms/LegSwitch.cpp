@@ -30,7 +30,7 @@ void LegSwitch::onFrame() {
     transform().setEulerAngles(e);
 }
 
-KESTRUNE_REGISTER_COMPONENT(LegSwitch, t) {
+KESTRUNE_COMPONENT(LegSwitch, t) {
     t.field("curentRotation", &LegSwitch::curentRotation);
     t.field("speed", &LegSwitch::speed);
     t.field("rotat", &LegSwitch::rotat);

@@ -60,7 +60,7 @@ void LineRenderRope::stepOne() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(LineRenderRope, t) {
+KESTRUNE_COMPONENT(LineRenderRope, t) {
     t.field("RopeDistance", &LineRenderRope::RopeDistance);
     t.field("CutRopeEnable", &LineRenderRope::CutRopeEnable);
     t.field("CutRopeMainPosition", &LineRenderRope::CutRopeMainPosition);

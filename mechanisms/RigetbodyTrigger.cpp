@@ -121,7 +121,7 @@ void RigetbodyTrigger::ResetRigidbody() {
     startSequence(holdOffRelease());
 }
 
-KESTRUNE_REGISTER_COMPONENT(RigetbodyTrigger, t) {
+KESTRUNE_COMPONENT(RigetbodyTrigger, t) {
     t.field("SetBodyType", &RigetbodyTrigger::SetBodyType);
     t.field("SetSimulatrd", &RigetbodyTrigger::SetSimulatrd);
     t.field("SetGravityScale", &RigetbodyTrigger::SetGravityScale);

@@ -19,7 +19,7 @@ void Rotat_::onFrame() {
     transform().setLocalEulerAngles(e);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Rotat_, t) {
+KESTRUNE_COMPONENT(Rotat_, t) {
     t.field("Speed", &Rotat_::Speed);
     t.field("_start", &Rotat_::_start);
     t.field("smoothStart", &Rotat_::smoothStart);

@@ -34,7 +34,7 @@ void RotatingWheels::FixedUpdateMe() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(RotatingWheels, t) {
+KESTRUNE_COMPONENT(RotatingWheels, t) {
     t.field("Wheels", &RotatingWheels::Wheels);
     t.field("WheelsCount", &RotatingWheels::WheelsCount);
     t.field("rotation", &RotatingWheels::rotation);

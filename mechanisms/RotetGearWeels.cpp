@@ -15,7 +15,7 @@ void RotetGearWeels::onPhysicsStep() {
         if (w) w->transform().setEulerAngles({0.0f, 0.0f, d * 90.0f * w->WeelSpeed});
 }
 
-KESTRUNE_REGISTER_COMPONENT(RotetGearWeels, t) {
+KESTRUNE_COMPONENT(RotetGearWeels, t) {
     t.field("ForLift", &RotetGearWeels::ForLift);
     t.field("Weels", &RotetGearWeels::Weels);
     t.field("oldPosition", &RotetGearWeels::oldPosition);

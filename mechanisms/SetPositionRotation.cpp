@@ -14,7 +14,7 @@ void SetPositionRotation::ResetTransform() {
     transform().setPositionAndRotation({positoin.x, positoin.y, 0.0f}, rotation);
 }
 
-KESTRUNE_REGISTER_COMPONENT(SetPositionRotation, t) {
+KESTRUNE_COMPONENT(SetPositionRotation, t) {
     t.field("positoin", &SetPositionRotation::positoin);
     t.method("ResetTransform", &SetPositionRotation::ResetTransform);
 }

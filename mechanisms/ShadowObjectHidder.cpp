@@ -37,7 +37,7 @@ void ShadowObjectHidder::onFrame() {
         if (s) s->ShadowRenderer(RenderValue);
 }
 
-KESTRUNE_REGISTER_COMPONENT(ShadowObjectHidder, t) {
+KESTRUNE_COMPONENT(ShadowObjectHidder, t) {
     t.field("AccesByScrit", &ShadowObjectHidder::AccesByScrit);
     t.field("AcssesShadows", &ShadowObjectHidder::AcssesShadows);
     t.field("RenderValue", &ShadowObjectHidder::RenderValue);

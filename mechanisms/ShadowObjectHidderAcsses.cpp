@@ -25,7 +25,7 @@ void ShadowObjectHidderAcsses::ShadowRenderer(float A) {
     if (_renderer) _renderer->color = renderColor;
 }
 
-KESTRUNE_REGISTER_COMPONENT(ShadowObjectHidderAcsses, t) {
+KESTRUNE_COMPONENT(ShadowObjectHidderAcsses, t) {
     t.field("renderColor", &ShadowObjectHidderAcsses::renderColor);
     t.field("renderVector", &ShadowObjectHidderAcsses::renderVector);
 }

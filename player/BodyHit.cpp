@@ -7,7 +7,7 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(BodyHit, t) {
+KESTRUNE_COMPONENT(BodyHit, t) {
     t.field("RIP_", &BodyHit::RIP_);
     t.field("unlockValue", &BodyHit::unlockValue);
     t.method("Dead", &BodyHit::Dead);

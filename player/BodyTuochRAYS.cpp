@@ -30,7 +30,7 @@ using kestrune::engine::Transform;
 using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 
-KESTRUNE_REGISTER_COMPONENT(BodyTuochRAYS, t) {
+KESTRUNE_COMPONENT(BodyTuochRAYS, t) {
     t.field("Head", &BodyTuochRAYS::Head);
     t.field("BodyPartsClimb", &BodyTuochRAYS::BodyPartsClimb);
     t.field("LineDistance", &BodyTuochRAYS::LineDistance);

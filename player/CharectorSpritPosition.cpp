@@ -5,7 +5,7 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(CharectorSpritPosition, t) {
+KESTRUNE_COMPONENT(CharectorSpritPosition, t) {
     t.field("LocalePosition", &CharectorSpritPosition::LocalePosition);
     t.method("SetLocalePosition", &CharectorSpritPosition::SetLocalePosition);
 }

@@ -12,7 +12,7 @@ namespace Kestrune_456 {
 using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 
-KESTRUNE_REGISTER_COMPONENT(InDarkTrigger, t) {
+KESTRUNE_COMPONENT(InDarkTrigger, t) {
     t.field("itsNewGame", &InDarkTrigger::itsNewGame);
     t.field("_level", &InDarkTrigger::_level);
     t.field("_mainLevel", &InDarkTrigger::_mainLevel);

@@ -65,7 +65,7 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
     return sign;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Joystick, t) {
+KESTRUNE_COMPONENT(Joystick, t) {
     t.field("handleRange", &Joystick::handleRange);
     t.field("deadZone", &Joystick::deadZone);
     t.field("axisOptions", &Joystick::axisOptions);

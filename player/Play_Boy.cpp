@@ -1230,7 +1230,7 @@ bool Play_Boy::ridingHitsPlatform() const { return false; }
 
 // ---------------------------------------------------------------------------------------------
 
-KESTRUNE_REGISTER_COMPONENT(Play_Boy, t) {
+KESTRUNE_COMPONENT(Play_Boy, t) {
     t.base<Raycast_BoxCollider>();
     t.field("variableJoystick_Left", &Play_Boy::variableJoystick_Left);
     t.field("variableJoystick_Right", &Play_Boy::variableJoystick_Right);

@@ -183,7 +183,7 @@ bool Raycast_BoxCollider::ColliderBounds(Vector2& center, Vector2& extents) cons
     return true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Raycast_BoxCollider, t) {
+KESTRUNE_COMPONENT(Raycast_BoxCollider, t) {
     t.field("collisionMask", &Raycast_BoxCollider::collisionMask);
     t.field("height", &Raycast_BoxCollider::height);
     t.field("horizontalRayCount", &Raycast_BoxCollider::horizontalRayCount);

@@ -216,7 +216,7 @@ void SwitchMove::ResetSwitch() {
     info_switch.thisPosition = flat(transform().position());
 }
 
-KESTRUNE_REGISTER_COMPONENT(SwitchMove, t) {
+KESTRUNE_COMPONENT(SwitchMove, t) {
     t.field("On_Off", &SwitchMove::On_Off);
     t.field("Animation", &SwitchMove::Animation);
     t.field("speed", &SwitchMove::speed);

@@ -194,7 +194,7 @@ bool SwitchTrigger::lineCast(Vector2 from, Vector2 to, Object*& hitObject, Vecto
     return hitObject != nullptr;
 }
 
-KESTRUNE_REGISTER_COMPONENT(SwitchTrigger, t) {
+KESTRUNE_COMPONENT(SwitchTrigger, t) {
     t.field("Get_Gear", &SwitchTrigger::Get_Gear);
     t.field("Trigger_Object", &SwitchTrigger::Trigger_Object);
     t.field("gear_And_Switch", &SwitchTrigger::gear_And_Switch);

@@ -50,7 +50,7 @@ void VariableJoystick::OnPointerUp(const PointerEventData& event) {
     DefauldTouch = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(VariableJoystick, t) {
+KESTRUNE_COMPONENT(VariableJoystick, t) {
     t.base<Joystick>();
     t.field("DefauldTouch", &VariableJoystick::DefauldTouch);
     t.field("moveThreshold", &VariableJoystick::moveThreshold);

@@ -28,7 +28,7 @@ void Animator::describe(ComponentType<Animator>& t) {
     t.field("keepStateOnDisable", &Animator::keepStateOnDisable);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Animator, t) { Animator::describe(t); }
+KESTRUNE_COMPONENT(Animator, t) { Animator::describe(t); }
 
 void Animator::onCreate() {
     if (auto* system = world().system<AnimationSystem>()) system->add(*this);

@@ -36,7 +36,7 @@ void IKSolver2D::describe(ComponentType<IKSolver2D>& t) {
     t.field("flip", &IKSolver2D::flip);
 }
 
-KESTRUNE_REGISTER_COMPONENT(IKSolver2D, t) { IKSolver2D::describe(t); }
+KESTRUNE_COMPONENT(IKSolver2D, t) { IKSolver2D::describe(t); }
 
 void IKSolver2D::onCreate() {
     if (auto* system = world().system<AnimationSystem>()) system->add(*this);

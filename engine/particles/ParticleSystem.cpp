@@ -30,7 +30,7 @@ void ParticleSystem::describe(ComponentType<ParticleSystem>& t) {
     t.field("randomSeed", &ParticleSystem::randomSeed);
 }
 
-KESTRUNE_REGISTER_COMPONENT(ParticleSystem, t) { ParticleSystem::describe(t); }
+KESTRUNE_COMPONENT(ParticleSystem, t) { ParticleSystem::describe(t); }
 
 void ParticleSystem::seedGenerator() {
     if (seeded_) return;

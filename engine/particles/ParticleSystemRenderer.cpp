@@ -13,7 +13,7 @@ void ParticleSystemRenderer::describe(ComponentType<ParticleSystemRenderer>& t) 
     t.field("sizeScale", &ParticleSystemRenderer::sizeScale);
 }
 
-KESTRUNE_REGISTER_COMPONENT(ParticleSystemRenderer, t) { ParticleSystemRenderer::describe(t); }
+KESTRUNE_COMPONENT(ParticleSystemRenderer, t) { ParticleSystemRenderer::describe(t); }
 
 void ParticleSystemRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::SortKey key) const {
     const ParticleSystem* system = gameObject().getComponent<ParticleSystem>();

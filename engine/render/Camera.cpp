@@ -74,7 +74,7 @@ void Camera::advance(float dt) {
     else shake_ = {amp * wave(noisePhase_, 0.3, 1.1), amp * wave(noisePhase_ + 17.17, 2.0, 0.4)};
 }
 
-KESTRUNE_REGISTER_COMPONENT(Camera, t) {
+KESTRUNE_COMPONENT(Camera, t) {
     t.field("orthographicSize", &Camera::orthographicSize);
     t.field("backgroundColor", &Camera::backgroundColor);
     t.field("roll", &Camera::roll);

@@ -4,7 +4,7 @@
 
 namespace kestrune::engine {
 
-KESTRUNE_REGISTER_COMPONENT(Light2D, t) {
+KESTRUNE_COMPONENT(Light2D, t) {
     t.field("intensity", &Light2D::intensity);
     t.field("outerRadius", &Light2D::outerRadius);
     t.field("color", &Light2D::color);

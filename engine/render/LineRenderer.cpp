@@ -71,7 +71,7 @@ void LineRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::SortK
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(LineRenderer, t) {
+KESTRUNE_COMPONENT(LineRenderer, t) {
     t.base<Renderer>();
     t.field("positions", &LineRenderer::positions);
     t.field("useWorldSpace", &LineRenderer::useWorldSpace);

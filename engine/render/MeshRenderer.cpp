@@ -51,7 +51,7 @@ void MeshRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::SortK
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(MeshRenderer, t) {
+KESTRUNE_COMPONENT(MeshRenderer, t) {
     t.base<Renderer>();
     t.field("color", &MeshRenderer::color);
     t.field("material", &MeshRenderer::material);

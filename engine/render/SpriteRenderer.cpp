@@ -47,7 +47,7 @@ void SpriteRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::Sor
     frame.addPolygon(key, pts, static_cast<uint32_t>(n), shade, true);
 }
 
-KESTRUNE_REGISTER_COMPONENT(SpriteRenderer, t) {
+KESTRUNE_COMPONENT(SpriteRenderer, t) {
     t.base<Renderer>();
     t.field("size", &SpriteRenderer::size);
     t.field("color", &SpriteRenderer::color);

@@ -25,7 +25,7 @@ void Button::onPointerDown(const PointerEventData&) { pressed_ = interactable; }
 void Button::onPointerUp(const PointerEventData&) { pressed_ = false; }
 void Button::onPointerClick(const PointerEventData&) { click(); }
 
-KESTRUNE_REGISTER_COMPONENT(Button, t) {
+KESTRUNE_COMPONENT(Button, t) {
     t.base<Selectable>();
     t.field("onClick", &Button::onClick);
     t.method("Click", &Button::click);

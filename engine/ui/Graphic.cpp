@@ -4,7 +4,7 @@
 
 namespace kestrune::engine {
 
-KESTRUNE_REGISTER_COMPONENT(Graphic, t) {
+KESTRUNE_COMPONENT(Graphic, t) {
     t.field("color", &Graphic::color);
     t.field("raycastTarget", &Graphic::raycastTarget);
 }

@@ -74,7 +74,7 @@ Canvas* RectTransform::canvas() const {
     return found;
 }
 
-KESTRUNE_REGISTER_COMPONENT(RectTransform, t) {
+KESTRUNE_COMPONENT(RectTransform, t) {
     t.field("anchorMin", &RectTransform::anchorMin);
     t.field("anchorMax", &RectTransform::anchorMax);
     t.field("anchoredPosition", &RectTransform::anchoredPosition);

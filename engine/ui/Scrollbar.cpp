@@ -100,7 +100,7 @@ nlohmann::json FieldCodec<Scrollbar::Direction>::write(const Scrollbar::Directio
     return i >= 0 && i <= 3 ? nlohmann::json(kDirections[i]) : nlohmann::json(i);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Scrollbar, t) {
+KESTRUNE_COMPONENT(Scrollbar, t) {
     t.base<Selectable>();
     t.field("value", &Scrollbar::value);
     t.field("size", &Scrollbar::size);

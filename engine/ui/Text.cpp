@@ -14,7 +14,7 @@ void Text::emit(RenderFrame& frame, const RenderFrame::SortKey& key, const Rect&
     frame.addText(key, text, box, px, c, static_cast<RenderFrame::TextAlign>(alignment));
 }
 
-KESTRUNE_REGISTER_COMPONENT(Text, t) {
+KESTRUNE_COMPONENT(Text, t) {
     t.base<Graphic>();
     t.field("text", &Text::text);
     t.field("fontSize", &Text::fontSize);
