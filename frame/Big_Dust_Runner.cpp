@@ -30,7 +30,7 @@ void Big_Dust_Runner::Play_Gameobject_Reset() {
 }
 
 KESTRUNE_COMPONENT(Big_Dust_Runner, t) {
-    t.field("Big_Dust_Gamobject", &Big_Dust_Runner::Big_Dust_Gamobject);
+    KESTRUNE_FIELD(t, Big_Dust_Gamobject);
     t.method("Play_Gameobject", &Big_Dust_Runner::Play_Gameobject);
     t.method("Play_Gameobject_Reset", &Big_Dust_Runner::Play_Gameobject_Reset);
 }

@@ -32,7 +32,7 @@ void ChackPointsEnable::onTriggerEnter(kestrune::engine::Collider2D& other) {
 void ChackPointsEnable::ResetLevelPoint() { setArmed(false); }
 
 KESTRUNE_COMPONENT(ChackPointsEnable, t) {
-    t.field("RechangeLevel", &ChackPointsEnable::RechangeLevel);
+    KESTRUNE_FIELD(t, RechangeLevel);
     t.method("ResetLevelPoint", &ChackPointsEnable::ResetLevelPoint);
 }
 

@@ -16,7 +16,7 @@ void ObjectReset::onEnable() {
 void ObjectReset::ObjectRestatingPosition() { PoseRestore::apply(gameObject(), thisPosition, &thisRotation); }
 
 KESTRUNE_COMPONENT(ObjectReset, t) {
-    t.field("thisPosition", &ObjectReset::thisPosition);
+    KESTRUNE_FIELD(t, thisPosition);
     t.method("ObjectRestatingPosition", &ObjectReset::ObjectRestatingPosition);
 }
 

@@ -22,7 +22,7 @@ void ParticlesEffacts::ParticleReset() {
 }
 
 KESTRUNE_COMPONENT(ParticlesEffacts, t) {
-    t.field("Dust", &ParticlesEffacts::Dust);
+    KESTRUNE_FIELD(t, Dust);
     t.method("ParticleEvent", &ParticlesEffacts::ParticleEvent);
     t.method("ParticleReset", &ParticlesEffacts::ParticleReset);
 }

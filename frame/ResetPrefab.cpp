@@ -17,7 +17,7 @@ void ResetPrefab::ResetPrifabAll() {
 }
 
 KESTRUNE_COMPONENT(ResetPrefab, t) {
-    t.field("RefreshScript_", &ResetPrefab::RefreshScript_);
+    KESTRUNE_FIELD(t, RefreshScript_);
     t.method("ResetPrifab", &ResetPrefab::ResetPrifab);
     t.method("ResetPrifabAll", &ResetPrefab::ResetPrifabAll);
 }

@@ -162,7 +162,7 @@ void SaveGameCorentLevelAndUnlockLevel::onEnable() {
 }
 
 KESTRUNE_COMPONENT(SaveGameCorentLevelAndUnlockLevel, t) {
-    t.field("itsNewGame", &SaveGameCorentLevelAndUnlockLevel::itsNewGame);
+    KESTRUNE_FIELD(t, itsNewGame);
 }
 
 } // namespace Kestrune_456

@@ -40,9 +40,9 @@ void SingalDustDrop::onPhysicsStep() {
 }
 
 KESTRUNE_COMPONENT(SingalDustDrop, t) {
-    t.field("Speed", &SingalDustDrop::Speed);
-    t.field("Limit", &SingalDustDrop::Limit);
-    t.field("scale", &SingalDustDrop::scale);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, Limit);
+    KESTRUNE_FIELD(t, scale);
 }
 
 } // namespace Kestrune_456

@@ -21,9 +21,9 @@ void SmoothMoveCamera::onFrame() {
 }
 
 KESTRUNE_COMPONENT(SmoothMoveCamera, t) {
-    t.field("MoveCamera", &SmoothMoveCamera::MoveCamera);
-    t.field("StartPosition", &SmoothMoveCamera::StartPosition);
-    t.field("EndPosition", &SmoothMoveCamera::EndPosition);
+    KESTRUNE_FIELD(t, MoveCamera);
+    KESTRUNE_FIELD(t, StartPosition);
+    KESTRUNE_FIELD(t, EndPosition);
 }
 
 } // namespace Kestrune_456

@@ -9,8 +9,8 @@
 namespace Kestrune_456 {
 
 KESTRUNE_COMPONENT(BLOODS, t) {
-    t.field("Release", &BLOODS::Release);
-    t.field("times", &BLOODS::times);
+    KESTRUNE_FIELD(t, Release);
+    KESTRUNE_FIELD(t, times);
 }
 
 void BLOODS::onEnable() {

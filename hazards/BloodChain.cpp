@@ -10,10 +10,10 @@
 namespace Kestrune_456 {
 
 KESTRUNE_COMPONENT(BloodChain, t) {
-    t.field("times", &BloodChain::times);
-    t.field("Release", &BloodChain::Release);
-    t.field("childLenth", &BloodChain::childLenth);
-    t.field("oneFrame", &BloodChain::oneFrame);
+    KESTRUNE_FIELD(t, times);
+    KESTRUNE_FIELD(t, Release);
+    KESTRUNE_FIELD(t, childLenth);
+    KESTRUNE_FIELD(t, oneFrame);
 }
 
 void BloodChain::onEnable() {

@@ -5,8 +5,8 @@
 namespace Kestrune_456 {
 
 KESTRUNE_COMPONENT(BloodParts, t) {
-    t.field("BodyBlaas", &BloodParts::BodyBlaas);
-    t.field("BodyParts", &BloodParts::BodyParts);
+    KESTRUNE_FIELD(t, BodyBlaas);
+    KESTRUNE_FIELD(t, BodyParts);
 }
 
 } // namespace Kestrune_456

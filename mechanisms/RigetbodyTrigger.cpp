@@ -122,13 +122,13 @@ void RigetbodyTrigger::ResetRigidbody() {
 }
 
 KESTRUNE_COMPONENT(RigetbodyTrigger, t) {
-    t.field("SetBodyType", &RigetbodyTrigger::SetBodyType);
-    t.field("SetSimulatrd", &RigetbodyTrigger::SetSimulatrd);
-    t.field("SetGravityScale", &RigetbodyTrigger::SetGravityScale);
-    t.field("dropTime", &RigetbodyTrigger::dropTime);
-    t.field("trigger", &RigetbodyTrigger::trigger);
-    t.field("timer", &RigetbodyTrigger::timer);
-    t.field("ResetTimeSet", &RigetbodyTrigger::ResetTimeSet);
+    KESTRUNE_FIELD(t, SetBodyType);
+    KESTRUNE_FIELD(t, SetSimulatrd);
+    KESTRUNE_FIELD(t, SetGravityScale);
+    KESTRUNE_FIELD(t, dropTime);
+    KESTRUNE_FIELD(t, trigger);
+    KESTRUNE_FIELD(t, timer);
+    KESTRUNE_FIELD(t, ResetTimeSet);
     t.method("Rigidbody2DSetValue", &RigetbodyTrigger::Rigidbody2DSetValue);
     t.method("ResetRigidbody", &RigetbodyTrigger::ResetRigidbody);
 }

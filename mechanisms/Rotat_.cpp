@@ -20,9 +20,9 @@ void Rotat_::onFrame() {
 }
 
 KESTRUNE_COMPONENT(Rotat_, t) {
-    t.field("Speed", &Rotat_::Speed);
-    t.field("_start", &Rotat_::_start);
-    t.field("smoothStart", &Rotat_::smoothStart);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, _start);
+    KESTRUNE_FIELD(t, smoothStart);
 }
 
 } // namespace Kestrune_456

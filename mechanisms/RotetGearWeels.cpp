@@ -16,9 +16,9 @@ void RotetGearWeels::onPhysicsStep() {
 }
 
 KESTRUNE_COMPONENT(RotetGearWeels, t) {
-    t.field("ForLift", &RotetGearWeels::ForLift);
-    t.field("Weels", &RotetGearWeels::Weels);
-    t.field("oldPosition", &RotetGearWeels::oldPosition);
+    KESTRUNE_FIELD(t, ForLift);
+    KESTRUNE_FIELD(t, Weels);
+    KESTRUNE_FIELD(t, oldPosition);
 }
 
 } // namespace Kestrune_456

@@ -15,7 +15,7 @@ void SetPositionRotation::ResetTransform() {
 }
 
 KESTRUNE_COMPONENT(SetPositionRotation, t) {
-    t.field("positoin", &SetPositionRotation::positoin);
+    KESTRUNE_FIELD(t, positoin);
     t.method("ResetTransform", &SetPositionRotation::ResetTransform);
 }
 

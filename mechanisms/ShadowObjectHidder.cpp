@@ -38,12 +38,12 @@ void ShadowObjectHidder::onFrame() {
 }
 
 KESTRUNE_COMPONENT(ShadowObjectHidder, t) {
-    t.field("AccesByScrit", &ShadowObjectHidder::AccesByScrit);
-    t.field("AcssesShadows", &ShadowObjectHidder::AcssesShadows);
-    t.field("RenderValue", &ShadowObjectHidder::RenderValue);
-    t.field("trigger", &ShadowObjectHidder::trigger);
-    t.field("Block", &ShadowObjectHidder::Block);
-    t.field("Hold", &ShadowObjectHidder::Hold);
+    KESTRUNE_FIELD(t, AccesByScrit);
+    KESTRUNE_FIELD(t, AcssesShadows);
+    KESTRUNE_FIELD(t, RenderValue);
+    KESTRUNE_FIELD(t, trigger);
+    KESTRUNE_FIELD(t, Block);
+    KESTRUNE_FIELD(t, Hold);
 }
 
 } // namespace Kestrune_456

@@ -26,8 +26,8 @@ void ShadowObjectHidderAcsses::ShadowRenderer(float A) {
 }
 
 KESTRUNE_COMPONENT(ShadowObjectHidderAcsses, t) {
-    t.field("renderColor", &ShadowObjectHidderAcsses::renderColor);
-    t.field("renderVector", &ShadowObjectHidderAcsses::renderVector);
+    KESTRUNE_FIELD(t, renderColor);
+    KESTRUNE_FIELD(t, renderVector);
 }
 
 } // namespace Kestrune_456

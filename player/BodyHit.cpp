@@ -8,8 +8,8 @@
 namespace Kestrune_456 {
 
 KESTRUNE_COMPONENT(BodyHit, t) {
-    t.field("RIP_", &BodyHit::RIP_);
-    t.field("unlockValue", &BodyHit::unlockValue);
+    KESTRUNE_FIELD(t, RIP_);
+    KESTRUNE_FIELD(t, unlockValue);
     t.method("Dead", &BodyHit::Dead);
 }
 

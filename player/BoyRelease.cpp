@@ -20,6 +20,6 @@ void BoyRelease::onFrame() {
     b->blockKeyControl = false;
 }
 
-KESTRUNE_COMPONENT(BoyRelease, t) { t.field("boy", &BoyRelease::boy); }
+KESTRUNE_COMPONENT(BoyRelease, t) { KESTRUNE_FIELD(t, boy); }
 
 } // namespace Kestrune_456

@@ -6,7 +6,7 @@
 namespace Kestrune_456 {
 
 KESTRUNE_COMPONENT(CharectorSpritPosition, t) {
-    t.field("LocalePosition", &CharectorSpritPosition::LocalePosition);
+    KESTRUNE_FIELD(t, LocalePosition);
     t.method("SetLocalePosition", &CharectorSpritPosition::SetLocalePosition);
 }
 

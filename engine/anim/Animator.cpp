@@ -25,7 +25,7 @@ AnimatorController::ParameterType typeOf(int kind) {
 void Animator::describe(ComponentType<Animator>& t) {
     t.field("controller", &Animator::controllerName_);
     t.field("speed", &Animator::speed_);
-    t.field("keepStateOnDisable", &Animator::keepStateOnDisable);
+    KESTRUNE_FIELD(t, keepStateOnDisable);
 }
 
 KESTRUNE_COMPONENT(Animator, t) { Animator::describe(t); }

@@ -10,7 +10,7 @@ namespace kestrune::engine {
 
 void ParticleSystemRenderer::describe(ComponentType<ParticleSystemRenderer>& t) {
     t.base<Renderer>();
-    t.field("sizeScale", &ParticleSystemRenderer::sizeScale);
+    KESTRUNE_FIELD(t, sizeScale);
 }
 
 KESTRUNE_COMPONENT(ParticleSystemRenderer, t) { ParticleSystemRenderer::describe(t); }

@@ -33,8 +33,8 @@ bool Renderer::onScreen(const RenderFrame::Point* points, uint32_t count, const 
 }
 
 KESTRUNE_COMPONENT(Renderer, t) {
-    t.field("sortingLayer", &Renderer::sortingLayer);
-    t.field("sortingOrder", &Renderer::sortingOrder);
+    KESTRUNE_FIELD(t, sortingLayer);
+    KESTRUNE_FIELD(t, sortingOrder);
 }
 
 } // namespace kestrune::engine

@@ -27,7 +27,7 @@ void Button::onPointerClick(const PointerEventData&) { click(); }
 
 KESTRUNE_COMPONENT(Button, t) {
     t.base<Selectable>();
-    t.field("onClick", &Button::onClick);
+    KESTRUNE_FIELD(t, onClick);
     t.method("Click", &Button::click);
 }
 

@@ -5,8 +5,8 @@
 namespace kestrune::engine {
 
 KESTRUNE_COMPONENT(Graphic, t) {
-    t.field("color", &Graphic::color);
-    t.field("raycastTarget", &Graphic::raycastTarget);
+    KESTRUNE_FIELD(t, color);
+    KESTRUNE_FIELD(t, raycastTarget);
 }
 
 } // namespace kestrune::engine

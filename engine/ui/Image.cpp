@@ -18,7 +18,7 @@ void Image::emit(RenderFrame& frame, const RenderFrame::SortKey& key, const Rect
 
 KESTRUNE_COMPONENT(Image, t) {
     t.base<Graphic>();
-    t.field("shape", &Image::shape);
+    KESTRUNE_FIELD(t, shape);
 }
 
 } // namespace kestrune::engine

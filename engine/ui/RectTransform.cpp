@@ -75,11 +75,11 @@ Canvas* RectTransform::canvas() const {
 }
 
 KESTRUNE_COMPONENT(RectTransform, t) {
-    t.field("anchorMin", &RectTransform::anchorMin);
-    t.field("anchorMax", &RectTransform::anchorMax);
-    t.field("anchoredPosition", &RectTransform::anchoredPosition);
-    t.field("sizeDelta", &RectTransform::sizeDelta);
-    t.field("pivot", &RectTransform::pivot);
+    KESTRUNE_FIELD(t, anchorMin);
+    KESTRUNE_FIELD(t, anchorMax);
+    KESTRUNE_FIELD(t, anchoredPosition);
+    KESTRUNE_FIELD(t, sizeDelta);
+    KESTRUNE_FIELD(t, pivot);
 }
 
 } // namespace kestrune::engine

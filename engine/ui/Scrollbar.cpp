@@ -102,10 +102,10 @@ nlohmann::json FieldCodec<Scrollbar::Direction>::write(const Scrollbar::Directio
 
 KESTRUNE_COMPONENT(Scrollbar, t) {
     t.base<Selectable>();
-    t.field("value", &Scrollbar::value);
-    t.field("size", &Scrollbar::size);
-    t.field("direction", &Scrollbar::direction);
-    t.field("handleRect", &Scrollbar::handleRect);
+    KESTRUNE_FIELD(t, value);
+    KESTRUNE_FIELD(t, size);
+    KESTRUNE_FIELD(t, direction);
+    KESTRUNE_FIELD(t, handleRect);
 }
 
 } // namespace kestrune::engine
