@@ -10,9 +10,6 @@
 #include "hazards/GetChakPoint.h"
 #include "hazards/RIP.h"
 #include "hazards/RefreshScript.h"
-#include "hazards/ResetOrder.h"
-#include "mechanisms/GearRotat.h"
-#include "mechanisms/Gear_And_Switch.h"
 
 namespace Kestrune_456 {
 
@@ -26,10 +23,6 @@ void HazardsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, GetChakPoint);
     KESTRUNE_ADD_COMPONENT(registry, RIP);
     KESTRUNE_ADD_COMPONENT(registry, RefreshScript);
-
-    // The mechanisms a reset hub puts back, each joined to its row of the reset order.
-    KESTRUNE_RESET_ORDER(Gear_And_Switch, ResetValue);
-    KESTRUNE_RESET_ORDER(GearRotat, ResetValue);
 }
 
 } // namespace Kestrune_456

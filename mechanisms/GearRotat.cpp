@@ -9,6 +9,7 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/ParticlesEffacts.h"
+#include "hazards/ResetOrder.h"
 
 namespace Kestrune_456 {
 
@@ -216,6 +217,7 @@ void GearRotat::ResetValue() {
 }
 
 KESTRUNE_COMPONENT(GearRotat, t) {
+    KESTRUNE_RESET_ORDER(GearRotat);
     KESTRUNE_FIELD(t, GearFunction);
     KESTRUNE_FIELD(t, ForRotat);
     KESTRUNE_FIELD(t, Speed);

@@ -11,6 +11,7 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
+#include "hazards/ResetOrder.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RigetbodyTrigger.h"
 
@@ -373,6 +374,7 @@ void Gear_And_Switch::ResetValue() {
 }
 
 KESTRUNE_COMPONENT(Gear_And_Switch, t) {
+    KESTRUNE_RESET_ORDER(Gear_And_Switch);
     t.base<GEAR_TYPE>();
     KESTRUNE_FIELD(t, Gear_List);
     KESTRUNE_FIELD(t, Speed);

@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "player/BodyHit.h"
 #include "player/BodyTuochRAYS.h"
-#include "player/BoyRelease.h"
 #include "player/CharectorSpritPosition.h"
 #include "player/InDarkTrigger.h"
 #include "player/Joystick.h"
@@ -19,7 +18,6 @@ namespace Kestrune_456 {
 void PlayerRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, BodyHit);
     KESTRUNE_ADD_COMPONENT(registry, BodyTuochRAYS);
-    KESTRUNE_ADD_COMPONENT(registry, BoyRelease);
     KESTRUNE_ADD_COMPONENT(registry, CharectorSpritPosition);
     KESTRUNE_ADD_COMPONENT(registry, InDarkTrigger);
     KESTRUNE_ADD_COMPONENT(registry, Joystick);
