@@ -39,9 +39,9 @@ void BlockLift::onTriggerExit(kestrune::engine::Collider2D& other) {
         warnMissing("BeraleEdges");
 }
 
-KESTRUNE_REGISTER_COMPONENT(BlockLift, t) {
-    t.field("BeraleEdges", &BlockLift::BeraleEdges);
-    t.field("bridgBarule_", &BlockLift::bridgBarule_);
+KESTRUNE_COMPONENT(BlockLift, t) {
+    KESTRUNE_FIELD(t, BeraleEdges);
+    KESTRUNE_FIELD(t, bridgBarule_);
 }
 
 } // namespace Kestrune_456

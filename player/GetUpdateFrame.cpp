@@ -9,6 +9,6 @@ void GetUpdateFrame::onFrame() {
     if (auto* record = objectWightSpeed_.get()) record->FixedUpdateMe();
 }
 
-KESTRUNE_REGISTER_COMPONENT(GetUpdateFrame, t) { t.field("objectWightSpeed_", &GetUpdateFrame::objectWightSpeed_); }
+KESTRUNE_COMPONENT(GetUpdateFrame, t) { t.field("objectWightSpeed_", &GetUpdateFrame::objectWightSpeed_); }
 
 } // namespace Kestrune_456

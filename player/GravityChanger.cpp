@@ -19,6 +19,6 @@ void GravityChanger::onTriggerExit(kestrune::engine::Collider2D& other) {
         Physics2D::setSimulationMode(world(), SimulationMode2D::FixedUpdate);
 }
 
-KESTRUNE_REGISTER_COMPONENT(GravityChanger, t) {}
+KESTRUNE_COMPONENT(GravityChanger, t) {}
 
 } // namespace Kestrune_456

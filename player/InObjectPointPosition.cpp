@@ -12,6 +12,6 @@ kestrune::engine::Transform* InObjectPointPosition::thisTransformChild(float _pl
     return t.childCount() > 1 ? t.child(1) : nullptr;
 }
 
-KESTRUNE_REGISTER_COMPONENT(InObjectPointPosition, t) {}
+KESTRUNE_COMPONENT(InObjectPointPosition, t) {}
 
 } // namespace Kestrune_456

@@ -116,19 +116,19 @@ void MovingPlatformStick::Depenetrate() {
     collisionHitInfo = left;
 }
 
-KESTRUNE_REGISTER_COMPONENT(MovingPlatformStick, t) {
+KESTRUNE_COMPONENT(MovingPlatformStick, t) {
     t.base<Raycast_BoxCollider>();
-    t.field("Info_Platfrom", &MovingPlatformStick::Info_Platfrom);
-    t.field("Top_Info_Platfrom", &MovingPlatformStick::Top_Info_Platfrom);
-    t.field("TopLayer", &MovingPlatformStick::TopLayer);
-    t.field("hitCanter", &MovingPlatformStick::hitCanter);
-    t.field("PlayAnimation", &MovingPlatformStick::PlayAnimation);
-    t.field("Physics2D_Update", &MovingPlatformStick::Physics2D_Update);
-    t.field("Its_Grund", &MovingPlatformStick::Its_Grund);
-    t.field("climbPlayer", &MovingPlatformStick::climbPlayer);
-    t.field("ladderPlayer", &MovingPlatformStick::ladderPlayer);
-    t.field("withMovengPlatfomJumpDesable", &MovingPlatformStick::withMovengPlatfomJumpDesable);
-    t.field("gravityFrame", &MovingPlatformStick::gravityFrame);
+    KESTRUNE_STATE(t, Info_Platfrom);
+    KESTRUNE_STATE(t, Top_Info_Platfrom);
+    KESTRUNE_FIELD(t, TopLayer);
+    KESTRUNE_STATE(t, hitCanter);
+    KESTRUNE_STATE(t, PlayAnimation);
+    KESTRUNE_STATE(t, Physics2D_Update);
+    KESTRUNE_STATE(t, Its_Grund);
+    KESTRUNE_STATE(t, climbPlayer);
+    KESTRUNE_STATE(t, ladderPlayer);
+    KESTRUNE_STATE(t, withMovengPlatfomJumpDesable);
+    KESTRUNE_STATE(t, gravityFrame);
     t.method("ResetAll", &MovingPlatformStick::ResetAll);
     t.method("ResetMovingPlatform", &MovingPlatformStick::ResetMovingPlatform);
     t.method("ResetPosition", &MovingPlatformStick::ResetPosition);

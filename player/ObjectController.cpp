@@ -457,27 +457,27 @@ void ObjectController::ResetObjectControl() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(ObjectController, t) {
-    t.field("Info_Object", &ObjectController::Info_Object);
-    t.field("OnPush", &ObjectController::OnPush);
-    t.field("itsReadyToOpen", &ObjectController::itsReadyToOpen);
-    t.field("CastSize", &ObjectController::CastSize);
-    t.field("CastPosition", &ObjectController::CastPosition);
-    t.field("PushingMask", &ObjectController::PushingMask);
-    t.field("ColitionMaskGrund", &ObjectController::ColitionMaskGrund);
-    t.field("faceingRight", &ObjectController::faceingRight);
-    t.field("BoxHit", &ObjectController::BoxHit);
-    t.field("BoxMoveValue", &ObjectController::BoxMoveValue);
-    t.field("doorHight", &ObjectController::doorHight);
-    t.field("distance", &ObjectController::distance);
-    t.field("boxOrDoor", &ObjectController::boxOrDoor);
-    t.field("moveDrop", &ObjectController::moveDrop);
-    t.field("getWightAndSetWight", &ObjectController::getWightAndSetWight);
-    t.field("bigObject", &ObjectController::bigObject);
-    t.field("nullObjects", &ObjectController::nullObjects);
-    t.field("pushObjectDarction", &ObjectController::pushObjectDarction);
-    t.field("switchs", &ObjectController::switchs);
-    t.field("handBrock", &ObjectController::handBrock);
+KESTRUNE_COMPONENT(ObjectController, t) {
+    KESTRUNE_STATE(t, Info_Object);
+    KESTRUNE_STATE(t, OnPush);
+    KESTRUNE_STATE(t, itsReadyToOpen);
+    KESTRUNE_FIELD(t, CastSize);
+    KESTRUNE_FIELD(t, CastPosition);
+    KESTRUNE_FIELD(t, PushingMask);
+    KESTRUNE_FIELD(t, ColitionMaskGrund);
+    KESTRUNE_STATE(t, faceingRight);
+    KESTRUNE_STATE(t, BoxHit);
+    KESTRUNE_STATE(t, BoxMoveValue);
+    KESTRUNE_STATE(t, doorHight);
+    KESTRUNE_STATE(t, distance);
+    KESTRUNE_STATE(t, boxOrDoor);
+    KESTRUNE_STATE(t, moveDrop);
+    KESTRUNE_STATE(t, getWightAndSetWight);
+    KESTRUNE_STATE(t, bigObject);
+    KESTRUNE_STATE(t, nullObjects);
+    KESTRUNE_STATE(t, pushObjectDarction);
+    KESTRUNE_STATE(t, switchs);
+    KESTRUNE_STATE(t, handBrock);
     t.method("ResetObjectControl", &ObjectController::ResetObjectControl);
 }
 

@@ -149,37 +149,36 @@ void ObjectWightSpeed::onCollisionExit(const kestrune::engine::Collision2D& coll
     My_Wight = thisWight;
 }
 
-KESTRUNE_REGISTER_COMPONENT(ObjectWightSpeed, t) {
-    t.field("My_Wight", &ObjectWightSpeed::My_Wight);
-    t.field("thisWight", &ObjectWightSpeed::thisWight);
-    t.field("LocationForPosition", &ObjectWightSpeed::LocationForPosition);
-    t.field("OnlyThisDarection", &ObjectWightSpeed::OnlyThisDarection);
-    t.field("OnlyForWheelBox", &ObjectWightSpeed::OnlyForWheelBox);
-    t.field("HitOtherBoxRayDistance", &ObjectWightSpeed::HitOtherBoxRayDistance);
-    t.field("StellBlock", &ObjectWightSpeed::StellBlock);
-    t.field("thisIsNotPushingObject", &ObjectWightSpeed::thisIsNotPushingObject);
-    t.field("iamClimbing", &ObjectWightSpeed::iamClimbing);
-    t.field("HitOtherBoxStop", &ObjectWightSpeed::HitOtherBoxStop);
-    t.field("hitOtherObject", &ObjectWightSpeed::hitOtherObject);
-    t.field("veloX", &ObjectWightSpeed::veloX);
-    t.field("GetPlayerControle", &ObjectWightSpeed::GetPlayerControle);
-    t.field("PlayerControle", &ObjectWightSpeed::PlayerControle);
-    t.field("onPush", &ObjectWightSpeed::onPush);
-    t.field("ThisIsBox", &ObjectWightSpeed::ThisIsBox);
-    t.field("MoveSound", &ObjectWightSpeed::MoveSound);
-    t.field("change", &ObjectWightSpeed::change);
-    t.field("soundTime", &ObjectWightSpeed::soundTime);
-    t.field("stopTime", &ObjectWightSpeed::stopTime);
-    t.field("LeftWheelInGraund", &ObjectWightSpeed::LeftWheelInGraund);
-    t.field("RightWheelInGraund", &ObjectWightSpeed::RightWheelInGraund);
-    t.field("pullingDoor_Bool", &ObjectWightSpeed::pullingDoor_Bool);
-    t.field("ObjectWightSpeed_Next_Script", &ObjectWightSpeed::ObjectWightSpeed_Next_Script);
-    t.field("ObjectWightSpeed_Next", &ObjectWightSpeed::ObjectWightSpeed_Next);
-    t.field("startFrame", &ObjectWightSpeed::startFrame);
+KESTRUNE_COMPONENT(ObjectWightSpeed, t) {
+    KESTRUNE_RESET_HOOK(ObjectWightSpeed, thisIsNotPushingObject);
+    KESTRUNE_FIELD(t, My_Wight);
+    KESTRUNE_STATE(t, thisWight);
+    KESTRUNE_FIELD(t, LocationForPosition);
+    KESTRUNE_FIELD(t, OnlyThisDarection);
+    KESTRUNE_FIELD(t, OnlyForWheelBox);
+    KESTRUNE_FIELD(t, HitOtherBoxRayDistance);
+    KESTRUNE_STATE(t, StellBlock);
+    KESTRUNE_STATE(t, thisIsNotPushingObject);
+    KESTRUNE_STATE(t, iamClimbing);
+    KESTRUNE_FIELD(t, HitOtherBoxStop);
+    KESTRUNE_STATE(t, hitOtherObject);
+    KESTRUNE_STATE(t, veloX);
+    KESTRUNE_FIELD(t, GetPlayerControle);
+    KESTRUNE_STATE(t, PlayerControle);
+    KESTRUNE_STATE(t, onPush);
+    KESTRUNE_FIELD(t, ThisIsBox);
+    KESTRUNE_STATE(t, MoveSound);
+    KESTRUNE_STATE(t, change);
+    KESTRUNE_STATE(t, soundTime);
+    KESTRUNE_STATE(t, stopTime);
+    KESTRUNE_STATE(t, LeftWheelInGraund);
+    KESTRUNE_STATE(t, RightWheelInGraund);
+    KESTRUNE_FIELD(t, pullingDoor_Bool);
+    KESTRUNE_FIELD(t, ObjectWightSpeed_Next_Script);
+    KESTRUNE_FIELD(t, ObjectWightSpeed_Next);
+    KESTRUNE_STATE(t, startFrame);
     t.method("ResetValue", &ObjectWightSpeed::ResetValue);
     t.method("FixedUpdateMe", &ObjectWightSpeed::FixedUpdateMe);
 }
-
-KESTRUNE_RESET_HOOK(ObjectWightSpeed, thisIsNotPushingObject);
 
 } // namespace Kestrune_456

@@ -48,14 +48,14 @@ void RopePlatform::onFrame() {
                                                "': a rope, rope point or bridge point is not set; that part is not moved");
 }
 
-KESTRUNE_REGISTER_COMPONENT(RopePlatform, t) {
-    t.field("Rope1", &RopePlatform::Rope1);
-    t.field("Rope2", &RopePlatform::Rope2);
-    t.field("PointRope1", &RopePlatform::PointRope1);
-    t.field("PointRope2", &RopePlatform::PointRope2);
-    t.field("PointBridg1", &RopePlatform::PointBridg1);
-    t.field("PointBridg2", &RopePlatform::PointBridg2);
-    t.field("brige", &RopePlatform::brige);
+KESTRUNE_COMPONENT(RopePlatform, t) {
+    KESTRUNE_FIELD(t, Rope1);
+    KESTRUNE_FIELD(t, Rope2);
+    KESTRUNE_FIELD(t, PointRope1);
+    KESTRUNE_FIELD(t, PointRope2);
+    KESTRUNE_FIELD(t, PointBridg1);
+    KESTRUNE_FIELD(t, PointBridg2);
+    KESTRUNE_FIELD(t, brige);
 }
 
 } // namespace Kestrune_456

@@ -169,21 +169,21 @@ void SlidDownPlayer::BoxColiderControler() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(SlidDownPlayer, t) {
-    t.field("mask", &SlidDownPlayer::mask);
-    t.field("size", &SlidDownPlayer::size);
-    t.field("offset", &SlidDownPlayer::offset);
-    t.field("SlidDownValue", &SlidDownPlayer::SlidDownValue);
-    t.field("smooth", &SlidDownPlayer::smooth);
-    t.field("SlideSlopeSpeed", &SlidDownPlayer::SlideSlopeSpeed);
-    t.field("PlayerSpeed", &SlidDownPlayer::PlayerSpeed);
-    t.field("OnSlide", &SlidDownPlayer::OnSlide);
-    t.field("inUnderGrundNoJump", &SlidDownPlayer::inUnderGrundNoJump);
-    t.field("checkeFrame", &SlidDownPlayer::checkeFrame);
-    t.field("SizeBoxCollider", &SlidDownPlayer::SizeBoxCollider);
-    t.field("jumpRay", &SlidDownPlayer::jumpRay);
-    t.field("climbFrame", &SlidDownPlayer::climbFrame);
-    t.field("Info_slid", &SlidDownPlayer::Info_slid);
+KESTRUNE_COMPONENT(SlidDownPlayer, t) {
+    KESTRUNE_STATE(t, mask);
+    KESTRUNE_STATE(t, size);
+    KESTRUNE_STATE(t, offset);
+    KESTRUNE_STATE(t, SlidDownValue);
+    KESTRUNE_STATE(t, smooth);
+    KESTRUNE_STATE(t, SlideSlopeSpeed);
+    KESTRUNE_STATE(t, PlayerSpeed);
+    KESTRUNE_STATE(t, OnSlide);
+    KESTRUNE_STATE(t, inUnderGrundNoJump);
+    KESTRUNE_STATE(t, checkeFrame);
+    KESTRUNE_STATE(t, SizeBoxCollider);
+    KESTRUNE_STATE(t, jumpRay);
+    KESTRUNE_STATE(t, climbFrame);
+    KESTRUNE_STATE(t, Info_slid);
 }
 
 } // namespace Kestrune_456

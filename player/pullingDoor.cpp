@@ -67,17 +67,17 @@ void pullingDoor::FixedUpdateMe(bool PlayerControle) {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(pullingDoor, t) {
-    t.field("Door", &pullingDoor::Door);
-    t.field("RightWheel", &pullingDoor::RightWheel);
-    t.field("LeftWheel", &pullingDoor::LeftWheel);
-    t.field("Rope1", &pullingDoor::Rope1);
-    t.field("Rope2", &pullingDoor::Rope2);
-    t.field("Speed", &pullingDoor::Speed);
-    t.field("Rbd", &pullingDoor::Rbd);
-    t.field("center", &pullingDoor::center);
-    t.field("oneFrameRight", &pullingDoor::oneFrameRight);
-    t.field("oneFrameLeft", &pullingDoor::oneFrameLeft);
+KESTRUNE_COMPONENT(pullingDoor, t) {
+    KESTRUNE_FIELD(t, Door);
+    KESTRUNE_FIELD(t, RightWheel);
+    KESTRUNE_FIELD(t, LeftWheel);
+    KESTRUNE_FIELD(t, Rope1);
+    KESTRUNE_FIELD(t, Rope2);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, Rbd);
+    KESTRUNE_STATE(t, center);
+    KESTRUNE_STATE(t, oneFrameRight);
+    KESTRUNE_STATE(t, oneFrameLeft);
 }
 
 } // namespace Kestrune_456
