@@ -171,8 +171,8 @@ KESTRUNE_COMPONENT(ObjectWightSpeed, t) {
     KESTRUNE_STATE(t, change);
     KESTRUNE_STATE(t, soundTime);
     KESTRUNE_STATE(t, stopTime);
-    KESTRUNE_STATE(t, LeftWheelInGraund);
-    KESTRUNE_STATE(t, RightWheelInGraund);
+    KESTRUNE_FIELD(t, LeftWheelInGraund);
+    KESTRUNE_FIELD(t, RightWheelInGraund);
     KESTRUNE_FIELD(t, pullingDoor_Bool);
     KESTRUNE_FIELD(t, ObjectWightSpeed_Next_Script);
     KESTRUNE_FIELD(t, ObjectWightSpeed_Next);

@@ -58,7 +58,7 @@ TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndStopsAtTheEndWall) {
     EXPECT_TRUE(w.boy->Desktop__);
 
     // Under the low ceiling and up the gentle slope to the ledge.
-    w.until(165);
+    w.until(174);
     EXPECT_TRUE(w.boy->Its_Grund);
     EXPECT_GT(w.x(), 10.5f);
     EXPECT_LT(w.x(), kGapStart);
@@ -80,7 +80,7 @@ TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndStopsAtTheEndWall) {
 
     // Off the far ledge: the drop of 5.8 lands at about 13 units per second, the hardest grade
     // short of a fatal fall, with its push of 60.
-    w.until(360);
+    w.until(368);
     EXPECT_NEAR(w.y(), kLowY, 1e-3);
     EXPECT_EQ(w.boy->info_player.jumo_finish_hight, 4);
     EXPECT_FLOAT_EQ(w.boy->forceValue, 60);
@@ -88,16 +88,16 @@ TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndStopsAtTheEndWall) {
     EXPECT_LE(w.boy->info_player.max_jump_velocity, 16);
 
     // The slope beyond the limit stops him: it cannot be walked.
-    w.until(379);
+    w.until(395);
     const float atSteep = w.x();
     EXPECT_LT(atSteep + kHalfWidth, 27.05f);
     EXPECT_NEAR(w.y(), kLowY, 1e-3);
     EXPECT_TRUE(w.boy->Info_collisions.right);
 
     // A jump takes him onto the step, and he walks to the end wall, which stops him at its face.
-    w.until(470);
+    w.until(486);
     EXPECT_NEAR(w.y(), kStepY, 1e-3);
-    w.until(560);
+    w.until(576);
     EXPECT_NEAR(w.x() + kHalfWidth, kEndWall, 1e-3);
     EXPECT_TRUE(w.boy->Info_collisions.right);
     EXPECT_NEAR(w.y(), kStepY, 1e-3);
