@@ -4,9 +4,10 @@ start, the pulling door: a cart on a rope whose door rises the further the cart 
 Section 5, left to right (x relative to the section's origin, which the level's start point becomes; the
 section brings its own ground on layer 23, which the boy's rays hit):
 - a crawl tunnel whose ceiling leaves 1.5 of head-room: the boy crouches, crawls slower and cannot jump;
-- two stacked weight-10 boxes (the lower one weighs the sum), then a big one-way object that only moves
-  right and starts at its floor speed; both are pieces of the level ("BoxObject", a record, a dynamic
-  body) listed with the piece's reset hub, so a respawn puts them back;
+- two stacked weight-10 boxes (the lower one weighs the sum) that can fill a shallow pit, then a big one-way
+  object that only moves right and starts at its floor speed; all are pieces of the level ("BoxObject", a
+  record, a dynamic body) listed with the piece's reset hub, so a respawn puts them back; every obstacle is
+  low enough to jump onto, and every pit shallow enough to jump out of, so the walk goes on;
 - a wheeled cart that rumbles while it rolls (stepped by the step driver's record slot in its field);
 - a sliding door on the handle layer with a handle point on each side;
 - a slab that a start-or-stop lever slides 4 to the right, and one that turns slowly, to ride;
@@ -88,7 +89,10 @@ def build_section(s, ctx):
     section = ctx["level_sections"][5]
     area = s.obj("Pushing Grounds", parent=section, position=(0, 0))
     geo = s.obj("Ground", parent=area)
-    block(s, geo, "Floor", -6, 31, -1, 0, FLOOR)
+    block(s, geo, "Floor", -6, 12, -1, 0, FLOOR)
+    # A shallow pit the box can be pushed into; the boy can climb out of it by a jump.
+    block(s, geo, "Box Pit", 12, 16, -2, -1, FLOOR)
+    block(s, geo, "Floor 2", 16, 31, -1, 0, FLOOR)
 
     # Crawl tunnel.
     block(s, geo, "Crawl Ceiling", 2, 6, CRAWL_CEILING, 4, WALL)
@@ -113,12 +117,12 @@ def build_section(s, ctx):
     field(s, area, "Cart Field", 24, 7, objectWightSpeed_=cart.ref("ObjectWightSpeed"), objectWightSpeed_Bool=True)
 
     # Riding: a slab the lever slides 4 to the right (and back) over a pit; a slowly turning one after it.
-    block(s, geo, "Slab Pit", 31, 38, -3, -2, FLOOR)
+    block(s, geo, "Slab Pit", 31, 38, -2, -1, FLOOR)
     slab = block(s, area, "Sliding Slab", 31, 34, -0.4, 0, STONE)
     slab_lever = lever(s, area, "Slab Lever", 29.5, slab.ref(), (4, 0))
     field(s, area, "Slab Field", 33, 9, gear_And_Switch_=slab_lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
     block(s, geo, "Slab Landing", 38, 41, -1, 0, FLOOR)
-    block(s, geo, "Turn Pit", 41, 46, -3, -2, FLOOR)
+    block(s, geo, "Turn Pit", 41, 46, -2, -1, FLOOR)
     turning = block(s, area, "Turning Slab", 41.5, 45.5, -0.3, 0, STONE)
     turning.add(s.comp("Rotat_", Speed=4, _start=True))
     block(s, geo, "Turn Landing", 46, 51.5, -1, 0, FLOOR)
@@ -155,14 +159,27 @@ def build_piece(s, ctx):
     marker = ctx["piece_hubs"][5][0]
     first = next(c for c in marker.entry["components"] if c["type"] == "RefreshScript")["fields"]["thisLevel"]
     top = next(o for o in piece.by_name.values() if o.name == "Level 5 Piece")
+    # The piece is made at its zone's place: positions below are the section's, less the zone's offset.
+    zx, zy = ctx["level_zones"][5].entry["position"][:2]
+    top = piece.obj("Pushables", parent=top, position=(-zx, -zy))
     boxes = [
-        pushable(piece, top, "Box", 10, 0.75, (2.0, 1.5), WOOD, dict(My_Wight=10)),
-        pushable(piece, top, "Stacked Box", 10, 1.5 + 0.4, (1.0, 0.8), WOOD, dict(My_Wight=10)),
-        pushable(piece, top, "Big Block", 18, 1.0, (3.0, 2.0), STONE,
+        pushable(piece, top, "Box", 10, 0.5, (2.0, 1.0), WOOD, dict(My_Wight=10)),
+        pushable(piece, top, "Stacked Box", 10.3, 1.0 + 0.3, (1.0, 0.6), WOOD, dict(My_Wight=10)),
+        pushable(piece, top, "Big Block", 19, 0.5, (3.0, 1.0), STONE,
                  dict(My_Wight=100, LocationForPosition=0.5, OnlyThisDarection=1)),
     ]
+    # Each box is put back by a respawn at a check point before it: its hub's level is the last check point
+    # of the section at or left of the box.
+    section_x = ctx["level_x"][5]
+    points = ctx["check_points"]
+    level_points = [n for n in range(first, len(points))
+                    if n == first or not points[n].entry["components"][2]["fields"].get("MainLeval")]
+    level_points = level_points[:next((i for i, n in enumerate(level_points[1:], 1)
+                                       if points[n].entry["components"][2]["fields"].get("MainLeval")), None)]
     for b in boxes:
-        b.add(piece.comp("RefreshScript", thisLevel=first, PositionForThisPosition=True))
+        bx = b.entry["position"][0]
+        hub_level = max([n for n in level_points if points[n].entry["position"][0] - section_x <= bx] or [first])
+        b.add(piece.comp("RefreshScript", thisLevel=hub_level, PositionForThisPosition=True))
         ctx["add_piece_hub"](5, b)
 
 
