@@ -1,0 +1,62 @@
+#include "mechanisms/TriggerForSmartMove.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "frame/PeerLink.h"
+
+namespace Kestrune_456 {
+
+using kestrune::engine::Log;
+
+void TriggerForSmartMove::onStart() { firstEnable(); }
+
+void TriggerForSmartMove::firstEnable() {
+    if (ready_) return;
+    ready_ = true;
+    const std::string me = "TriggerForSmartMove on '" + gameObject().name() + "': ";
+    if (layerTrigger) {
+        layerLinked_ = PeerLink::find(layerTrigger.get(), "SpriteLayerTrigger") != nullptr;
+        if (!layerLinked_)
+            Log::warning(me + "layerTrigger '" + layerTrigger->name() +
+                         "' has no SpriteLayerTrigger; please add one. It is not given the death controller");
+    }
+    if (arrowsContoler_) {
+        arrowsLinked_ = PeerLink::find(arrowsContoler_.get(), "ArrowsContoler") != nullptr;
+        if (!arrowsLinked_)
+            Log::warning(me + "arrowsContoler_ '" + arrowsContoler_->name() +
+                         "' has no ArrowsContoler; please add one. The arrow rows are not held");
+    }
+}
+
+void TriggerForSmartMove::onTriggerEnter(kestrune::engine::Collider2D& other) { ZoneEnter(other.gameObject()); }
+
+void TriggerForSmartMove::ZoneEnter(kestrune::engine::Object& other) {
+    firstEnable();
+    if (doThings || !other.compareTag("PalyerTrigger")) return;
+    // The layer trigger kills through the level's death controller (BOY_RIP). A reference cannot be written
+    // by class name, so that partner takes it from the level root itself.
+    doThings = true;
+}
+
+void TriggerForSmartMove::onFrame() {
+    firstEnable();
+    if (doThings == frame) return;
+    frame = doThings;
+    if (auto* a = SeelBox_1.get()) a->setEnabled(doThings);
+    if (auto* b = SeelBox_2.get()) b->setEnabled(doThings);
+    if (arrowsLinked_) PeerLink::setField(arrowsContoler_.get(), "ArrowsContoler", "dont", doThings);
+}
+
+KESTRUNE_REGISTER_COMPONENT(TriggerForSmartMove, t) {
+    t.field("doThings", &TriggerForSmartMove::doThings);
+    t.field("layerTrigger", &TriggerForSmartMove::layerTrigger);
+    t.field("SeelBox_1", &TriggerForSmartMove::SeelBox_1);
+    t.field("SeelBox_2", &TriggerForSmartMove::SeelBox_2);
+    t.field("arrowsContoler_", &TriggerForSmartMove::arrowsContoler_);
+    t.field("frame", &TriggerForSmartMove::frame);
+}
+
+} // namespace Kestrune_456
