@@ -115,7 +115,7 @@ TEST(MoversScenario, TheCrankTurnsTheWheelThatLiftsTheSlabAndSlidesItsPartner) {
     ASSERT_TRUE(crank && slab);
     const float y0 = slab->transform().position().y;
     for (int i = 0; i < 120; ++i) {
-        crank->RotatGeatFunction(1.0f * kDt);
+        crank->RotatGeatFunction(-1.0f * kDt);
         w.frames(1);
     }
     crank->RotatGeatFunction(0);
@@ -124,13 +124,65 @@ TEST(MoversScenario, TheCrankTurnsTheWheelThatLiftsTheSlabAndSlidesItsPartner) {
     EXPECT_NEAR(slab->transform().position().y, y0 + slab->xValue * 0.01f, 1e-3f);
 }
 
+// The boy works three levers of level 7 in turn (put beside each, he holds Ctrl and pushes right), then
+// dies (R) and comes back: every mechanism is at its start, and the drop door works again after its re-arm.
 TEST(MoversScenario, LevelSevenDoorsAndLiftsWorkWithTheBoyAndComeBackAfterHisDeath) {
-    // Drop door lever, then the weight door lever, then the elevator's foot lever; each held (Ctrl) and
-    // pushed right. The boy is put beside each lever in turn.
-    MoversWorld w;
+    MoversWorld w("100 press jump\n130 press right\n400 release right\n410 release jump\n"
+                  "700 press jump\n730 press right\n1000 release right\n1010 release jump\n"
+                  "1300 press jump\n1330 press right\n1400 release right\n1410 release jump\n"
+                  "2300 tap r\n2360 press action\n"
+                  "3400 release action\n3500 press jump\n3530 press right\n3800 release right\n3810 release jump\n");
+    int frame = 0;
+    auto until = [&](int f) {
+        w.frames(f - frame);
+        frame = f;
+    };
+    w.placeBoy(7, -7.0f);
+    frame = 45;
     auto* drop = w.in<DropDoor>(7, "Doors/Drop Door");
     auto* weight = w.in<WightDoor>(7, "Doors/Weight Door");
-    ASSERT_TRUE(drop && weight);
-    (void)drop;
-    (void)weight;
+    auto* lift = w.in<ElevatorDubble>(7, "Lifts/Elevator");
+    auto* dropLever = w.in<Gear_And_Switch>(7, "Doors/Drop Door Lever");
+    ASSERT_TRUE(drop && weight && lift && dropLever);
+    const Vector3 doorStart = drop->transform().position();
+    const Vector3 weightStart = weight->transform().position();
+    const Vector3 liftStart = lift->transform().position();
+
+    until(600);
+    EXPECT_TRUE(dropLever->ON_OFF);
+    EXPECT_TRUE(drop->Drop);
+    EXPECT_TRUE(drop->cameraShakeFrame) << "landed";
+    EXPECT_LT(drop->transform().position().y, doorStart.y - 1.5f);
+    EXPECT_EQ(w.plays(190), 1);
+
+    const Vector3 o = w.section(7);
+    w.boy->transform().setPosition({o.x + 0.0f, o.y + 0.05f, 0});
+    until(1200);
+    EXPECT_TRUE(weight->Open);
+    EXPECT_TRUE(weight->openedFully());
+    EXPECT_GT(weight->transform().position().y, weightStart.y + 1.5f);
+
+    w.boy->transform().setPosition({o.x + 19.0f, o.y + 0.05f, 0});
+    until(2200);
+    EXPECT_EQ(lift->floorsNumber, 1) << "one floor up per throw";
+    EXPECT_NEAR(lift->transform().position().y, liftStart.y + 8.0f, 1e-3f);
+    EXPECT_TRUE(lift->flash);
+
+    // Death, respawn: three reset passes.
+    until(3350);
+    EXPECT_FALSE(w.rip->DEAD) << "back";
+    EXPECT_EQ(drop->transform().position().y, doorStart.y);
+    EXPECT_FALSE(drop->Drop);
+    EXPECT_FALSE(drop->cameraShakeFrame);
+    EXPECT_EQ(weight->transform().position().y, weightStart.y);
+    EXPECT_FALSE(weight->Open);
+    EXPECT_EQ(lift->floorsNumber, 0) << "no floor holds the boy: the lift goes to floor 0";
+    EXPECT_TRUE(lift->flash);
+
+    // The drop door works again.
+    w.boy->transform().setPosition({o.x - 7.0f, o.y + 0.05f, 0});
+    until(3900);
+    EXPECT_TRUE(drop->Drop);
+    EXPECT_LT(drop->transform().position().y, doorStart.y - 1.5f);
+    EXPECT_EQ(w.plays(190), 2);
 }

@@ -228,11 +228,11 @@ def build_level7(s, ctx, top):
     # The three-floor elevator: floor 0 on top. A lever at its foot and one on the top floor's ledge.
     lift_x = 23.0
     floors = []
-    for i, fy in enumerate((12.0, 6.0, 0.0)):
+    for i, fy in enumerate((16.0, 8.0, 0.0)):
         floors.append(s.obj("Elevator Floor %d" % i, parent=east, position=(lift_x, fy), components=[
             kinematic(s), s.comp("BoxCollider2D", size=(2.4, 2.0), offset=(0, 1.0), isTrigger=True),
             s.comp("ElevatorFloorAnaliser")]))
-    solid(s, east, "Top Ledge", lift_x + 3.0, 11.5, 3.6, 1.0, FLOOR)
+    solid(s, east, "Top Ledge", lift_x + 3.0, 15.5, 3.6, 1.0, FLOOR)
     cage = s.obj("Elevator", parent=east, position=(lift_x, 0.0), layer=GROUND_LAYER, components=[
         kinematic(s), s.comp("BoxCollider2D", size=(2.4, 0.3), offset=(0, -0.15)),
         s.comp("EdgeCollider2D", points=[(-1.2, 0), (1.2, 0)], enabled=False),
@@ -245,29 +245,29 @@ def build_level7(s, ctx, top):
         gears.append(g.ref("RotatGearWeelsSpeed"))
     cage.add(s.comp("RotetGearWeels", Weels=gears),
              s.comp("ElevatorDubble", Floors=[f.ref("ElevatorFloorAnaliser") for f in floors], StayElevatorFloor=2,
-                    MaxSpeed=4.0, smoothStart=2.0, FlipGearing=True, edgeCollider=cage.ref("BoxCollider2D")))
+                    MaxSpeed=4.0, smoothStart=3.0, FlipGearing=True, edgeCollider=cage.ref("BoxCollider2D")))
     hub(s, ctx, 7, cage, lift_x, access=False)
     f = field(s, east, "Elevator Foot Field", 18.5, 21.5)
     foot = lever(s, east, "Elevator Foot Lever", 20.0, 0, AUTOMETIC, Elevator=True,
                  ElevatorScript=cage.ref("ElevatorDubble"))
     f.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=foot.ref("Gear_And_Switch"), gear_And_Switch_Bool=True))
     hub(s, ctx, 7, foot, 20.0, gear_And_Switch_=foot.ref("Gear_And_Switch"))
-    f = field(s, east, "Elevator Top Field", lift_x + 2.0, lift_x + 4.5, y=14.0, h=4.0)
-    up = lever(s, east, "Elevator Top Lever", lift_x + 3.5, 12.0, AUTOMETIC, Elevator=True,
+    f = field(s, east, "Elevator Top Field", lift_x + 2.0, lift_x + 4.5, y=18.0, h=4.0)
+    up = lever(s, east, "Elevator Top Lever", lift_x + 3.5, 16.0, AUTOMETIC, Elevator=True,
                ElevatorScript=cage.ref("ElevatorDubble"))
     f.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=up.ref("Gear_And_Switch"), gear_And_Switch_Bool=True))
     hub(s, ctx, 7, up, lift_x, gear_And_Switch_=up.ref("Gear_And_Switch"))
 
     # Its stop zone between the middle and the top floor, and the winch that lowers a rope edge into it.
     # The edge hangs beside the shaft; lowered, it comes into the stop zone below it and holds the lift.
-    stop = s.obj("Elevator Stop", parent=east, position=(lift_x - 1.6, 9.0), components=[
+    stop = s.obj("Elevator Stop", parent=east, position=(lift_x - 1.6, 12.0), components=[
         kinematic(s), s.comp("BoxCollider2D", size=(0.6, 1.0), isTrigger=True),
         s.comp("FreezLift", elevatorDubble_=cage.ref("ElevatorDubble"))])
-    beam = s.obj("Winch Beam", parent=east, position=(lift_x - 1.6, 15.0), rotation=180,
+    beam = s.obj("Winch Beam", parent=east, position=(lift_x - 1.6, 19.0), rotation=180,
                  components=[s.comp("Rigidbody2D", bodyType=STATIC)])
-    drum = s.obj("Winch Drum", parent=east, position=(lift_x - 1.6, 15.0), components=[
+    drum = s.obj("Winch Drum", parent=east, position=(lift_x - 1.6, 19.0), components=[
         s.comp("SpriteRenderer", size=(0.5, 0.5), color=METAL, shape="circle")])
-    load = s.obj("Rope Edge", parent=east, position=(lift_x - 1.6, 13.0), tag="Rope Edge", components=[
+    load = s.obj("Rope Edge", parent=east, position=(lift_x - 1.6, 17.0), tag="Rope Edge", components=[
         s.comp("Rigidbody2D", bodyType=0, gravityScale=1.0),
         s.comp("BoxCollider2D", size=(0.4, 0.4), isTrigger=True),
         s.comp("HingeJoint2D", connectedBody=beam.ref("Rigidbody2D"), autoConfigureConnectedAnchor=False,
