@@ -105,6 +105,6 @@ KESTRUNE_REGISTER_COMPONENT(DropDoor, t) {
     t.method("FixedUpdateMe", &DropDoor::FixedUpdateMe);
     t.method("ResetValue", &DropDoor::ResetValue);
 }
-KESTRUNE_RESET_ORDER(DropDoor, ResetValue);
+KESTRUNE_RESET_ORDER(DropDoor);
 
 } // namespace Kestrune_456

@@ -6,10 +6,13 @@
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/Camera_Zoom.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "mechanisms/Gear_And_Switch.h"
 
 namespace Kestrune_456 {
+
+using kestrune::engine::PeerLink;
 
 using kestrune::engine::Log;
 
@@ -22,13 +25,13 @@ void ReliseBlokeBox::firstEnable() {
     if (!switch_) switch_ = gameObject().getComponent<Gear_And_Switch>();
     const std::string me = "ReliseBlokeBox on '" + gameObject().name() + "': ";
     if (!switch_) Log::warning(me + "no lever in switch_; please add one. The box is never freed");
-    boxLinked_ = PeerLink::find(object_.get(), "ObjectWightSpeed") != nullptr;
+    boxLinked_ = PeerLink::find(object_.get(), PendingPeers::StellBlock_of_ObjectWightSpeed) != nullptr;
     if (!boxLinked_) Log::warning(me + "object_ holds no ObjectWightSpeed; please add the box's record");
     setBlocked(true);
 }
 
 void ReliseBlokeBox::setBlocked(bool blocked) {
-    if (boxLinked_) PeerLink::setField(object_.get(), "ObjectWightSpeed", "StellBlock", blocked);
+    if (boxLinked_) PeerLink::setField(object_.get(), PendingPeers::StellBlock_of_ObjectWightSpeed, blocked);
 }
 
 void ReliseBlokeBox::onFrame() {

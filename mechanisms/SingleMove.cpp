@@ -11,13 +11,16 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "hazards/ResetOrder.h"
 #include "mechanisms/RotatingWheels.h"
 #include "mechanisms/ShadowObjectHidder.h"
 #include "mechanisms/TriggerForSmartMove.h"
 
 namespace Kestrune_456 {
+
+using kestrune::engine::PeerLink;
 
 using kestrune::engine::Log;
 using kestrune::engine::Vector2;
@@ -53,13 +56,13 @@ void SingleMove::firstEnable() {
     // reported now, once, and that effect is left out.
     const std::string me = "SingleMove on '" + gameObject().name() + "': ";
     if (triggerForDorp) {
-        dorpLinked_ = PeerLink::find(triggerForDorp.get(), "TriggerForDorpPlatform") != nullptr;
+        dorpLinked_ = PeerLink::find(triggerForDorp.get(), PendingPeers::LastShadow_of_TriggerForDorpPlatform) != nullptr;
         if (!dorpLinked_)
             Log::warning(me + "triggerForDorp '" + triggerForDorp->name() +
                          "' has no TriggerForDorpPlatform; please add one. Its last shadow is not set");
     }
     if (BoyAnimation) {
-        climbLinked_ = PeerLink::find(Climb.get(), "RayCastsClimb") != nullptr;
+        climbLinked_ = PeerLink::find(Climb.get(), PendingPeers::AnimationForSwitchMove_of_RayCastsClimb) != nullptr;
         if (!climbLinked_)
             Log::warning(me + "BoyAnimation is set but Climb holds no RayCastsClimb; please add the boy's "
                               "climber. The boy's landing animation is not started");
@@ -67,7 +70,7 @@ void SingleMove::firstEnable() {
 }
 
 void SingleMove::setDorpShadow(bool on) {
-    if (dorpLinked_) PeerLink::setField(triggerForDorp.get(), "TriggerForDorpPlatform", "LastShadow", on);
+    if (dorpLinked_) PeerLink::setField(triggerForDorp.get(), PendingPeers::LastShadow_of_TriggerForDorpPlatform, on);
 }
 
 void SingleMove::onFrame() {
@@ -207,7 +210,7 @@ void SingleMove::arrive() {
     }
     playDust(particle_1);
     playDust(particle_2);
-    if (climbLinked_) PeerLink::setField(Climb.get(), "RayCastsClimb", "AnimationForSwitchMove", -1);
+    if (climbLinked_) PeerLink::setField(Climb.get(), PendingPeers::AnimationForSwitchMove_of_RayCastsClimb, -1);
 }
 
 void SingleMove::stopLoops() {
@@ -289,6 +292,6 @@ KESTRUNE_REGISTER_COMPONENT(SingleMove, t) {
     t.field("bigWallFrame", &SingleMove::bigWallFrame);
     t.method("ResetValue", &SingleMove::ResetValue);
 }
-KESTRUNE_RESET_ORDER(SingleMove, ResetValue);
+KESTRUNE_RESET_ORDER(SingleMove);
 
 } // namespace Kestrune_456

@@ -10,9 +10,12 @@
 #include "frame/Big_Dust_Runner.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 
 namespace Kestrune_456 {
+
+using kestrune::engine::PeerLink;
 
 using kestrune::engine::Vector2;
 
@@ -24,7 +27,7 @@ void SingleMoveChild::firstEnable() {
     if (AccessGetScript* access = AccessGetScript::Require(*this, "SingleMoveChild")) shakeCamera = access->Camera_;
     const auto p = transform().localPosition();
     oldPosition = {p.x, p.y};
-    wallLinked_ = PeerLink::find(SwiftPlatform.get(), "SlidePlatform") != nullptr;
+    wallLinked_ = PeerLink::find(SwiftPlatform.get(), PendingPeers::hit_of_SlidePlatform) != nullptr;
     if (!wallLinked_)
         kestrune::engine::Log::warning("SingleMoveChild on '" + gameObject().name() +
                                        "': SwiftPlatform holds no SlidePlatform; please add the sliding wall. "
@@ -32,7 +35,7 @@ void SingleMoveChild::firstEnable() {
 }
 
 bool SingleMoveChild::wallHit() const {
-    return wallLinked_ && PeerLink::getBool(SwiftPlatform.get(), "SlidePlatform", "hit", false);
+    return wallLinked_ && PeerLink::getBool(SwiftPlatform.get(), PendingPeers::hit_of_SlidePlatform, false);
 }
 
 void SingleMoveChild::onPhysicsStep() {

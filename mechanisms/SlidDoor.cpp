@@ -67,6 +67,6 @@ KESTRUNE_REGISTER_COMPONENT(SlidDoor, t) {
     t.field("FloorHeight", &SlidDoor::FloorHeight);
     t.method("ResetValue", &SlidDoor::ResetValue);
 }
-KESTRUNE_RESET_ORDER(SlidDoor, ResetValue);
+KESTRUNE_RESET_ORDER(SlidDoor);
 
 } // namespace Kestrune_456

@@ -11,10 +11,13 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "hazards/RefreshScript.h"
 
 namespace Kestrune_456 {
+
+using kestrune::engine::PeerLink;
 
 using kestrune::engine::Log;
 using kestrune::engine::Mathf;
@@ -44,7 +47,8 @@ void SlideLift::onTriggerEnter(kestrune::engine::Collider2D& other) { ZoneEnter(
 
 void SlideLift::ZoneEnter(kestrune::engine::Object& other) {
     if (playerStatPush || !other.compareTag("Player")) return;
-    if (!PeerLink::find(&other, "ObjectController")) {
+    const bool pushes = PeerLink::find(&other, PendingPeers::BoxMoveValue_of_ObjectController) != nullptr;
+    if (!pushes) {
         Log::warningOnce("SlideLift:" + std::to_string(serial()),
                          "SlideLift on '" + gameObject().name() + "': the boy '" + other.name() +
                              "' has no ObjectController; please add it. The brick cannot be pushed");
@@ -82,7 +86,7 @@ void SlideLift::onFrame() {
     if (!playerStatPush) return;
     const float dt = time().deltaTime();
     float v = 0.0f;
-    if (const auto value = PeerLink::getField(oControler.get(), "ObjectController", "BoxMoveValue");
+    if (const auto value = PeerLink::getField(oControler.get(), PendingPeers::BoxMoveValue_of_ObjectController);
         value && value->is_number())
         v = value->get<float>();
     if (v > 0.0f && move < set) {

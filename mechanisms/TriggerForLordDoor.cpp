@@ -43,6 +43,6 @@ KESTRUNE_REGISTER_COMPONENT(TriggerForLordDoor, t) {
     t.field("RB", &TriggerForLordDoor::RB);
     t.method("ResetValue", &TriggerForLordDoor::ResetValue);
 }
-KESTRUNE_RESET_ORDER(TriggerForLordDoor, ResetValue);
+KESTRUNE_RESET_ORDER(TriggerForLordDoor);
 
 } // namespace Kestrune_456

@@ -5,9 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 
 namespace Kestrune_456 {
+
+using kestrune::engine::PeerLink;
 
 using kestrune::engine::Log;
 
@@ -18,13 +21,13 @@ void TriggerForSmartMove::firstEnable() {
     ready_ = true;
     const std::string me = "TriggerForSmartMove on '" + gameObject().name() + "': ";
     if (layerTrigger) {
-        layerLinked_ = PeerLink::find(layerTrigger.get(), "SpriteLayerTrigger") != nullptr;
+        layerLinked_ = PeerLink::find(layerTrigger.get(), PendingPeers::BOY_RIP_of_SpriteLayerTrigger) != nullptr;
         if (!layerLinked_)
             Log::warning(me + "layerTrigger '" + layerTrigger->name() +
                          "' has no SpriteLayerTrigger; please add one. It is not given the death controller");
     }
     if (arrowsContoler_) {
-        arrowsLinked_ = PeerLink::find(arrowsContoler_.get(), "ArrowsContoler") != nullptr;
+        arrowsLinked_ = PeerLink::find(arrowsContoler_.get(), PendingPeers::dont_of_ArrowsContoler) != nullptr;
         if (!arrowsLinked_)
             Log::warning(me + "arrowsContoler_ '" + arrowsContoler_->name() +
                          "' has no ArrowsContoler; please add one. The arrow rows are not held");
@@ -47,7 +50,7 @@ void TriggerForSmartMove::onFrame() {
     frame = doThings;
     if (auto* a = SeelBox_1.get()) a->setEnabled(doThings);
     if (auto* b = SeelBox_2.get()) b->setEnabled(doThings);
-    if (arrowsLinked_) PeerLink::setField(arrowsContoler_.get(), "ArrowsContoler", "dont", doThings);
+    if (arrowsLinked_) PeerLink::setField(arrowsContoler_.get(), PendingPeers::dont_of_ArrowsContoler, doThings);
 }
 
 KESTRUNE_REGISTER_COMPONENT(TriggerForSmartMove, t) {

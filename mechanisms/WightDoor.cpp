@@ -8,12 +8,15 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Big_Dust_Runner.h"
 #include "frame/Camera_Zoom.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "hazards/ResetOrder.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/RotatingWheels.h"
 
 namespace Kestrune_456 {
+
+using kestrune::engine::PeerLink;
 
 using kestrune::engine::Log;
 using kestrune::engine::Vector2;
@@ -32,7 +35,7 @@ void WightDoor::firstEnable() {
     }
     const std::string me = "WightDoor on '" + gameObject().name() + "': ";
     if (!gear_) Log::warning(me + "no lever in gear_; please add one. The door does not open");
-    walkerLinked_ = PeerLink::find(_followPaths.get(), "FollowPaths") != nullptr;
+    walkerLinked_ = PeerLink::find(_followPaths.get(), PendingPeers::StartMove_of_FollowPaths) != nullptr;
     if (!walkerLinked_)
         Log::warning(me + "_followPaths holds no FollowPaths; please add the walker. Nothing sets off "
                           "when the door is open");
@@ -64,8 +67,8 @@ void WightDoor::FixedUpdateMe() {
             } else if (!opened_) {
                 opened_ = true;
                 if (walkerLinked_) {
-                    PeerLink::setField(_followPaths.get(), "FollowPaths", "StopForBlock", false);
-                    PeerLink::setField(_followPaths.get(), "FollowPaths", "StartMove", true);
+                    PeerLink::setField(_followPaths.get(), PendingPeers::StopForBlock_of_FollowPaths, false);
+                    PeerLink::setField(_followPaths.get(), PendingPeers::StartMove_of_FollowPaths, true);
                 }
                 if (hub) {
                     hub->clock = 1.5f;
@@ -111,6 +114,6 @@ KESTRUNE_REGISTER_COMPONENT(WightDoor, t) {
     t.method("FixedUpdateMe", &WightDoor::FixedUpdateMe);
     t.method("ResetValue", &WightDoor::ResetValue);
 }
-KESTRUNE_RESET_ORDER(WightDoor, ResetValue);
+KESTRUNE_RESET_ORDER(WightDoor);
 
 } // namespace Kestrune_456

@@ -19,4 +19,14 @@ KESTRUNE_REGISTER_COMPONENT(RayCastsClimb, t) {
 KESTRUNE_REGISTER_COMPONENT(ObjectWightSpeed, t) { t.field("StellBlock", &ObjectWightSpeed::StellBlock); }
 KESTRUNE_REGISTER_COMPONENT(ObjectController, t) { t.field("BoxMoveValue", &ObjectController::BoxMoveValue); }
 
+bool isStandIn(std::type_index type) {
+    static const std::type_index kStandIns[] = {typeid(FollowPaths),    typeid(TriggerForDorpPlatform),
+                                                typeid(SpriteLayerTrigger), typeid(ArrowsContoler),
+                                                typeid(SlidePlatform),  typeid(RayCastsClimb),
+                                                typeid(ObjectWightSpeed), typeid(ObjectController)};
+    for (const auto& t : kStandIns)
+        if (t == type) return true;
+    return false;
+}
+
 } // namespace kestrune::test

@@ -1,4 +1,6 @@
 #pragma once
+#include <typeindex>
+
 #include "engine/core/Component.h"
 
 namespace kestrune::test {
@@ -48,5 +50,9 @@ class ObjectController : public engine::Component { // the boy's pushing
 public:
     float BoxMoveValue = 0.0f;
 };
+
+// Whether a registered class is one of the stand-ins above: they stand for partners that are not
+// built, so the pending list keeps their rows.
+bool isStandIn(std::type_index type);
 
 } // namespace kestrune::test
