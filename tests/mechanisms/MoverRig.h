@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Shadow_Material.h"
-#include "tests/frame/HubRig.h"
+#include "tests/support/HubRig.h"
 
 namespace kestrune::test {
 
