@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/Camera_Zoom.h"
@@ -99,11 +103,11 @@ TEST(MoversScenario, WalkingThroughLevelSixSendsEachMoverUpWithItsSounds) {
         SCOPED_TRACE(m->gameObject().name());
         EXPECT_TRUE(m->Move);
         EXPECT_TRUE(m->END) << "arrived and landed";
-        EXPECT_NEAR(m->transform().position().y, y0 + 3.0f, 1e-3f);
+        EXPECT_NEAR(m->transform().position().y, y0 + 2.0f, 1e-3f);
     }
     EXPECT_EQ(w.plays(127), 1) << "the wood lift's first creak";
     EXPECT_GE(w.plays(49), 20) << "its creak on every trembling frame";
-    EXPECT_EQ(w.plays(65), 0) << "the stone travels only 3 units: no far-off sounds";
+    EXPECT_EQ(w.plays(65), 0) << "the stone travels only 2 units: no far-off sounds";
     EXPECT_EQ(w.plays(190), 1) << "the big wall's landing";
 }
 
@@ -185,4 +189,26 @@ TEST(MoversScenario, LevelSevenDoorsAndLiftsWorkWithTheBoyAndComeBackAfterHisDea
     EXPECT_TRUE(drop->Drop);
     EXPECT_LT(drop->transform().position().y, doorStart.y - 1.5f);
     EXPECT_EQ(w.plays(190), 2);
+}
+
+// Pictures of the two sections for a developer's look (run by hand with --gtest_also_run_disabled_tests;
+// written to the folder in KESTRUNE_SHOTS). The title is tapped as a player would, so its cover is gone.
+TEST(MoversScenario, DISABLED_Pictures) {
+    const char* folder = std::getenv("KESTRUNE_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    for (const auto& [level, x, frames, name] :
+         {std::tuple{6, 10.0f, 300, "level6-movers.png"}, std::tuple{6, 31.0f, 60, "level6-crank.png"},
+          std::tuple{7, 2.0f, 60, "level7-doors.png"}, std::tuple{7, 12.0f, 60, "level7-sand.png"},
+          std::tuple{7, 27.0f, 60, "level7-lifts.png"}, std::tuple{7, 36.0f, 60, "level7-ropes.png"}}) {
+        SceneRunner runner;
+        std::string error;
+        ASSERT_TRUE(runner.setInputScript("200 touch 640 360\n", "title.txt", error)) << error;
+        ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+        for (int i = 0; i < 900; ++i) runner.runFrame(kDt);
+        auto* boy = runner.world().findFirst<Play_Boy>();
+        const Vector3 o = runner.world().find("World/Level Section " + std::to_string(level))->transform().position();
+        boy->transform().setPosition({o.x + x, o.y + 1.5f, 0});
+        for (int i = 0; i < frames + 240; ++i) runner.runFrame(kDt); // the camera catches up
+        EXPECT_TRUE(runner.screenshot(std::filesystem::path(folder) / name));
+    }
 }

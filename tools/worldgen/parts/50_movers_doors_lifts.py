@@ -106,7 +106,7 @@ def build_level6(s, ctx, top):
         ("Big Wall", 18.0, STONE, dict(BigStoneLift=True, BigDust=True, Speed=1.2, DilayMove=1.0, ShakeValue=1.0)),
     ]
     for name, x, color, fields in kinds:
-        mover = solid(s, area, name, x, 3.2, 3.0, 0.8, color)
+        mover = solid(s, area, name, x, 2.6, 3.0, 0.8, color)
         start_dust = dust(s, mover, "Start Dust", 0, -0.5)
         land_dust = dust(s, mover, "Land Dust", 0, 0.5)
         zone = s.obj(name + " Zone", parent=area, position=(x, 1.0), components=[
@@ -122,7 +122,7 @@ def build_level6(s, ctx, top):
                 wheels.append(w.ref())
             mover.add(s.comp("RotatingWheels", Wheels=wheels))
             extra["rotatingWheels_"] = mover.ref("RotatingWheels")
-        mover.add(s.comp("SingleMove", setPosition=(0, 3.0), ShakeAndDust=True, particle_1=land_dust.ref("DropDust"),
+        mover.add(s.comp("SingleMove", setPosition=(0, 2.0), ShakeAndDust=True, particle_1=land_dust.ref("DropDust"),
                          particle_3_Start=start_dust.ref("DropDust"),
                          triggerForSmart_=zone.ref("TriggerForSmartMove"), **fields, **extra))
         hub(s, ctx, 6, mover, x, singleMove_=mover.ref("SingleMove"))
