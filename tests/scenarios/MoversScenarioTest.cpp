@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -133,9 +134,10 @@ TEST(MoversScenario, TheCrankTurnsTheWheelThatLiftsTheSlabAndSlidesItsPartner) {
 TEST(MoversScenario, LevelSevenDoorsAndLiftsWorkWithTheBoyAndComeBackAfterHisDeath) {
     MoversWorld w("100 press jump\n130 press right\n400 release right\n410 release jump\n"
                   "700 press jump\n730 press right\n1000 release right\n1010 release jump\n"
-                  "1300 press jump\n1330 press right\n1400 release right\n1410 release jump\n"
-                  "2300 tap r\n2360 press action\n"
-                  "3400 release action\n3500 press jump\n3530 press right\n3800 release right\n3810 release jump\n");
+                  "1300 press jump\n1330 press right\n1600 release right\n1610 release jump\n"
+                  "1900 press jump\n1930 press right\n2000 release right\n2010 release jump\n"
+                  "2900 tap r\n2960 press action\n"
+                  "4000 release action\n4100 press jump\n4130 press right\n4400 release right\n4410 release jump\n");
     int frame = 0;
     auto until = [&](int f) {
         w.frames(f - frame);
@@ -166,14 +168,28 @@ TEST(MoversScenario, LevelSevenDoorsAndLiftsWorkWithTheBoyAndComeBackAfterHisDea
     EXPECT_TRUE(weight->openedFully());
     EXPECT_GT(weight->transform().position().y, weightStart.y + 1.5f);
 
-    w.boy->transform().setPosition({o.x + 19.0f, o.y + 0.05f, 0});
-    until(2200);
-    EXPECT_EQ(lift->floorsNumber, 1) << "one floor up per throw";
+    // The rope edge in the stop zone holds the lift; the winch winds it up out of the zone.
+    EXPECT_TRUE(lift->Revese);
+    w.boy->transform().setPosition({o.x + 16.9f, o.y + 0.05f, 0}); // clear of the check point at 16
+    until(1800);
+    EXPECT_FALSE(lift->Revese) << "the edge is out of the stop zone";
+    auto* winch = w.in<Gear_And_Switch>(7, "Lifts/Winch Lever");
+    ASSERT_NE(winch, nullptr);
+    EXPECT_LT(winch->LineRopeMexFloat, 1.0f);
+
+    // Out of the winch's field and grip before into the next lever's: a zone left after the next is entered
+    // empties what the next one filled.
+    w.boy->transform().setPosition({o.x + 18.3f, o.y + 8.0f, 0});
+    until(1802);
+    w.boy->transform().setPosition({o.x + 19.6f, o.y + 0.05f, 0});
+    // One throw of the spring-back lever, one floor up.
+    until(2800);
+    EXPECT_EQ(lift->floorsNumber, 1);
     EXPECT_NEAR(lift->transform().position().y, liftStart.y + 8.0f, 1e-3f);
-    EXPECT_TRUE(lift->flash);
+    EXPECT_TRUE(lift->flash) << "at rest at floor 1";
 
     // Death, respawn: three reset passes.
-    until(3350);
+    until(3950);
     EXPECT_FALSE(w.rip->DEAD) << "back";
     EXPECT_EQ(drop->transform().position().y, doorStart.y);
     EXPECT_FALSE(drop->Drop);
@@ -185,7 +201,7 @@ TEST(MoversScenario, LevelSevenDoorsAndLiftsWorkWithTheBoyAndComeBackAfterHisDea
 
     // The drop door works again.
     w.boy->transform().setPosition({o.x - 7.0f, o.y + 0.05f, 0});
-    until(3900);
+    until(4500);
     EXPECT_TRUE(drop->Drop);
     EXPECT_LT(drop->transform().position().y, doorStart.y - 1.5f);
     EXPECT_EQ(w.plays(190), 2);

@@ -9,8 +9,9 @@ hub listed in the piece's ResetPrefab, reset from the check point before it.
   lifts a slab and slides its partner, and a follower turning with the wheel.
 - Level 7 west: a drop door and a counter-weighted door, each on its lever; a gate that follows the
   counter-weight the other way; a sand door whose two sand bodies two levers release; a slide mark.
-- Level 7 east: a three-floor elevator worked by a lever at its foot and one at its top floor, with a stop
-  zone that a winch lowers a rope edge into; a two-point lift on its lever; a rope whose middle point the boy
+- Level 7 east: a three-floor elevator worked by a spring-back lever at its foot and one at its top floor (one
+  floor per throw), held by a rope
+  edge hanging in its stop zone until the boy winds the edge up with the winch lever; a two-point lift on its lever; a rope whose middle point the boy
   cuts by walking into it; a wave line thrown at each tap.
 
 The driver-stepped parts (levers, crank, doors, ropes) are each inside an activation field; fields that list
@@ -24,7 +25,7 @@ STONE = (0.45, 0.43, 0.40, 1)
 WOOD = (0.50, 0.36, 0.22, 1)
 METAL = (0.35, 0.36, 0.40, 1)
 SAND = (0.80, 0.70, 0.45, 1)
-START_OR_STOP, AUTOMETIC, NOTHIG = 2, 3, 7
+START_OR_STOP, AUTOMETIC = 2, 3
 SECTION = (-8.0, 42.0)  # the section's x span around its origin
 
 
@@ -207,7 +208,7 @@ def build_level7(s, ctx, top):
     counter = s.obj("Sand Counter", parent=sand_door, position=(0, 0.5), components=[
         s.comp("BoxCollider2D", size=(1.4, 0.6), isTrigger=True), s.comp("TriggerForLordDoor")])
     solid(s, west, "Sand Door Post", 11.0, 1.0, 0.4, 2.0, FLOOR)
-    for i, (x0, x1, lx, sx) in enumerate(((6.5, 10.5, 8.0, 10.7), (11.5, 15.5, 14.0, 11.3))):
+    for i, (x0, x1, lx, sx) in enumerate(((6.5, 10.5, 8.0, 10.7), (11.5, 14.8, 14.0, 11.3))):
         f = field(s, west, "Sand Field %d" % i, x0, x1)
         grain = s.obj("Sand %d" % i, parent=west, position=(sx, 6.0 + i), tag="Send", components=[
             s.comp("Rigidbody2D", bodyType=KINEMATIC, gravityScale=1.0),
@@ -248,44 +249,44 @@ def build_level7(s, ctx, top):
                     MaxSpeed=4.0, smoothStart=3.0, FlipGearing=True, edgeCollider=cage.ref("BoxCollider2D")))
     hub(s, ctx, 7, cage, lift_x, access=False)
     f = field(s, east, "Elevator Foot Field", 18.5, 21.5)
-    foot = lever(s, east, "Elevator Foot Lever", 20.0, 0, AUTOMETIC, Elevator=True,
+    foot = lever(s, east, "Elevator Foot Lever", 20.6, 0, AUTOMETIC, Elevator=True,
                  ElevatorScript=cage.ref("ElevatorDubble"))
     f.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=foot.ref("Gear_And_Switch"), gear_And_Switch_Bool=True))
-    hub(s, ctx, 7, foot, 20.0, gear_And_Switch_=foot.ref("Gear_And_Switch"))
+    hub(s, ctx, 7, foot, 20.6, gear_And_Switch_=foot.ref("Gear_And_Switch"))
     f = field(s, east, "Elevator Top Field", lift_x + 2.0, lift_x + 4.5, y=18.0, h=4.0)
     up = lever(s, east, "Elevator Top Lever", lift_x + 3.5, 16.0, AUTOMETIC, Elevator=True,
                ElevatorScript=cage.ref("ElevatorDubble"))
     f.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=up.ref("Gear_And_Switch"), gear_And_Switch_Bool=True))
     hub(s, ctx, 7, up, lift_x, gear_And_Switch_=up.ref("Gear_And_Switch"))
 
-    # Its stop zone between the middle and the top floor, and the winch that lowers a rope edge into it.
-    # The edge hangs beside the shaft; lowered, it comes into the stop zone below it and holds the lift.
+    # Its stop zone, and the winch over it: the rope edge hangs in the zone and holds the lift until the boy
+    # winds it up out of the zone.
     stop = s.obj("Elevator Stop", parent=east, position=(lift_x - 1.6, 12.0), components=[
-        kinematic(s), s.comp("BoxCollider2D", size=(0.6, 1.0), isTrigger=True),
+        kinematic(s), s.comp("BoxCollider2D", size=(0.8, 1.2), isTrigger=True),
         s.comp("FreezLift", elevatorDubble_=cage.ref("ElevatorDubble"))])
     beam = s.obj("Winch Beam", parent=east, position=(lift_x - 1.6, 19.0), rotation=180,
                  components=[s.comp("Rigidbody2D", bodyType=STATIC)])
     drum = s.obj("Winch Drum", parent=east, position=(lift_x - 1.6, 19.0), components=[
         s.comp("SpriteRenderer", size=(0.5, 0.5), color=METAL, shape="circle")])
-    load = s.obj("Rope Edge", parent=east, position=(lift_x - 1.6, 17.0), tag="Rope Edge", components=[
+    load = s.obj("Rope Edge", parent=east, position=(lift_x - 1.6, 12.0), tag="Rope Edge", components=[
         s.comp("Rigidbody2D", bodyType=0, gravityScale=1.0),
         s.comp("BoxCollider2D", size=(0.4, 0.4), isTrigger=True),
         s.comp("HingeJoint2D", connectedBody=beam.ref("Rigidbody2D"), autoConfigureConnectedAnchor=False,
-               connectedAnchor=(0, 2.0)),
+               connectedAnchor=(0, 7.0)),
         s.comp("SpriteRenderer", size=(0.4, 0.4), color=METAL)])
     winch_rope = s.obj("Winch Rope", parent=east, components=[
         s.comp("LineRenderer", startWidth=0.08, endWidth=0.08),
         s.comp("LineRenderRope", LineRope=[load.ref(), drum.ref()])])
-    f = field(s, east, "Winch Field", 14.5, 17.5)
-    wl = lever(s, east, "Winch Lever", 16.0, 0, START_OR_STOP, DoObject=winch_rope.ref(), Object_Speed=2.0,
+    f = field(s, east, "Winch Field", 15.2, 18.1)
+    wl = lever(s, east, "Winch Lever", 17.9, 0, START_OR_STOP, DoObject=winch_rope.ref(), Object_Speed=2.0,
                WeelRotatPath=[drum.ref()])
     f.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=wl.ref("Gear_And_Switch"), gear_And_Switch_Bool=True,
                  lineRenderRope_=winch_rope.ref("LineRenderRope"), lineRenderRope_Bool=True))
-    hub(s, ctx, 7, wl, 16.0, gear_And_Switch_=wl.ref("Gear_And_Switch"))
+    hub(s, ctx, 7, wl, 17.9, gear_And_Switch_=wl.ref("Gear_And_Switch"))
 
     # The two-point lift on its lever.
     f = field(s, east, "Lift Field", 27.0, 33.0)
-    tl = lever(s, east, "Lift Lever", 28.5, 0, AUTOMETIC)
+    tl = lever(s, east, "Lift Lever", 28.5, 0, START_OR_STOP)
     s.obj("Two Point Lift", parent=east, position=(31.0, 0.15), layer=GROUND_LAYER, components=[
         kinematic(s), s.comp("BoxCollider2D", size=(2.0, 0.3)), s.comp("SpriteRenderer", size=(2.0, 0.3), color=WOOD),
         s.comp("Elevetor", setPosition=(0, 4.0), Speed=0.25, SmoothSatrt=0.05, Switches=[tl.ref("Gear_And_Switch")])])
