@@ -268,7 +268,7 @@ TEST(GatesAndBoxes, TheSlideMarkDarkensInThenFadesOutAndGoes) {
     stone.setTag("GameController");
     slide.ZoneExit(stone);
     rig.frames(64 * 2);
-    EXPECT_TRUE(mark.isDestroying() || rig.world().find("Level/Mark") == nullptr);
+    EXPECT_EQ(rig.world().find("Level/Mark"), nullptr) << "gone";
 }
 
 TEST(GatesAndBoxes, TheSecondSandBodyMakesTheDoorHeavier) {
