@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/Camera_Zoom.h"
@@ -23,6 +24,7 @@
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/LineRendarTrigger.h"
 #include "mechanisms/LineRenderRope.h"
+#include "mechanisms/LineRenderRopeWaves.h"
 #include "mechanisms/MoveUpWheel.h"
 #include "mechanisms/SingleMove.h"
 #include "mechanisms/TriggerForLordDoor.h"
@@ -227,4 +229,40 @@ TEST(MoversScenario, DISABLED_Pictures) {
         for (int i = 0; i < frames + 240; ++i) runner.runFrame(kDt); // the camera catches up
         EXPECT_TRUE(runner.screenshot(std::filesystem::path(folder) / name));
     }
+}
+
+// Level 7 east: the two-point lift on its lever, the rope the boy walks into, the wave line at a tap.
+TEST(MoversScenario, TheTwoPointLiftRisesOnItsLeverTheRopeIsCutByTheBoyAndTheWaveLineIsThrownAtATap) {
+    MoversWorld w("100 press jump\n130 press right\n400 release right\n410 release jump\n"
+                  "700 press right\n735 release right\n900 touch 640 360\n");
+    int frame = 0;
+    auto until = [&](int f) {
+        w.frames(f - frame);
+        frame = f;
+    };
+    w.placeBoy(7, 27.5f);
+    frame = 45;
+    auto* lift = w.in<Elevetor>(7, "Lifts/Two Point Lift");
+    auto* cut = w.in<LineRendarTrigger>(7, "Lifts/Rope Middle");
+    auto* waves = w.in<LineRenderRopeWaves>(7, "Lifts/Wave Line");
+    ASSERT_TRUE(lift && cut && waves);
+    const float y0 = lift->transform().position().y;
+    until(600);
+    EXPECT_NEAR(lift->transform().position().y, y0 + 4.0f, 1e-3f) << "at its upper stop";
+    EXPECT_TRUE(lift->controleFreez);
+
+    const Vector3 o = w.section(7);
+    w.boy->transform().setPosition({o.x + 34.5f, o.y + 0.05f, 0});
+    until(850);
+    EXPECT_TRUE(cut->BrockTheline) << "he walked into the rope's middle point";
+    EXPECT_LT(w.boy->transform().position().x, o.x + 40) << "still in the section";
+    auto* line = w.in<LineRenderer>(7, "Lifts/Cut Rope");
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->getPosition(1).y, o.y + 4.2f, 1e-3f) << "drawn at the cut";
+
+    EXPECT_FLOAT_EQ(waves->progress, 1.0f);
+    until(902);
+    EXPECT_LT(waves->progress, 0.1f) << "a tap throws the line again";
+    until(1100);
+    EXPECT_FLOAT_EQ(waves->progress, 1.0f);
 }
