@@ -91,20 +91,20 @@ void DropDoor::ResetValue() {
     setEdge(true);
 }
 
-KESTRUNE_REGISTER_COMPONENT(DropDoor, t) {
-    t.field("gear_", &DropDoor::gear_);
-    t.field("targetTime", &DropDoor::targetTime);
-    t.field("TargetPosition", &DropDoor::TargetPosition);
-    t.field("particle", &DropDoor::particle);
-    t.field("edgeCollider_", &DropDoor::edgeCollider_);
-    t.field("Drop", &DropDoor::Drop);
-    t.field("dropTimer", &DropDoor::dropTimer);
-    t.field("oldPosition", &DropDoor::oldPosition);
-    t.field("cameraShakeFrame", &DropDoor::cameraShakeFrame);
-    t.field("resetTrimer", &DropDoor::resetTrimer);
+KESTRUNE_COMPONENT(DropDoor, t) {
+    KESTRUNE_RESET_ORDER(DropDoor);
+    KESTRUNE_FIELD(t, gear_);
+    KESTRUNE_FIELD(t, targetTime);
+    KESTRUNE_FIELD(t, TargetPosition);
+    KESTRUNE_FIELD(t, particle);
+    KESTRUNE_FIELD(t, edgeCollider_);
+    KESTRUNE_FIELD(t, Drop);
+    KESTRUNE_FIELD(t, dropTimer);
+    KESTRUNE_FIELD(t, oldPosition);
+    KESTRUNE_FIELD(t, cameraShakeFrame);
+    KESTRUNE_FIELD(t, resetTrimer);
     t.method("FixedUpdateMe", &DropDoor::FixedUpdateMe);
     t.method("ResetValue", &DropDoor::ResetValue);
 }
-KESTRUNE_RESET_ORDER(DropDoor);
 
 } // namespace Kestrune_456

@@ -218,27 +218,27 @@ void ElevatorDubble::onFrame() {
     resetPoll();
 }
 
-KESTRUNE_REGISTER_COMPONENT(ElevatorDubble, t) {
-    t.field("Floors", &ElevatorDubble::Floors);
-    t.field("MaxSpeed", &ElevatorDubble::MaxSpeed);
-    t.field("smoothStart", &ElevatorDubble::smoothStart);
-    t.field("StayElevatorFloor", &ElevatorDubble::StayElevatorFloor);
-    t.field("edgeCollider", &ElevatorDubble::edgeCollider);
-    t.field("FlipGearing", &ElevatorDubble::FlipGearing);
-    t.field("Up", &ElevatorDubble::Up);
-    t.field("down", &ElevatorDubble::down);
-    t.field("Revese", &ElevatorDubble::Revese);
-    t.field("floorsNumber", &ElevatorDubble::floorsNumber);
-    t.field("speed", &ElevatorDubble::speed);
-    t.field("flash", &ElevatorDubble::flash);
-    t.field("oparetorEnable", &ElevatorDubble::oparetorEnable);
-    t.field("ReveseFrame", &ElevatorDubble::ReveseFrame);
-    t.field("soundFrame", &ElevatorDubble::soundFrame);
-    t.field("volumeFrame", &ElevatorDubble::volumeFrame);
-    t.field("followPosition", &ElevatorDubble::followPosition);
-    t.field("refresh", &ElevatorDubble::refresh);
-    t.field("EdgeCollider_", &ElevatorDubble::EdgeCollider_);
-    t.field("_RotetGearWeels", &ElevatorDubble::_RotetGearWeels);
+KESTRUNE_COMPONENT(ElevatorDubble, t) {
+    KESTRUNE_FIELD(t, Floors);
+    KESTRUNE_FIELD(t, MaxSpeed);
+    KESTRUNE_FIELD(t, smoothStart);
+    KESTRUNE_FIELD(t, StayElevatorFloor);
+    KESTRUNE_FIELD(t, edgeCollider);
+    KESTRUNE_FIELD(t, FlipGearing);
+    KESTRUNE_FIELD(t, Up);
+    KESTRUNE_FIELD(t, down);
+    KESTRUNE_FIELD(t, Revese);
+    KESTRUNE_FIELD(t, floorsNumber);
+    KESTRUNE_FIELD(t, speed);
+    KESTRUNE_FIELD(t, flash);
+    KESTRUNE_FIELD(t, oparetorEnable);
+    KESTRUNE_FIELD(t, ReveseFrame);
+    KESTRUNE_FIELD(t, soundFrame);
+    KESTRUNE_FIELD(t, volumeFrame);
+    KESTRUNE_FIELD(t, followPosition);
+    KESTRUNE_FIELD(t, refresh);
+    KESTRUNE_FIELD(t, EdgeCollider_);
+    KESTRUNE_FIELD(t, _RotetGearWeels);
 }
 
 } // namespace Kestrune_456

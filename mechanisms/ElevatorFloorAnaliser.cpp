@@ -17,9 +17,9 @@ void ElevatorFloorAnaliser::ZoneExit(kestrune::engine::Object& other) {
     if (other.compareTag("Player")) PlayerInFloor = 0;
 }
 
-KESTRUNE_REGISTER_COMPONENT(ElevatorFloorAnaliser, t) {
-    t.field("Floor", &ElevatorFloorAnaliser::Floor);
-    t.field("PlayerInFloor", &ElevatorFloorAnaliser::PlayerInFloor);
+KESTRUNE_COMPONENT(ElevatorFloorAnaliser, t) {
+    KESTRUNE_FIELD(t, Floor);
+    KESTRUNE_FIELD(t, PlayerInFloor);
 }
 
 } // namespace Kestrune_456

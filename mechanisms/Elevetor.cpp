@@ -52,18 +52,18 @@ void Elevetor::onPhysicsStep() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(Elevetor, t) {
-    t.field("Speed", &Elevetor::Speed);
-    t.field("SmoothSatrt", &Elevetor::SmoothSatrt);
-    t.field("setPosition", &Elevetor::setPosition);
-    t.field("Switches", &Elevetor::Switches);
-    t.field("reset", &Elevetor::reset);
-    t.field("moveUp", &Elevetor::moveUp);
-    t.field("moveDown", &Elevetor::moveDown);
-    t.field("controleFreez", &Elevetor::controleFreez);
-    t.field("oldPosition", &Elevetor::oldPosition);
-    t.field("newPosition", &Elevetor::newPosition);
-    t.field("percentBetweenWaypoints", &Elevetor::percentBetweenWaypoints);
+KESTRUNE_COMPONENT(Elevetor, t) {
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, SmoothSatrt);
+    KESTRUNE_FIELD(t, setPosition);
+    KESTRUNE_FIELD(t, Switches);
+    KESTRUNE_FIELD(t, reset);
+    KESTRUNE_FIELD(t, moveUp);
+    KESTRUNE_FIELD(t, moveDown);
+    KESTRUNE_FIELD(t, controleFreez);
+    KESTRUNE_FIELD(t, oldPosition);
+    KESTRUNE_FIELD(t, newPosition);
+    KESTRUNE_FIELD(t, percentBetweenWaypoints);
 }
 
 } // namespace Kestrune_456

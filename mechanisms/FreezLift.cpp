@@ -23,6 +23,6 @@ void FreezLift::ZoneExit(kestrune::engine::Object& other) {
         if (ElevatorDubble* lift = elevatorDubble_.get()) lift->Revese = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(FreezLift, t) { t.field("elevatorDubble_", &FreezLift::elevatorDubble_); }
+KESTRUNE_COMPONENT(FreezLift, t) { KESTRUNE_FIELD(t, elevatorDubble_); }
 
 } // namespace Kestrune_456

@@ -23,11 +23,11 @@ void GearSwitchRotatThisObjectRotat::onFrame() {
     transform().setEulerAngles(Rotation + objectRotat * k);
 }
 
-KESTRUNE_REGISTER_COMPONENT(GearSwitchRotatThisObjectRotat, t) {
-    t.field("RotatObject", &GearSwitchRotatThisObjectRotat::RotatObject);
-    t.field("RotatDierction", &GearSwitchRotatThisObjectRotat::RotatDierction);
-    t.field("Rotation", &GearSwitchRotatThisObjectRotat::Rotation);
-    t.field("objectRotat", &GearSwitchRotatThisObjectRotat::objectRotat);
+KESTRUNE_COMPONENT(GearSwitchRotatThisObjectRotat, t) {
+    KESTRUNE_FIELD(t, RotatObject);
+    KESTRUNE_FIELD(t, RotatDierction);
+    KESTRUNE_FIELD(t, Rotation);
+    KESTRUNE_FIELD(t, objectRotat);
 }
 
 } // namespace Kestrune_456

@@ -23,10 +23,10 @@ void GeatOpenByWeight::onFrame() {
     transform().setPosition({thisStartPosition.x - moved.x, thisStartPosition.y - moved.y, 0.0f});
 }
 
-KESTRUNE_REGISTER_COMPONENT(GeatOpenByWeight, t) {
-    t.field("WeightObject", &GeatOpenByWeight::WeightObject);
-    t.field("startPosition", &GeatOpenByWeight::startPosition);
-    t.field("thisStartPosition", &GeatOpenByWeight::thisStartPosition);
+KESTRUNE_COMPONENT(GeatOpenByWeight, t) {
+    KESTRUNE_FIELD(t, WeightObject);
+    KESTRUNE_FIELD(t, startPosition);
+    KESTRUNE_FIELD(t, thisStartPosition);
 }
 
 } // namespace Kestrune_456

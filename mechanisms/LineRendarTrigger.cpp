@@ -12,9 +12,9 @@ void LineRendarTrigger::ZoneEnter(kestrune::engine::Object& other) {
     if (!TagName.empty() && other.compareTag(TagName)) BrockTheline = true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(LineRendarTrigger, t) {
-    t.field("BrockTheline", &LineRendarTrigger::BrockTheline);
-    t.field("TagName", &LineRendarTrigger::TagName);
+KESTRUNE_COMPONENT(LineRendarTrigger, t) {
+    KESTRUNE_FIELD(t, BrockTheline);
+    KESTRUNE_FIELD(t, TagName);
 }
 
 } // namespace Kestrune_456

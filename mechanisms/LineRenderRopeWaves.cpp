@@ -69,15 +69,15 @@ void LineRenderRopeWaves::draw() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(LineRenderRopeWaves, t) {
-    t.field("target", &LineRenderRopeWaves::target);
-    t.field("resolution", &LineRenderRopeWaves::resolution);
-    t.field("waveCount", &LineRenderRopeWaves::waveCount);
-    t.field("wobbleCount", &LineRenderRopeWaves::wobbleCount);
-    t.field("wavwSize", &LineRenderRopeWaves::wavwSize);
-    t.field("animSpeed", &LineRenderRopeWaves::animSpeed);
-    t.field("line", &LineRenderRopeWaves::line);
-    t.field("progress", &LineRenderRopeWaves::progress);
+KESTRUNE_COMPONENT(LineRenderRopeWaves, t) {
+    KESTRUNE_FIELD(t, target);
+    KESTRUNE_FIELD(t, resolution);
+    KESTRUNE_FIELD(t, waveCount);
+    KESTRUNE_FIELD(t, wobbleCount);
+    KESTRUNE_FIELD(t, wavwSize);
+    KESTRUNE_FIELD(t, animSpeed);
+    KESTRUNE_FIELD(t, line);
+    KESTRUNE_FIELD(t, progress);
 }
 
 } // namespace Kestrune_456

@@ -83,23 +83,23 @@ void MoveThings::land(Camera_Zoom* hub) {
     hub->BigDust = true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(MoveThings, t) {
-    t.field("move", &MoveThings::move);
-    t.field("startSmoothOrStopSmooth", &MoveThings::startSmoothOrStopSmooth);
-    t.field("SlidingPlatformSound", &MoveThings::SlidingPlatformSound);
-    t.field("BigDropSound", &MoveThings::BigDropSound);
-    t.field("targetPosition", &MoveThings::targetPosition);
-    t.field("CameraShakeTime", &MoveThings::CameraShakeTime);
-    t.field("Speed", &MoveThings::Speed);
-    t.field("skipTime", &MoveThings::skipTime);
-    t.field("dropDust_", &MoveThings::dropDust_);
-    t.field("_refreshScript", &MoveThings::_refreshScript);
-    t.field("defoldDistance", &MoveThings::defoldDistance);
-    t.field("corentDistance", &MoveThings::corentDistance);
-    t.field("thisPoition", &MoveThings::thisPoition);
-    t.field("needToReset", &MoveThings::needToReset);
-    t.field("slidSoundFrame", &MoveThings::slidSoundFrame);
-    t.field("woodCrashSound", &MoveThings::woodCrashSound);
+KESTRUNE_COMPONENT(MoveThings, t) {
+    KESTRUNE_FIELD(t, move);
+    KESTRUNE_FIELD(t, startSmoothOrStopSmooth);
+    KESTRUNE_FIELD(t, SlidingPlatformSound);
+    KESTRUNE_FIELD(t, BigDropSound);
+    KESTRUNE_FIELD(t, targetPosition);
+    KESTRUNE_FIELD(t, CameraShakeTime);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, skipTime);
+    KESTRUNE_FIELD(t, dropDust_);
+    KESTRUNE_FIELD(t, _refreshScript);
+    KESTRUNE_FIELD(t, defoldDistance);
+    KESTRUNE_FIELD(t, corentDistance);
+    KESTRUNE_FIELD(t, thisPoition);
+    KESTRUNE_FIELD(t, needToReset);
+    KESTRUNE_FIELD(t, slidSoundFrame);
+    KESTRUNE_FIELD(t, woodCrashSound);
 }
 
 } // namespace Kestrune_456

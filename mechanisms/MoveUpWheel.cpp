@@ -39,14 +39,14 @@ void MoveUpWheel::RefreshScript() {
     if (kestrune::engine::Transform* m = MoveOject.get()) m->setPosition({oldMoveOject.x, oldMoveOject.y, 0.0f});
 }
 
-KESTRUNE_REGISTER_COMPONENT(MoveUpWheel, t) {
-    t.field("RotatObject", &MoveUpWheel::RotatObject);
-    t.field("MoveOject", &MoveUpWheel::MoveOject);
-    t.field("posi", &MoveUpWheel::posi);
-    t.field("movePosi", &MoveUpWheel::movePosi);
-    t.field("xValue", &MoveUpWheel::xValue);
-    t.field("oldPosition", &MoveUpWheel::oldPosition);
-    t.field("oldMoveOject", &MoveUpWheel::oldMoveOject);
+KESTRUNE_COMPONENT(MoveUpWheel, t) {
+    KESTRUNE_FIELD(t, RotatObject);
+    KESTRUNE_FIELD(t, MoveOject);
+    KESTRUNE_FIELD(t, posi);
+    KESTRUNE_FIELD(t, movePosi);
+    KESTRUNE_FIELD(t, xValue);
+    KESTRUNE_FIELD(t, oldPosition);
+    KESTRUNE_FIELD(t, oldMoveOject);
     t.method("RefreshScript", &MoveUpWheel::RefreshScript);
 }
 

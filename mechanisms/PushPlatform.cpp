@@ -64,20 +64,20 @@ void PushPlatform::onFrame() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(PushPlatform, t) {
-    t.field("push", &PushPlatform::push);
-    t.field("Range", &PushPlatform::Range);
-    t.field("speed", &PushPlatform::speed);
-    t.field("SmoothSpeed", &PushPlatform::SmoothSpeed);
-    t.field("RPosition", &PushPlatform::RPosition);
-    t.field("LPosition", &PushPlatform::LPosition);
-    t.field("renderPosition", &PushPlatform::renderPosition);
-    t.field("Swing", &PushPlatform::Swing);
-    t.field("backSwing", &PushPlatform::backSwing);
-    t.field("forringData", &PushPlatform::forringData);
-    t.field("oneFrame", &PushPlatform::oneFrame);
-    t.field("oneFrame2", &PushPlatform::oneFrame2);
-    t.field("getPohly", &PushPlatform::getPohly);
+KESTRUNE_COMPONENT(PushPlatform, t) {
+    KESTRUNE_FIELD(t, push);
+    KESTRUNE_FIELD(t, Range);
+    KESTRUNE_FIELD(t, speed);
+    KESTRUNE_FIELD(t, SmoothSpeed);
+    KESTRUNE_FIELD(t, RPosition);
+    KESTRUNE_FIELD(t, LPosition);
+    KESTRUNE_FIELD(t, renderPosition);
+    KESTRUNE_FIELD(t, Swing);
+    KESTRUNE_FIELD(t, backSwing);
+    KESTRUNE_FIELD(t, forringData);
+    KESTRUNE_FIELD(t, oneFrame);
+    KESTRUNE_FIELD(t, oneFrame2);
+    KESTRUNE_FIELD(t, getPohly);
 }
 
 } // namespace Kestrune_456

@@ -12,9 +12,9 @@ void RefreshPlatform::onStart() {
     singleMove_ = gameObject().getComponent<SingleMove>();
 }
 
-KESTRUNE_REGISTER_COMPONENT(RefreshPlatform, t) {
-    t.field("refreshScript_", &RefreshPlatform::refreshScript_);
-    t.field("singleMove_", &RefreshPlatform::singleMove_);
+KESTRUNE_COMPONENT(RefreshPlatform, t) {
+    KESTRUNE_FIELD(t, refreshScript_);
+    KESTRUNE_FIELD(t, singleMove_);
 }
 
 } // namespace Kestrune_456

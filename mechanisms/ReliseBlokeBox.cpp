@@ -54,10 +54,10 @@ void ReliseBlokeBox::ResetValue() {
     setBlocked(true);
 }
 
-KESTRUNE_REGISTER_COMPONENT(ReliseBlokeBox, t) {
-    t.field("object_", &ReliseBlokeBox::object_);
-    t.field("switch_", &ReliseBlokeBox::switch_);
-    t.field("work", &ReliseBlokeBox::work);
+KESTRUNE_COMPONENT(ReliseBlokeBox, t) {
+    KESTRUNE_FIELD(t, object_);
+    KESTRUNE_FIELD(t, switch_);
+    KESTRUNE_FIELD(t, work);
     t.method("ResetValue", &ReliseBlokeBox::ResetValue);
 }
 

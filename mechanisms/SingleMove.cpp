@@ -252,46 +252,46 @@ void SingleMove::ResetValue() {
     if (TriggerForSmartMove* smart = triggerForSmart_.get(); smart && smart->doThings) Move = true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(SingleMove, t) {
-    t.field("Move", &SingleMove::Move);
-    t.field("setPosition", &SingleMove::setPosition);
-    t.field("Speed", &SingleMove::Speed);
-    t.field("DilayMove", &SingleMove::DilayMove);
-    t.field("SmoothStart", &SingleMove::SmoothStart);
-    t.field("ShakeAndDust", &SingleMove::ShakeAndDust);
-    t.field("slidPlayerEnafe", &SingleMove::slidPlayerEnafe);
-    t.field("slidPlayerEnafeSpeed", &SingleMove::slidPlayerEnafeSpeed);
-    t.field("ShakeValue", &SingleMove::ShakeValue);
-    t.field("particle_1", &SingleMove::particle_1);
-    t.field("particle_2", &SingleMove::particle_2);
-    t.field("particle_3_Start", &SingleMove::particle_3_Start);
-    t.field("ShadowHidder", &SingleMove::ShadowHidder);
-    t.field("triggerForSmart_", &SingleMove::triggerForSmart_);
-    t.field("triggerForDorp", &SingleMove::triggerForDorp);
-    t.field("rotatingWheels_", &SingleMove::rotatingWheels_);
-    t.field("SmollWoodLift", &SingleMove::SmollWoodLift);
-    t.field("MediamStoneLift", &SingleMove::MediamStoneLift);
-    t.field("BigStoneLift", &SingleMove::BigStoneLift);
-    t.field("GearSound", &SingleMove::GearSound);
-    t.field("BigDust", &SingleMove::BigDust);
-    t.field("BoyAnimation", &SingleMove::BoyAnimation);
-    t.field("Climb", &SingleMove::Climb);
-    t.field("oldPosition", &SingleMove::oldPosition);
-    t.field("END", &SingleMove::END);
-    t.field("set", &SingleMove::set);
-    t.field("shadow", &SingleMove::shadow);
-    t.field("triggerFromPlayer", &SingleMove::triggerFromPlayer);
-    t.field("smoothStart_", &SingleMove::smoothStart_);
-    t.field("dilyTime", &SingleMove::dilyTime);
-    t.field("drop", &SingleMove::drop);
-    t.field("farstMove", &SingleMove::farstMove);
-    t.field("play", &SingleMove::play);
+KESTRUNE_COMPONENT(SingleMove, t) {
+    KESTRUNE_RESET_ORDER(SingleMove);
+    KESTRUNE_FIELD(t, Move);
+    KESTRUNE_FIELD(t, setPosition);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, DilayMove);
+    KESTRUNE_FIELD(t, SmoothStart);
+    KESTRUNE_FIELD(t, ShakeAndDust);
+    KESTRUNE_FIELD(t, slidPlayerEnafe);
+    KESTRUNE_FIELD(t, slidPlayerEnafeSpeed);
+    KESTRUNE_FIELD(t, ShakeValue);
+    KESTRUNE_FIELD(t, particle_1);
+    KESTRUNE_FIELD(t, particle_2);
+    KESTRUNE_FIELD(t, particle_3_Start);
+    KESTRUNE_FIELD(t, ShadowHidder);
+    KESTRUNE_FIELD(t, triggerForSmart_);
+    KESTRUNE_FIELD(t, triggerForDorp);
+    KESTRUNE_FIELD(t, rotatingWheels_);
+    KESTRUNE_FIELD(t, SmollWoodLift);
+    KESTRUNE_FIELD(t, MediamStoneLift);
+    KESTRUNE_FIELD(t, BigStoneLift);
+    KESTRUNE_FIELD(t, GearSound);
+    KESTRUNE_FIELD(t, BigDust);
+    KESTRUNE_FIELD(t, BoyAnimation);
+    KESTRUNE_FIELD(t, Climb);
+    KESTRUNE_FIELD(t, oldPosition);
+    KESTRUNE_FIELD(t, END);
+    KESTRUNE_FIELD(t, set);
+    KESTRUNE_FIELD(t, shadow);
+    KESTRUNE_FIELD(t, triggerFromPlayer);
+    KESTRUNE_FIELD(t, smoothStart_);
+    KESTRUNE_FIELD(t, dilyTime);
+    KESTRUNE_FIELD(t, drop);
+    KESTRUNE_FIELD(t, farstMove);
+    KESTRUNE_FIELD(t, play);
     t.field("time", &SingleMove::time_);
-    t.field("soundFrame", &SingleMove::soundFrame);
-    t.field("playFrame", &SingleMove::playFrame);
-    t.field("bigWallFrame", &SingleMove::bigWallFrame);
+    KESTRUNE_FIELD(t, soundFrame);
+    KESTRUNE_FIELD(t, playFrame);
+    KESTRUNE_FIELD(t, bigWallFrame);
     t.method("ResetValue", &SingleMove::ResetValue);
 }
-KESTRUNE_RESET_ORDER(SingleMove);
 
 } // namespace Kestrune_456

@@ -78,16 +78,16 @@ void SingleMoveChild::onPhysicsStep() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(SingleMoveChild, t) {
-    t.field("MoveChild", &SingleMoveChild::MoveChild);
-    t.field("Speed", &SingleMoveChild::Speed);
-    t.field("targetPosition", &SingleMoveChild::targetPosition);
-    t.field("SwiftPlatform", &SingleMoveChild::SwiftPlatform);
-    t.field("particle_1", &SingleMoveChild::particle_1);
-    t.field("particle_2", &SingleMoveChild::particle_2);
-    t.field("Dust_Runner", &SingleMoveChild::Dust_Runner);
-    t.field("oldPosition", &SingleMoveChild::oldPosition);
-    t.field("vaibration", &SingleMoveChild::vaibration);
+KESTRUNE_COMPONENT(SingleMoveChild, t) {
+    KESTRUNE_FIELD(t, MoveChild);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, targetPosition);
+    KESTRUNE_FIELD(t, SwiftPlatform);
+    KESTRUNE_FIELD(t, particle_1);
+    KESTRUNE_FIELD(t, particle_2);
+    KESTRUNE_FIELD(t, Dust_Runner);
+    KESTRUNE_FIELD(t, oldPosition);
+    KESTRUNE_FIELD(t, vaibration);
 }
 
 } // namespace Kestrune_456

@@ -14,9 +14,9 @@ void SingleMoveTrigger::ZoneExit(kestrune::engine::Object& other) {
     if (SingleMove* mover = SingleMove_.get()) mover->drop = true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(SingleMoveTrigger, t) {
-    t.field("SingleMove_", &SingleMoveTrigger::SingleMove_);
-    t.field("Work", &SingleMoveTrigger::Work);
+KESTRUNE_COMPONENT(SingleMoveTrigger, t) {
+    KESTRUNE_FIELD(t, SingleMove_);
+    KESTRUNE_FIELD(t, Work);
 }
 
 } // namespace Kestrune_456

@@ -56,17 +56,17 @@ void SlidDoor::ResetValue() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(SlidDoor, t) {
-    t.field("triggerDrops", &SlidDoor::triggerDrops);
-    t.field("dropSlide", &SlidDoor::dropSlide);
-    t.field("dropTimer", &SlidDoor::dropTimer);
-    t.field("speedTimer", &SlidDoor::speedTimer);
-    t.field("gravityDrop", &SlidDoor::gravityDrop);
-    t.field("oldPosition", &SlidDoor::oldPosition);
-    t.field("SlideX", &SlidDoor::SlideX);
-    t.field("FloorHeight", &SlidDoor::FloorHeight);
+KESTRUNE_COMPONENT(SlidDoor, t) {
+    KESTRUNE_RESET_ORDER(SlidDoor);
+    KESTRUNE_FIELD(t, triggerDrops);
+    KESTRUNE_FIELD(t, dropSlide);
+    KESTRUNE_FIELD(t, dropTimer);
+    KESTRUNE_FIELD(t, speedTimer);
+    KESTRUNE_FIELD(t, gravityDrop);
+    KESTRUNE_FIELD(t, oldPosition);
+    KESTRUNE_FIELD(t, SlideX);
+    KESTRUNE_FIELD(t, FloorHeight);
     t.method("ResetValue", &SlidDoor::ResetValue);
 }
-KESTRUNE_RESET_ORDER(SlidDoor);
 
 } // namespace Kestrune_456

@@ -34,11 +34,11 @@ void SlidWithStone::onAfterFrame() {
     if (auto* s = image.get()) s->color = {0.0f, 0.0f, 0.0f, smooth};
 }
 
-KESTRUNE_REGISTER_COMPONENT(SlidWithStone, t) {
-    t.field("image", &SlidWithStone::image);
-    t.field("smooth", &SlidWithStone::smooth);
-    t.field("distroyTime", &SlidWithStone::distroyTime);
-    t.field("track", &SlidWithStone::track);
+KESTRUNE_COMPONENT(SlidWithStone, t) {
+    KESTRUNE_FIELD(t, image);
+    KESTRUNE_FIELD(t, smooth);
+    KESTRUNE_FIELD(t, distroyTime);
+    KESTRUNE_FIELD(t, track);
 }
 
 } // namespace Kestrune_456

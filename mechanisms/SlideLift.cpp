@@ -174,22 +174,22 @@ void SlideLift::resetPoll() {
         for (int n = 236; n <= 241; ++n) sounds->Stop(n);
 }
 
-KESTRUNE_REGISTER_COMPONENT(SlideLift, t) {
-    t.field("Lift", &SlideLift::Lift);
-    t.field("DistancePoint", &SlideLift::DistancePoint);
-    t.field("dropDust_", &SlideLift::dropDust_);
-    t.field("set", &SlideLift::set);
-    t.field("Speed", &SlideLift::Speed);
-    t.field("LiftStart", &SlideLift::LiftStart);
-    t.field("move", &SlideLift::move);
-    t.field("followMove", &SlideLift::followMove);
-    t.field("force", &SlideLift::force);
-    t.field("oldPosition", &SlideLift::oldPosition);
-    t.field("liftPosition", &SlideLift::liftPosition);
-    t.field("playerStatPush", &SlideLift::playerStatPush);
-    t.field("shake", &SlideLift::shake);
-    t.field("soundStartFrame", &SlideLift::soundStartFrame);
-    t.field("maxDis", &SlideLift::maxDis);
+KESTRUNE_COMPONENT(SlideLift, t) {
+    KESTRUNE_FIELD(t, Lift);
+    KESTRUNE_FIELD(t, DistancePoint);
+    KESTRUNE_FIELD(t, dropDust_);
+    KESTRUNE_FIELD(t, set);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, LiftStart);
+    KESTRUNE_FIELD(t, move);
+    KESTRUNE_FIELD(t, followMove);
+    KESTRUNE_FIELD(t, force);
+    KESTRUNE_FIELD(t, oldPosition);
+    KESTRUNE_FIELD(t, liftPosition);
+    KESTRUNE_FIELD(t, playerStatPush);
+    KESTRUNE_FIELD(t, shake);
+    KESTRUNE_FIELD(t, soundStartFrame);
+    KESTRUNE_FIELD(t, maxDis);
 }
 
 } // namespace Kestrune_456

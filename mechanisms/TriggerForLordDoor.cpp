@@ -38,11 +38,11 @@ void TriggerForLordDoor::ResetValue() {
     changer = 0;
 }
 
-KESTRUNE_REGISTER_COMPONENT(TriggerForLordDoor, t) {
-    t.field("changer", &TriggerForLordDoor::changer);
-    t.field("RB", &TriggerForLordDoor::RB);
+KESTRUNE_COMPONENT(TriggerForLordDoor, t) {
+    KESTRUNE_RESET_ORDER(TriggerForLordDoor);
+    KESTRUNE_FIELD(t, changer);
+    KESTRUNE_FIELD(t, RB);
     t.method("ResetValue", &TriggerForLordDoor::ResetValue);
 }
-KESTRUNE_RESET_ORDER(TriggerForLordDoor);
 
 } // namespace Kestrune_456

@@ -14,6 +14,6 @@ void TriggerForSingleMove::ZoneEnter(kestrune::engine::Object& other) {
     if (SingleMove* mover = singleMove_.get()) mover->farstMove = true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(TriggerForSingleMove, t) { t.field("singleMove_", &TriggerForSingleMove::singleMove_); }
+KESTRUNE_COMPONENT(TriggerForSingleMove, t) { KESTRUNE_FIELD(t, singleMove_); }
 
 } // namespace Kestrune_456

@@ -53,13 +53,13 @@ void TriggerForSmartMove::onFrame() {
     if (arrowsLinked_) PeerLink::setField(arrowsContoler_.get(), PendingPeers::dont_of_ArrowsContoler, doThings);
 }
 
-KESTRUNE_REGISTER_COMPONENT(TriggerForSmartMove, t) {
-    t.field("doThings", &TriggerForSmartMove::doThings);
-    t.field("layerTrigger", &TriggerForSmartMove::layerTrigger);
-    t.field("SeelBox_1", &TriggerForSmartMove::SeelBox_1);
-    t.field("SeelBox_2", &TriggerForSmartMove::SeelBox_2);
-    t.field("arrowsContoler_", &TriggerForSmartMove::arrowsContoler_);
-    t.field("frame", &TriggerForSmartMove::frame);
+KESTRUNE_COMPONENT(TriggerForSmartMove, t) {
+    KESTRUNE_FIELD(t, doThings);
+    KESTRUNE_FIELD(t, layerTrigger);
+    KESTRUNE_FIELD(t, SeelBox_1);
+    KESTRUNE_FIELD(t, SeelBox_2);
+    KESTRUNE_FIELD(t, arrowsContoler_);
+    KESTRUNE_FIELD(t, frame);
 }
 
 } // namespace Kestrune_456

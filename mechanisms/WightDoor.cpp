@@ -98,22 +98,22 @@ void WightDoor::ResetValue() {
     if (Big_Dust_Runner* dust = Dust_Runner.get()) dust->Play_Gameobject_Reset();
 }
 
-KESTRUNE_REGISTER_COMPONENT(WightDoor, t) {
-    t.field("gear_", &WightDoor::gear_);
-    t.field("BalanceDoor", &WightDoor::BalanceDoor);
-    t.field("TargetPosition", &WightDoor::TargetPosition);
-    t.field("targetTime", &WightDoor::targetTime);
-    t.field("_followPaths", &WightDoor::_followPaths);
-    t.field("Dust_Runner", &WightDoor::Dust_Runner);
-    t.field("rotatingWheels_", &WightDoor::rotatingWheels_);
-    t.field("Open", &WightDoor::Open);
-    t.field("dropTimer", &WightDoor::dropTimer);
-    t.field("oneFrame", &WightDoor::oneFrame);
-    t.field("oldPosition", &WightDoor::oldPosition);
-    t.field("oldBalancePosition", &WightDoor::oldBalancePosition);
+KESTRUNE_COMPONENT(WightDoor, t) {
+    KESTRUNE_RESET_ORDER(WightDoor);
+    KESTRUNE_FIELD(t, gear_);
+    KESTRUNE_FIELD(t, BalanceDoor);
+    KESTRUNE_FIELD(t, TargetPosition);
+    KESTRUNE_FIELD(t, targetTime);
+    KESTRUNE_FIELD(t, _followPaths);
+    KESTRUNE_FIELD(t, Dust_Runner);
+    KESTRUNE_FIELD(t, rotatingWheels_);
+    KESTRUNE_FIELD(t, Open);
+    KESTRUNE_FIELD(t, dropTimer);
+    KESTRUNE_FIELD(t, oneFrame);
+    KESTRUNE_FIELD(t, oldPosition);
+    KESTRUNE_FIELD(t, oldBalancePosition);
     t.method("FixedUpdateMe", &WightDoor::FixedUpdateMe);
     t.method("ResetValue", &WightDoor::ResetValue);
 }
-KESTRUNE_RESET_ORDER(WightDoor);
 
 } // namespace Kestrune_456
