@@ -12,9 +12,12 @@ namespace Kestrune_456 {
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                  \
     X(ArrowsContoler, Push)                                                                                         \
+    X(ArrowsContoler, dont)                                                                                         \
     X(AudioMenager, MasterAudioPlay)                                                                                \
     X(BoxSound, FixedUpdateMeSub)                                                                                   \
     X(BridgBarule, climbs)                                                                                          \
+    X(FollowPaths, StartMove)                                                                                       \
+    X(FollowPaths, StopForBlock)                                                                                    \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
     X(IkMenagemant, onGearFrame)                                                                                    \
@@ -35,6 +38,7 @@ namespace Kestrune_456 {
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
     X(PlayerAttackAnimation, changeIndex)                                                                           \
     X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
+    X(RayCastsClimb, AnimationForSwitchMove)                                                                        \
     X(RayCastsClimb, AtouClimb)                                                                                     \
     X(RayCastsClimb, ResetAfterDead)                                                                                \
     X(RayCastsClimb, ResetClimb)                                                                                    \
@@ -42,11 +46,14 @@ namespace Kestrune_456 {
     X(RayCastsClimb, enabled)                                                                                       \
     X(RayCastsClimb, getDistance)                                                                                   \
     X(RayCastsClimb, itsClimb)                                                                                      \
+    X(SlidePlatform, hit)                                                                                           \
+    X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(SwipeLevel, StadingLevelView)                                                                                 \
     X(SwipeLevel, StandLevel)                                                                                       \
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
+    X(TriggerForDorpPlatform, LastShadow)                                                                           \
     X(triggeringForScorpian, AccsessKillInfo)                                                                       \
     X(TriggersClimbing, ResetTriggerValue)
 

@@ -47,17 +47,6 @@ struct StepProbe : Component {
 };
 KESTRUNE_REGISTER_COMPONENT(StepProbe, t) {}
 
-// Stands in for the climbing component until it is built: its registered name and the two fields read.
-struct ClimbStandIn : Component {
-    bool itsClimb = false;
-    float getDistance = 0;
-};
-[[maybe_unused]] const bool climbStandInRegistered =
-    ComponentRegistry::instance().add<ClimbStandIn>("RayCastsClimb", [](ComponentType<ClimbStandIn>& t) {
-        t.field("itsClimb", &ClimbStandIn::itsClimb);
-        t.field("getDistance", &ClimbStandIn::getDistance);
-    });
-
 } // namespace kestrune_test_riding
 
 namespace {
@@ -128,6 +117,7 @@ TEST(SlidDownPlayer, ClimbingGivesTheClimbCollider) {
         BoyWorld w;
         w.blocks.push_back({-20, 20, -1, 0});
         withHeadRoom(w);
+        // The climbing component's stand-in (tests/support) carries the two fields read.
         w.boyComponents.push_back({"RayCastsClimb", {{"itsClimb", true}, {"getDistance", row.reach}}});
         ASSERT_TRUE(w.load());
         w.frames(3);
