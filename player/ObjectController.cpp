@@ -50,6 +50,8 @@ void ObjectController::onEnable() {
     if (!Anim_) Anim_ = gameObject().getComponent<Animator>();
     if (!RIP_) RIP_ = gameObject().getComponent<RIP>();
     if (BOY) colitionMask = BOY->collisionMask;
+    climb_ = PeerLink::find(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb);
+    if (!climb_) PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false); // warns once
     animation0 = Animator::StringToHash("Box");
     animation1 = Animator::StringToHash("OnPushing");
     animation2 = Animator::StringToHash("Push Box");
@@ -63,7 +65,7 @@ void ObjectController::warnOnce(const std::string& key, const std::string& text)
 }
 
 bool ObjectController::climbing() const {
-    return PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false);
+    return climb_ && PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false);
 }
 
 void ObjectController::setIkFlag(const char* which, bool value) {

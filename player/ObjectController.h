@@ -99,6 +99,8 @@ private:
     void setIkFlag(const char* which, bool value);
     void warnOnce(const std::string& key, const std::string& text) const;
     bool looked_ = false;
+    // The climbing component, found once: while it is missing its flag reads as not climbing.
+    Ref<kestrune::engine::Component> climb_;
 };
 
 } // namespace Kestrune_456

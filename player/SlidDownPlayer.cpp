@@ -31,6 +31,8 @@ void SlidDownPlayer::onEnable() {
     if (!BOY) BOY = gameObject().getComponent<Play_Boy>();
     if (!Object_) Object_ = gameObject().getComponent<ObjectController>();
     if (BOY) mask = BOY->collisionMask;
+    climb_ = PeerLink::find(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb);
+    if (!climb_) PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false); // warns once
     hashSlidDown_ = Animator::StringToHash("Slid Down");
     hashJumpUpWallHit_ = Animator::StringToHash("jump_up_wall_hit_float");
     size = Vector2(0.35f, 2.15f);
@@ -99,7 +101,7 @@ float SlidDownPlayer::SlidingPlayer(Vector2 bottomRight, Vector2 bottomLeft, boo
                                     int face) {
     const float dt = time().deltaTime();
     if (BOY) OnLadderFrame = BOY->onLadder;
-    climbFrame = PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false);
+    climbFrame = climb_ && PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false);
 
     if (gruond || Info_slid.itsSlidGround) {
         if (itsReadyToOpen)

@@ -63,6 +63,8 @@ private:
     void ChangeBoxColliderValues();
     void BoxColiderControler();
     bool looked_ = false;
+    // The climbing component, found once: while it is missing the boy never climbs.
+    kestrune::engine::Ref<kestrune::engine::Component> climb_;
     int hashSlidDown_ = 0;
     int hashJumpUpWallHit_ = 0;
 };
