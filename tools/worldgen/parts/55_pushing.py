@@ -149,6 +149,9 @@ def build_section(s, ctx):
     bridge.add(s.comp("RopePlatform", Rope1=ropes[0].ref(), Rope2=ropes[1].ref(), PointRope1=ends[0].ref(),
                       PointRope2=ends[1].ref(), PointBridg1=deck_ends[0].ref(), PointBridg2=deck_ends[1].ref(),
                       brige=deck.ref()))
+    for x in (2, 14, 26, 38, 50):
+        s.obj("Light", parent=area, position=(x, 5), components=[
+            s.comp("Light2D", intensity=0.8, outerRadius=12.0, color=(0.85, 0.85, 1.0, 1))])
     ctx["pushing_area"] = area
     return area
 
