@@ -35,6 +35,10 @@ void ObjectWightSpeed::onEnable() {
     lastPosi.z = 0;
     lordPosition = Vector2(lastPosi.x, lastPosi.y);
     if (AccessGetScript* access = AccessGetScript::Of(*this)) sound = access->Camera_;
+    if (!sound && !ThisIsBox)
+        Log::warningOnce("ObjectWightSpeed.sound:" + std::to_string(serial()),
+                         "ObjectWightSpeed on '" + gameObject().name() +
+                             "': no sound hub on the level root's AccessGetScript; its wheels are silent");
     if (ThisIsBox) boxSound_ = PeerLink::find(&gameObject(), PendingPeers::FixedUpdateMeSub_of_BoxSound);
     if (pullingDoor_Bool) {
         pullingDoor_ = gameObject().getComponent<pullingDoor>();
