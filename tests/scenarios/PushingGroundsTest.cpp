@@ -144,3 +144,24 @@ TEST(PushingGrounds, HoldTheDoorHandleAndRideTheTurningSlab) {
     g.until(150);
     EXPECT_GT(g.boy->transform().position().y, y0 + 0.04f) << "a second at 4 degrees a second lifts his side";
 }
+
+TEST(PushingGrounds, TheLeverSlidesTheSlabAndTheBoyRidesIt) {
+    // He holds the start-or-stop lever (the grab key) and throws it to the right.
+    Grounds g("5 press jump\n10 press right\n200 release right\n205 release jump\n");
+    ASSERT_NE(g.boy, nullptr);
+    g.put(28.8f);
+    Object* slab = g.live("Sliding Slab");
+    ASSERT_NE(slab, nullptr);
+    const float slabStart = slab->transform().position().x;
+    g.until(210);
+    EXPECT_GT(slab->transform().position().x, slabStart + 0.3f) << "the lever slides the slab";
+    // On the moving slab he goes with it, and the physics world steps with the frames meanwhile.
+    const float onSlab = slab->transform().position().x - g.origin.x;
+    g.put(onSlab, 0.02f);
+    g.until(230);
+    const float boy0 = g.x(), slab0 = slab->transform().position().x;
+    g.until(290);
+    EXPECT_NEAR(g.x() - boy0, slab->transform().position().x - slab0, 0.02f);
+    EXPECT_GT(g.x() - boy0, 0.3f);
+    EXPECT_EQ(Physics2D::simulationMode(g.runner.world()), SimulationMode2D::Update);
+}

@@ -120,7 +120,7 @@ def build_section(s, ctx):
     block(s, geo, "Slab Pit", 31, 38, -2, -1, FLOOR)
     slab = block(s, area, "Sliding Slab", 31, 34, -0.4, 0, STONE)
     slab_lever = lever(s, area, "Slab Lever", 29.5, slab.ref(), (4, 0))
-    field(s, area, "Slab Field", 33, 9, gear_And_Switch_=slab_lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
+    field(s, area, "Slab Field", 32, 12, gear_And_Switch_=slab_lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
     block(s, geo, "Slab Landing", 38, 41, -1, 0, FLOOR)
     block(s, geo, "Turn Pit", 41, 46, -2, -1, FLOOR)
     turning = block(s, area, "Turning Slab", 41.5, 45.5, -0.3, 0, STONE)
