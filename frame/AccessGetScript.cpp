@@ -9,6 +9,7 @@
 #include "frame/MyGameTargetFPS.h"
 #include "frame/Shadow_Material.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 
 namespace Kestrune_456 {
 
@@ -25,7 +26,7 @@ AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& com
     return a;
 }
 
-// TorchFlipHand_, MovingPlatformStick_, Climb_ and RIP_ join the scene fields here once
+// TorchFlipHand_, MovingPlatformStick_ and RIP_ join the scene fields here once
 // their classes are built (a typed reference needs the complete class to be read).
 KESTRUNE_REGISTER_COMPONENT(AccessGetScript, t) {
     t.field("BOY", &AccessGetScript::BOY);
@@ -33,6 +34,7 @@ KESTRUNE_REGISTER_COMPONENT(AccessGetScript, t) {
     t.field("light2D_", &AccessGetScript::light2D_);
     t.field("shadow_Material_", &AccessGetScript::shadow_Material_);
     t.field("MyGameTargetFps_", &AccessGetScript::MyGameTargetFps_);
+    t.field("Climb_", &AccessGetScript::Climb_);
     t.field("Level32_OB", &AccessGetScript::Level32_OB);
     t.field("Level56_OB", &AccessGetScript::Level56_OB);
 }

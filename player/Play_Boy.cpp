@@ -15,6 +15,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "player/LadderWallClimb.h"
+#include "player/RayCastsClimb.h"
 #include "player/SwitchMove.h"
 #include "player/VariableJoystick.h"
 
@@ -123,6 +125,7 @@ void Play_Boy::FixedUpdateL() {
     // 2. Partial reset requested by the last walk.
     if (ResetStable) {
         AutoMove = StickGive = false;
+        if (RayCastsClimb* c = climbs_.get()) c->AtouClimb = false;
         MoveForGiveStick = 0;
         FaceToQueenFirstStep = FirstHitHandAnimation = false;
         changer = 0;
@@ -654,6 +657,7 @@ void Play_Boy::MoveInput() {
         haveScripted = true;
         if (AnimationMove != 0) {
             scripted = Vector2(AnimationMove * 0.2f, 0);
+            if (!FaceToQueenFirstStepFrame && climbs_) climbs_->IKBlockPlayeMove = true;
             FaceToQueenFirstStepFrame = true;
         }
     } else if (StickGive) {
@@ -683,6 +687,7 @@ void Play_Boy::MoveInput() {
     if (!FaceToQueenFirstStep && FaceToQueenFirstStepFrame) {
         FaceToQueenFirstStepFrame = false;
         ikBlock = false;
+        if (RayCastsClimb* c = climbs_.get()) c->IKBlockPlayeMove = false;
     }
 
     // 2.
@@ -1112,10 +1117,10 @@ void Play_Boy::ActRefrash() {}
 void Play_Boy::LookUpLinks() {
     Anim_ = gameObject().getComponent<Animator>();
     // object_ = gameObject().getComponent<ObjectController>();
-    // Ladder_ = gameObject().getComponent<LadderWallClimb>();
+    Ladder_ = gameObject().getComponent<LadderWallClimb>();
     // Sliding_ = gameObject().getComponent<SlidDownPlayer>();
     gear_ = gameObject().getComponent<SwitchMove>();
-    // climbs_ = gameObject().getComponent<RayCastsClimb>();
+    climbs_ = gameObject().getComponent<RayCastsClimb>();
     // platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     _rip = gameObject().getComponent<RIP>();
     // ik = gameObject().getComponent<IkMenagemant>();
@@ -1130,25 +1135,37 @@ void Play_Boy::LinkAiming() {}
 //                                                 Its_Grund, itsReadyToOpenPlayer, Face_Right);
 float Play_Boy::LinkHeadRoom() { return 0; }
 
-// RayCastsClimb: climbs_->IN_Climbing(OnSuperMan, OutputRightTouch.y + Move.y, DarectMoveX, onLadder);
-void Play_Boy::LinkClimbing() {}
+void Play_Boy::LinkClimbing() {
+    if (RayCastsClimb* c = climbs_.get()) c->IN_Climbing(OnSuperMan, OutputRightTouch.y + Move.y, DarectMoveX, onLadder);
+}
 
 // ObjectController: object_->Object_Control_Updatse(raycastOrigins.topRight, raycastOrigins.topLeft);
 void Play_Boy::LinkObjects() {}
 
-// LadderWallClimb: return Ladder_ ? Ladder_->Ladder(info_player.Input_, Its_Grund) : onLadder;
-bool Play_Boy::LinkLadder() { return onLadder; }
+bool Play_Boy::LinkLadder() {
+    LadderWallClimb* l = Ladder_.get();
+    return l ? l->Ladder(info_player.Input_, Its_Grund) : onLadder;
+}
 
 bool Play_Boy::LinkLevers() { return gear_ ? gear_->GearMecanical(Its_Grund) : onGear; }
 
-// RayCastsClimb runs the stick pick-up clip:
-//   climbs_->BoyCallStickAnimationOn = true; return climbs_->stickAnimationOn;
-bool Play_Boy::LinkStickAnimationStarted() { return false; }
+// The climbing component starts the stick pick-up clip when a climb up ends.
+bool Play_Boy::LinkStickAnimationStarted() {
+    RayCastsClimb* c = climbs_.get();
+    if (!c) return false;
+    c->BoyCallStickAnimationOn = true;
+    return c->stickAnimationOn;
+}
 
-// RayCastsClimb and Camera_Zoom at the end of the stick clip:
-//   climbs_->stickAnimationOn = false; if (alsoCall) climbs_->BoyCallStickAnimationOn = false;
+// RayCastsClimb and Camera_Zoom at the end of the stick clip; the hub's big-dust flag joins with
+// the hub's reference on the boy:
 //   if (!alsoCall) camera_->continueBigDust = false;
-void Play_Boy::LinkStickAnimationEnded(bool /*alsoCall*/) {}
+void Play_Boy::LinkStickAnimationEnded(bool alsoCall) {
+    if (RayCastsClimb* c = climbs_.get()) {
+        c->stickAnimationOn = false;
+        if (alsoCall) c->BoyCallStickAnimationOn = false;
+    }
+}
 
 // MovingPlatformStick: platformMove_->ResetPosition() after a respawn.
 void Play_Boy::LinkRidingReset() {}
@@ -1188,21 +1205,28 @@ void Play_Boy::LinkFatalLanding() {
     if (_rip) _rip->DeadBody = true;
 }
 
-// LadderWallClimb and RayCastsClimb: Ladder_->Jump = false; climbs_->climbInfo.Jump = false;
-void Play_Boy::LinkEndOfStepJumps() {}
+void Play_Boy::LinkEndOfStepJumps() {
+    if (LadderWallClimb* l = Ladder_.get()) l->Jump = false;
+    if (RayCastsClimb* c = climbs_.get()) c->Info_CLIMB.Jump = false;
+}
 
 // Who holds the boy decides his facing, later ones overriding:
-//   onLadder: Face_Right = Ladder_->ladderInfo.face_right;
-//   onClimb:  lastClimbFlip ? Face_Right = sign(DarectMoveX) : Face_Right = climbs_->facingClimb;
-//   onGear:   Face_Right = gear_->info_switch.face_right;
-//   itsReadyToOpenPlayer: Face_Right = object_->faceingRight;
+//   itsReadyToOpenPlayer: Face_Right = object_->faceingRight (with the door handles).
 void Play_Boy::LinkHeldFacing() {
-    if (onClimb && lastClimbFlip && DarectMoveX != 0) Face_Right = DarectMoveX > 0 ? 1 : -1;
+    if (onLadder && Ladder_) Face_Right = Ladder_->InfoLadder.face_right;
+    if (onClimb) {
+        if (lastClimbFlip) {
+            if (DarectMoveX != 0) Face_Right = DarectMoveX > 0 ? 1 : -1;
+        } else if (climbs_ && climbs_->facingClimb != 0) {
+            Face_Right = climbs_->facingClimb;
+        }
+    }
     if (onGear && gear_ && gear_->info_switch.face_right != 0) Face_Right = gear_->info_switch.face_right;
 }
 
-// RayCastsClimb: climbs_->changePlatformSpeed = factor;
-void Play_Boy::LinkClimbSpeedFactor(float /*factor*/) {}
+void Play_Boy::LinkClimbSpeedFactor(float factor) {
+    if (RayCastsClimb* c = climbs_.get()) c->changePlatformSpeed = factor;
+}
 
 // SlidDownPlayer: Sliding_ && Sliding_->inUnderGrundNoJump
 bool Play_Boy::headRoomNoJump() const { return false; }
@@ -1213,17 +1237,22 @@ bool Play_Boy::headRoomOnSlide() const { return false; }
 // SlidDownPlayer: Sliding_ ? Sliding_->SlideSlopeSpeed : 0
 float Play_Boy::headRoomSlopeSpeed() const { return 0; }
 
-// RayCastsClimb: climbs_ && climbs_->climbLissind
-bool Play_Boy::climbLanding() const { return false; }
+bool Play_Boy::climbLanding() const { return climbs_ && climbs_->climbLissind; }
 
-// RayCastsClimb: if (climbs_ && climbs_->climbInfo.JumpMoveValue) { climbs_->climbInfo.JumpMoveValue = false; return true; }
-bool Play_Boy::climbJumpMoveValue() { return false; }
+bool Play_Boy::climbJumpMoveValue() {
+    RayCastsClimb* c = climbs_.get();
+    if (!c || !c->Info_CLIMB.JumpMoveValue) return false;
+    c->Info_CLIMB.JumpMoveValue = false;
+    return true;
+}
 
 // PlayerAttackAnimation and RayCastsClimb: the boy starts the hand-over walk.
 //   if (playerAttack_) { playerAttack_->controlFromAnimator = false; playerAttack_->changeIndex = 100; }
-//   climbs_->AtouClimb = true;
 // and the last auto-walk sequence starts (1 s, -1, animation speed 0.95).
-void Play_Boy::LinkStickGiveStart() { changer = 0; }
+void Play_Boy::LinkStickGiveStart() {
+    changer = 0;
+    if (RayCastsClimb* c = climbs_.get()) c->AtouClimb = true;
+}
 
 // MovingPlatformStick: platformMove_ && platformMove_->hitCanter
 bool Play_Boy::ridingHitsPlatform() const { return false; }
