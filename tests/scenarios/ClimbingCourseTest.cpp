@@ -68,7 +68,7 @@ struct Course {
                             boy->Its_Grund, climb->itsClimb, climb->NumOfClimb, climb->TrueOrFalse, climb->itsTrigger,
                             climb->triggerNumber, climb->Info_CLIMB.moveUp, climb->Info_CLIMB.moveDown,
                             climb->Info_CLIMB.endOfEdge, climb->getDistance, ladder->OnLadder, ladder->Dis);
-            if (trace) std::printf("    rotz=%.2f cx=%.3f cy=%.3f\n", boy->transform().eulerAngles().z, boy->raycastOrigins.center.x - origin.x, boy->raycastOrigins.center.y - origin.y);
+            if (trace) std::printf("    rotz=%.2f vx=%.3f vy=%.3f onc=%d lcf=%d F=%d\n", boy->transform().eulerAngles().z, boy->velocity.x, boy->velocity.y, boy->onClimb, boy->lastClimbFlip, boy->Face_Right);
         }
     }
     float x() const { return boy->transform().position().x - origin.x; }

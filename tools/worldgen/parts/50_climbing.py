@@ -9,8 +9,8 @@ The course is built relative to level 3's start point (the "Level 3 Start" objec
 on its own ground, left to right: a ledge 2.2 high with a top to climb down on its far side, a wall top reached
 by a jump, a covered corner (a shelf under a low roof: refused), a "Climb Box", a shelf whose corner marker sits
 under a parent "gear" in a parent of scale x -1 (forced side, hang only), and a 9-rung ladder (layer 19) with a
-ledge at its top. Ledge markers are small trigger zones tagged "Climb Yallow", 0.02 below the corner and 0.01
-out from its face: the corner probes toward the block start inside it, and the boy hangs clear of the face.
+ledge at its top. Ledge markers are small trigger zones tagged "Climb Yallow", 0.02 below the corner and a little
+out from its face (MARKER_OUT).
 
 Shared through ctx: "climb_course" (the course object), "climb_features" (name -> (x, y) of each feature's corner,
 relative to the course), "climbing" (the boy's RayCastsClimb entry).
@@ -27,6 +27,9 @@ WALL = (0.26, 0.24, 0.23, 1)
 MARKER = (0.9, 0.8, 0.2, 0.35)
 WOOD = (0.45, 0.32, 0.2, 1)
 MARKER_SIZE = 0.3
+# How far a marker sits out from its face: the corner probes toward the block still start inside it, and the
+# hanging boy, tilted a little toward the wall, stays clear of its face.
+MARKER_OUT = 0.045
 KINEMATIC = 1
 
 # Corners of the course, relative to the start point (x right, y up from the course floor).
@@ -63,7 +66,7 @@ def block(s, parent, name, x0, x1, y0, y1, color=STONE):
 
 def marker(s, parent, x, y, side, name="Climb Yallow", local=False):
     """A ledge marker at the corner (x, y) of a block that lies on the `side` (+1 right, -1 left) of it."""
-    pos = (0.0, 0.0) if local else (x - 0.01 * side, y - 0.02)
+    pos = (0.0, 0.0) if local else (x - MARKER_OUT * side, y - 0.02)
     return s.obj(name, parent=parent, position=pos, tag="Climb Yallow", components=[
         s.comp("BoxCollider2D", size=(MARKER_SIZE, MARKER_SIZE), isTrigger=True),
         s.comp("SpriteRenderer", size=(0.12, 0.12), color=MARKER, sortingLayer="Briks", sortingOrder=3)])
@@ -106,7 +109,7 @@ def build_course(s, section, origin, section_origin):
     x0, x1, b, t = GEAR_SHELF
     block(s, geo, "Gear Shelf", x0, x1, b, t)
     # The marker's grandparent is mirrored: the climb side is forced by its scale.
-    rig = s.obj("Gear Rig", parent=course, position=(x1 + 0.01, t - 0.02), scale=(-1, 1, 1))
+    rig = s.obj("Gear Rig", parent=course, position=(x1 + MARKER_OUT, t - 0.02), scale=(-1, 1, 1))
     gear = s.obj("gear", parent=rig, components=[
         s.comp("SpriteRenderer", size=(0.3, 0.3), color=(0.4, 0.4, 0.45, 1), shape="circle", sortingLayer="Briks")])
     marker(s, gear, 0, 0, -1, local=True)
@@ -180,7 +183,7 @@ def build(world, ctx):
     s = world
     boy = ctx["boy"]
     climbing = s.comp("RayCastsClimb", collisionMask=BOY_MASK, SPEED=5.0, changePlatformSpeed=1.0)
-    boy.add(climbing, s.comp("LadderWallClimb", SpeedBoost=10.0))
+    boy.add(climbing, s.comp("LadderWallClimb", SpeedBoost=16.0))
     build_rig(s, boy)
     if "access" in ctx:
         ctx["access"]["fields"]["Climb_"] = boy.ref("RayCastsClimb")
