@@ -21,7 +21,7 @@ LADDER_LAYER = 19
 BOY_LAYER = 8
 BOY_MASK = 1 << GROUND_LAYER
 LEVEL = 3
-FALLBACK_START = (127.25, -29.786)
+FALLBACK_START = (127.25, -29.786)  # used only when no table of starts is found
 STONE = (0.34, 0.31, 0.28, 1)
 WALL = (0.26, 0.24, 0.23, 1)
 MARKER = (0.9, 0.8, 0.2, 0.35)
@@ -51,6 +51,11 @@ def start_point(world, ctx):
     starts = ctx.get("level_starts")
     if starts and LEVEL in starts:
         return tuple(starts[LEVEL])
+    try:
+        from levels import STARTS
+        return tuple(STARTS[LEVEL - 1][:2])
+    except ImportError:
+        pass
     o = world.by_name.get("Level %d Start" % LEVEL)
     if o is not None and "position" in o.entry:
         return tuple(o.entry["position"][:2])
