@@ -108,6 +108,9 @@ void RayCastsClimb::frameStep(bool onSuperMan) {
     if (handBrockAnimation) handBrokenStep(onSuperMan);
     // 3.
     Info_CLIMB._sameHit_object = !oldTransform || oldTransform != hitTransform || boy.Its_Grund;
+    // Standing on the ground frees the last corner for good: else a corner out of reach from the
+    // ground (a wall top taken by a jump) could never be taken again once let go.
+    if (boy.Its_Grund) oldTransform = nullptr;
     if (!Cant_Climb_False && But_Cant_Climb_Block) {
         soundFrame = 0;
         TrueOrFalse = 3;

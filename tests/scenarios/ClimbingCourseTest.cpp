@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,8 +21,8 @@ using Kestrune_456::RayCastsClimb;
 
 namespace {
 
-// Level section 3 of the demo world, the climbing course (tools/worldgen/parts/50_climbing.py). Positions
-// in these tests are relative to the course, so they follow the section when the map moves.
+// Level section 3 of the demo world, the climbing course (tools/worldgen/parts/50_climbing.py).
+// Positions here are relative to the course, so the tests follow the section when the map moves.
 struct Course {
     SceneRunner runner;
     Play_Boy* boy = nullptr;
@@ -32,10 +30,10 @@ struct Course {
     LadderWallClimb* ladder = nullptr;
     Vector2 origin;
     int frame = 0;
-    std::vector<int> codes;  // each new result code, in order
-    std::vector<int> codeFrames;
-    int lastCode = -1;
-    bool trace = false;
+    std::vector<int> codes; // the result code of each climb's end, in order (0 for each start)
+    int climbStarts = 0;
+    int jumpsWhileHeld = 0; // frames in a climb that ended with a jump under way
+    bool wasClimbing = false;
 
     Course(const std::string& script, float startX, float startY = 0) {
         std::string error;
@@ -49,41 +47,136 @@ struct Course {
         EXPECT_NE(course, nullptr);
         if (course) origin = Vector2(course->transform().position().x, course->transform().position().y);
         boy->transform().setPosition({origin.x + startX, origin.y + startY, 0});
-        lastCode = climb->TrueOrFalse;
     }
     void until(int f) {
         while (frame < f) {
             runner.runFrame(1.0f / 60.0f);
             ++frame;
-            if (climb->TrueOrFalse != lastCode || (climb->itsClimb && climb->Info_CLIMB._oneFrame_bool &&
-                                                   codes.empty())) {
+            if (climb->itsClimb && !wasClimbing) {
+                ++climbStarts;
+                codes.push_back(0);
             }
-            if (climb->TrueOrFalse != lastCode) {
-                lastCode = climb->TrueOrFalse;
-                codes.push_back(lastCode);
-                codeFrames.push_back(frame);
-            }
-            if (trace)
-                std::printf("%3d x=%.3f y=%.3f g=%d climb=%d num=%d code=%d trig=%d tn=%d up=%d down=%d edge=%d gd=%.2f lad=%d dis=%.2f\n", frame, x(), y(),
-                            boy->Its_Grund, climb->itsClimb, climb->NumOfClimb, climb->TrueOrFalse, climb->itsTrigger,
-                            climb->triggerNumber, climb->Info_CLIMB.moveUp, climb->Info_CLIMB.moveDown,
-                            climb->Info_CLIMB.endOfEdge, climb->getDistance, ladder->OnLadder, ladder->Dis);
-            if (trace) std::printf("    rotz=%.2f vx=%.3f vy=%.3f onc=%d lcf=%d F=%d\n", boy->transform().eulerAngles().z, boy->velocity.x, boy->velocity.y, boy->onClimb, boy->lastClimbFlip, boy->Face_Right);
+            if (!climb->itsClimb && wasClimbing) codes.push_back(climb->TrueOrFalse);
+            if (climb->itsClimb && (boy->velocity.y > 0 || boy->JumpOutput)) ++jumpsWhileHeld;
+            wasClimbing = climb->itsClimb;
         }
     }
     float x() const { return boy->transform().position().x - origin.x; }
     float y() const { return boy->transform().position().y - origin.y; }
+    RecordingAudioBackend* sounds() { return runner.world().system<AudioSystem>()->recording(); }
 };
 
-TEST(ClimbingCourse, Explore) {
-    const char* script = std::getenv("CLIMB_SCRIPT");
-    if (!script) GTEST_SKIP();
-    std::string text = script;
-    for (auto& ch : text)
-        if (ch == ';') ch = '\n';
-    Course c(text, std::stof(std::getenv("CLIMB_X")), std::getenv("CLIMB_Y") ? std::stof(std::getenv("CLIMB_Y")) : 0);
-    c.trace = true;
-    c.until(std::getenv("CLIMB_N") ? std::stoi(std::getenv("CLIMB_N")) : 200);
+TEST(ClimbingCourse, GrabsTheLedgeAndClimbsUpWithTheFourClimbSounds) {
+    // Walk to the 2.2 ledge and hold up (the jump key): the hands take the corner.
+    Course c("0 press right\n40 press up\n", 1.5f);
+    c.until(39);
+    ASSERT_NE(c.sounds(), nullptr);
+    c.sounds()->clear();
+    c.until(110);
+    EXPECT_EQ(c.codes, (std::vector<int>{0, 1}));
+    EXPECT_EQ(c.jumpsWhileHeld, 0) << "the boy is held, no jump starts during the climb";
+    EXPECT_NEAR(c.y(), 2.2f, 1e-3f) << "standing on the ledge";
+    EXPECT_GT(c.x(), 3.0f);
+    EXPECT_TRUE(c.boy->lastClimbFlip || c.boy->Its_Grund);
+    std::vector<std::string> climbSounds;
+    for (const auto& call : c.sounds()->calls())
+        if (call.kind == AudioCall::Kind::Play && call.clip >= "sound-006" && call.clip <= "sound-009")
+            climbSounds.push_back(call.clip);
+    EXPECT_EQ(climbSounds, (std::vector<std::string>{"sound-006", "sound-007", "sound-008", "sound-009"}));
+}
+
+TEST(ClimbingCourse, HangsAtTheWallTopThenLetsGoAndTheSameCornerWaitsForTheGround) {
+    // A tapped jump at the 3.2 wall: the hands take the top with no up input held, so he hangs.
+    Course c("0 press right\n50 press up\n52 release up\n100 press down\n101 release down\n"
+             "150 press up\n152 release up\n",
+             8.0f);
+    c.until(95);
+    ASSERT_TRUE(c.climb->itsClimb);
+    EXPECT_TRUE(c.climb->Info_CLIMB.firstPositionClimb) << "hanging";
+    EXPECT_NEAR(c.y(), 3.2f - 0.02f - 2.48f, 0.02f) << "hands at the top, feet 2.48 below";
+    EXPECT_FALSE(c.boy->Its_Grund);
+    c.until(102);
+    EXPECT_EQ(c.codes, (std::vector<int>{0, 3})) << "let go with down input";
+    // Falling past the same corner does not take it again.
+    while (!c.boy->Its_Grund && c.frame < 140) {
+        c.until(c.frame + 1);
+        EXPECT_FALSE(c.climb->itsClimb);
+    }
+    EXPECT_TRUE(c.boy->Its_Grund);
+    // Grounded once, the corner can be taken again.
+    c.until(190);
+    EXPECT_EQ(c.codes, (std::vector<int>{0, 3, 0}));
+}
+
+TEST(ClimbingCourse, JumpsAwayFromTheWall) {
+    Course c("0 press right\n50 press up\n52 release up\n80 release right\n90 press left\n90 press up\n"
+             "95 release up\n96 release left\n",
+             8.0f);
+    c.until(89);
+    ASSERT_TRUE(c.climb->itsClimb);
+    const float hangY = c.y(), hangX = c.x();
+    c.until(93);
+    EXPECT_EQ(c.codes, (std::vector<int>{0, 4}));
+    c.until(100);
+    EXPECT_GT(c.y(), hangY + 0.3f) << "a jump, not a drop";
+    EXPECT_LT(c.x(), hangX - 0.2f) << "away from the wall";
+}
+
+TEST(ClimbingCourse, ClimbsDownFromTheTopToTheGround) {
+    // Standing near the far edge of the ledge, down input puts the feet over the edge.
+    Course c("10 press down\n20 release down\n", 5.75f, 2.2f);
+    c.until(60);
+    EXPECT_EQ(c.codes, (std::vector<int>{0, 5}));
+    EXPECT_EQ(c.climb->TrueOrFalse, 5);
+    EXPECT_NEAR(c.y(), 0.0f, 1e-3f);
+    EXPECT_GT(c.x(), 6.0f) << "beside the ledge's far face";
+    EXPECT_TRUE(c.boy->Its_Grund);
+}
+
+TEST(ClimbingCourse, CoveredCornerIsRefused) {
+    // The shelf's corner lies under a low roof: the hands meet its marker but no climb starts.
+    Course c("0 press right\n8 release right\n30 press up\n50 release up\n", 14.8f);
+    bool reported = false;
+    while (c.frame < 110) {
+        c.until(c.frame + 1);
+        reported = reported || c.climb->itsTrigger;
+        ASSERT_FALSE(c.climb->itsClimb) << "frame " << c.frame;
+    }
+    EXPECT_TRUE(reported) << "the marker was met";
+}
+
+TEST(ClimbingCourse, ClimbsTheClimbBox) {
+    Course c("0 press right\n40 press up\n", 19.5f);
+    while (c.codes.size() < 2 && c.frame < 110) c.until(c.frame + 1);
+    EXPECT_EQ(c.codes, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(c.climb->climbingOnBox) << "the marker is named \"Climb Box\"";
+    EXPECT_NEAR(c.y(), 1.6f, 0.03f) << "on the box";
+}
+
+TEST(ClimbingCourse, GearCornerForcesTheSideAndOnlyHangs) {
+    // From the right, under the gear shelf's corner: a jump takes it; up input cannot climb it.
+    Course c("0 press left\n13 release left\n30 press up\n32 release up\n60 press up\n80 release up\n"
+             "90 press down\n91 release down\n",
+             27.5f);
+    c.until(85);
+    ASSERT_TRUE(c.climb->itsClimb);
+    EXPECT_TRUE(c.climb->gearClimb);
+    EXPECT_EQ(c.climb->facingClimb, -1) << "the mirrored gear forces the side";
+    EXPECT_TRUE(c.climb->Info_CLIMB.moveDown) << "still hanging after up input";
+    c.until(95);
+    EXPECT_EQ(c.codes, (std::vector<int>{0, 3}));
+}
+
+TEST(ClimbingCourse, LadderToTheLedgeAtItsTop) {
+    Course c("0 press right\n10 release right\n20 press up\n", 30.2f);
+    c.until(40);
+    ASSERT_TRUE(c.ladder->OnLadder);
+    EXPECT_EQ(c.ladder->Index, 1) << "the bottom rung is under 2.5 up: mounted at rung 1";
+    c.until(330);
+    EXPECT_FALSE(c.ladder->OnLadder);
+    EXPECT_EQ(c.codes, (std::vector<int>{0, 1})) << "handed over to the ledge and climbed up";
+    EXPECT_NEAR(c.y(), 7.0f, 1e-3f);
+    EXPECT_EQ(c.ladder->Anim, 0) << "\"LadderExit\" stays 0";
 }
 
 } // namespace
