@@ -16,7 +16,7 @@ namespace kestrune::test {
 // A small climbing level built as scene text: blocks on the ground layer (23), ledge markers
 // ("Climb Yallow" trigger zones), ladders on layer 19 (rungs with "Ancer" children), and the boy
 // with his climbing and ladder components, his five climb sensors (grandchildren, kinematic) and
-// his limb rig, as the demo world builds him. Tests drive the real loop with an input script.
+// his limb rig, as the demo world builds him. Child positions are local to their parents. Tests drive the real loop with an input script.
 struct ClimbWorld {
     struct Block {
         float x0, x1, y0, y1;
@@ -77,9 +77,9 @@ struct ClimbWorld {
             s += obj(ladderId, "Ladder", 0, l.x, 0, R"(,"layer":19)", "");
             for (int i = 0; i < l.rungs; ++i) {
                 const int rung = id++;
-                s += obj(rung, "Rung " + std::to_string(i), ladderId, l.x, l.y0 + i * l.gap, R"(,"layer":19)",
+                s += obj(rung, "Rung " + std::to_string(i), ladderId, 0, l.y0 + i * l.gap, R"(,"layer":19)",
                          box(0.6f, 0.12f, true));
-                if (i != l.withoutAncer) s += obj(id++, "Ancer", rung, l.x, l.y0 + i * l.gap, "", "");
+                if (i != l.withoutAncer) s += obj(id++, "Ancer", rung, 0, 0, "", "");
             }
         }
         s += extraObjects;
@@ -90,10 +90,10 @@ struct ClimbWorld {
                  R"({"type":"LadderWallClimb","fields":{"SpeedBoost":)" +
                      num(speedBoost) + "}}");
         if (withSensors) {
-            s += obj(91, "Climb Sensors", 90, startX, startY, "", "");
+            s += obj(91, "Climb Sensors", 90, 0, 0, "", "");
             auto sensor = [&](int sid, const char* name, int number, const char* label, float x, float y, float w,
                               float h) {
-                s += obj(sid, name, 91, startX + x, startY + y, R"(,"layer":8)",
+                s += obj(sid, name, 91, x, y, R"(,"layer":8)",
                          std::string(kinematic) + "," + box(w, h, true) +
                              R"(,{"type":"TriggersClimbing","fields":{"triggerNumber":)" + std::to_string(number) +
                              R"(,"nameOfTrigger":")" + label + "\"}}");
@@ -104,28 +104,28 @@ struct ClimbWorld {
                 sensor3Polygon
                     ? R"({"type":"PolygonCollider2D","fields":{"points":[[0.25,0.37],[-0.14,0.37],[-0.14,-0.35],[0.13,-0.35]],"isTrigger":true}})"
                     : box(0.3f, 0.8f, true);
-            s += obj(94, "Body", 91, startX + 0.05f, startY + 1.1f, R"(,"layer":8)",
+            s += obj(94, "Body", 91, 0.05f, 1.1f, R"(,"layer":8)",
                      std::string(kinematic) + "," + shape + R"(,{"type":"TriggersClimbing","fields":{"triggerNumber":3}})");
             sensor(95, "Foot", 4, "", 0.15f, 0.1f, 0.3f, 0.25f);
             sensor(96, "Wall Sensor", 0, "Wall Hit", 0.2f, 1.0f, 0.1f, 1.2f);
         }
         if (withRig) {
-            s += obj(100, "B-O-N-E-S", 90, startX, startY, "", "");
-            s += obj(101, "Hip --", 100, startX, startY + 1, "", "");
+            s += obj(100, "B-O-N-E-S", 90, 0, 0, "", "");
+            s += obj(101, "Hip --", 100, 0, 1, "", "");
             int rid = 102;
             for (const char* side : {"Front", "Back"}) {
                 const int thigh = rid++, shin = rid++, foot = rid++;
-                s += obj(thigh, std::string(side) + " Thoda --", 101, startX, startY + 1, "", "");
-                s += obj(shin, std::string(side) + " Kaal --", thigh, startX, startY + 0.5f, "", "");
-                s += obj(foot, std::string(side) + " Sho 1 --", shin, startX, startY + 0.05f, "", "");
-                s += obj(rid++, std::string(side) + " Lag Pos", foot, startX + 0.05f, startY + 0.02f, "", "");
+                s += obj(thigh, std::string(side) + " Thoda --", 101, 0, 0, "", "");
+                s += obj(shin, std::string(side) + " Kaal --", thigh, 0, -0.5f, "", "");
+                s += obj(foot, std::string(side) + " Sho 1 --", shin, 0, -0.45f, "", "");
+                s += obj(rid++, std::string(side) + " Lag Pos", foot, 0.05f, -0.03f, "", "");
             }
-            s += obj(120, "^ IK ^", 90, startX, startY, "", "");
-            s += obj(121, "Fron Arme Ik ^^", 120, startX + 0.25f, startY + 1.2f, "", "");
-            s += obj(122, "Back Arme IK ^^", 120, startX - 0.1f, startY + 1.2f, "", "");
-            s += obj(123, "Front Leg IK ^^", 120, startX + 0.1f, startY + 0.05f, R"(,"active":false)",
+            s += obj(120, "^ IK ^", 90, 0, 0, "", "");
+            s += obj(121, "Fron Arme Ik ^^", 120, 0.25f, 1.2f, "", "");
+            s += obj(122, "Back Arme IK ^^", 120, -0.1f, 1.2f, "", "");
+            s += obj(123, "Front Leg IK ^^", 120, 0.1f, 0.05f, R"(,"active":false)",
                      R"({"type":"IKSolver2D","fields":{"effector":{"ref":104},"weight":0}})");
-            s += obj(124, "Back Kaal IK ^^", 120, startX - 0.05f, startY + 0.05f, R"(,"active":false)",
+            s += obj(124, "Back Kaal IK ^^", 120, -0.05f, 0.05f, R"(,"active":false)",
                      R"({"type":"IKSolver2D","fields":{"effector":{"ref":108},"weight":0}})");
         }
         s.pop_back(); // the last comma
