@@ -562,12 +562,13 @@ void RayCastsClimb::handBrokenStep(bool onSuperMan) {
     bool finished = false;
     if (i <= 13) {
         if (d <= 0.05f) {
-            ++i;
             if (i == 13) {
-                // The crawl ends one point short of the last.
+                // Arriving at point 13 ends the crawl, one point short of the last.
                 i = 14;
                 speedArray = 0.4f;
                 finished = true;
+            } else {
+                ++i;
             }
         }
     } else if (d <= 0.05f) {
