@@ -367,17 +367,18 @@ void LadderWallClimb::leaving(bool grounded) {
     Play_Boy& boy = *BOY;
     LadderInfo& L = InfoLadder;
     if (OnLadder) {
+        // Each way off is checked on its own: a hand-over to the ledge also starts the wait.
         if (grounded && (downInput() || movements < 0)) OnLadder = false;
-        if (OnLadder && !boy.info_player.ok_jump &&
+        if (!boy.info_player.ok_jump &&
             ((boy.Move.y > 0 && boy.Move.x != 0) || (boy.OutputRightTouch.y > 0 && boy.TouchMove.x != 0))) {
             OnLadder = false;
             boy.info_player.jump_Acsess_other_script = true;
         }
-        if (OnLadder && climb_ && climb_->Climbing_Ray_Hits && upInput()) {
+        if (climb_ && climb_->Climbing_Ray_Hits && upInput()) {
             OnLadder = false;
             climb_->LadderToClimb = true;
         }
-        if (OnLadder && ((climb_ && climb_->itsClimb) || L.LastClimb)) {
+        if ((climb_ && climb_->itsClimb) || L.LastClimb) {
             OnLadder = false;
             L.EndWaiting = true;
             startSequence([](LadderWallClimb* self) -> kestrune::engine::Sequence {

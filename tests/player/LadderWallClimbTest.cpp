@@ -119,9 +119,10 @@ TEST(LadderWallClimb, JumpsOffSideways) {
     EXPECT_LT(w.x(), x0) << "sideways";
 }
 
-TEST(LadderWallClimb, NoRemountWithinHalfASecondOfSteppingOff) {
+TEST(LadderWallClimb, NoRemountWithinASecondOfSteppingOffAtTheBottom) {
     // Down to the floor and straight to up again: the vertical input never rests, so only the
-    // half-second wait holds the boy off the ladder.
+    // waits hold the boy off the ladder: the step-off from the last stand point waits a second,
+    // the half-second wait of every leaving runs inside it.
     ClimbWorld w;
         ladderLevel(w);
     w.script = "5 press up\n60 release up\n90 press down\n";
@@ -139,8 +140,8 @@ TEST(LadderWallClimb, NoRemountWithinHalfASecondOfSteppingOff) {
         w.frames(1);
         if (w.ladder->OnLadder) remount = f;
     }
-    EXPECT_GE(remount, 29) << "not within 0.5 s";
-    EXPECT_LE(remount, 40);
+    EXPECT_GE(remount, 59) << "not within 1 s";
+    EXPECT_LE(remount, 66);
 }
 
 struct BadLadderCase {

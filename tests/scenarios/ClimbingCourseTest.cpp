@@ -172,11 +172,70 @@ TEST(ClimbingCourse, LadderToTheLedgeAtItsTop) {
     c.until(40);
     ASSERT_TRUE(c.ladder->OnLadder);
     EXPECT_EQ(c.ladder->Index, 1) << "the bottom rung is under 2.5 up: mounted at rung 1";
-    c.until(330);
+    while (c.ladder->OnLadder && c.frame < 330) c.until(c.frame + 1);
     EXPECT_FALSE(c.ladder->OnLadder);
+    EXPECT_TRUE(c.climb->itsClimb) << "the ledge climb takes over";
+    EXPECT_TRUE(c.ladder->InfoLadder.EndWaiting) << "no ladder for a second after the hand-over";
+    const int handOver = c.frame;
+    while (c.ladder->InfoLadder.EndWaiting && c.frame < handOver + 120) c.until(c.frame + 1);
+    EXPECT_NEAR(c.frame - handOver, 60, 2);
+    c.until(handOver + 130);
     EXPECT_EQ(c.codes, (std::vector<int>{0, 1})) << "handed over to the ledge and climbed up";
     EXPECT_NEAR(c.y(), 7.0f, 1e-3f);
     EXPECT_EQ(c.ladder->Anim, 0) << "\"LadderExit\" stays 0";
+}
+
+TEST(ClimbingCourse, OneRungSoundPerFootArrival) {
+    Course c("0 press right\n10 release right\n20 press up\n150 release up\n", 30.2f);
+    c.until(25);
+    ASSERT_TRUE(c.ladder->OnLadder);
+    RecordingAudioBackend* record = c.sounds();
+    ASSERT_NE(record, nullptr);
+    record->clear();
+    auto rungSounds = [&] {
+        int n = 0;
+        for (const auto& call : record->calls())
+            if (call.kind == AudioCall::Kind::Play &&
+                (call.clip == "sound-010" || call.clip == "sound-011" || call.clip == "sound-012"))
+                ++n;
+        return n;
+    };
+    int arrivals = 0;
+    bool front = c.ladder->soundFrame1, back = c.ladder->soundFrame2;
+    while (c.frame < 210) {
+        c.until(c.frame + 1);
+        arrivals += (c.ladder->soundFrame1 && !front) + (c.ladder->soundFrame2 && !back);
+        front = c.ladder->soundFrame1;
+        back = c.ladder->soundFrame2;
+    }
+    EXPECT_GT(arrivals, 2);
+    EXPECT_EQ(rungSounds(), arrivals);
+    // Resting on the rungs, the feet stay put and nothing more sounds.
+    const int before = rungSounds();
+    c.until(270);
+    EXPECT_EQ(rungSounds(), before);
+}
+
+TEST(ClimbingCourse, ThePadsClimbTheLedgeAndTheLadderToo) {
+    // The move pad walks him to the ledge, the jump pad pushed up takes the corner.
+    {
+        Course c("0 press pad1 60 0\n40 press pad2 0 60\n", 1.5f);
+        c.boy->Mobile__ = true;
+        c.boy->Desktop__ = false;
+        while (c.codes.size() < 2 && c.frame < 120) c.until(c.frame + 1);
+        EXPECT_EQ(c.codes, (std::vector<int>{0, 1}));
+        EXPECT_NEAR(c.y(), 2.2f, 0.03f);
+    }
+    // Under the ladder, the jump pad up mounts him; a firm push up on the move pad climbs.
+    {
+        Course c("0 press pad1 60 0\n10 release pad1\n20 press pad2 0 60\n30 press pad1 0 60\n", 30.2f);
+        c.boy->Mobile__ = true;
+        c.boy->Desktop__ = false;
+        c.until(40);
+        EXPECT_TRUE(c.ladder->OnLadder);
+        c.until(160);
+        EXPECT_GT(c.ladder->Dis, 2.0f);
+    }
 }
 
 } // namespace
