@@ -177,7 +177,9 @@ void RayCastsClimb::detection() {
     ResetAKClimb = false;
     Transform* marker = hitTransform.get();
     if (!marker) return;
-    // 1. A marker on a turnable gear forces the side.
+    // 1. A marker on a turnable gear forces the side. Whether the marker is on a gear is decided
+    // anew for each marker: kept from an earlier gear, it would let covered corners be taken.
+    gearClimb = false;
     if (Transform* parent = marker->parent())
         if (parent->gameObject().name() == "gear")
             if (Transform* grand = parent->parent()) {

@@ -188,6 +188,22 @@ TEST(LadderWallClimb, ALadderPartWithoutALadderIsNotMounted) {
     EXPECT_EQ(log.count("has no parent ladder"), 1);
 }
 
+TEST(LadderWallClimb, ALadderThatGoesLeavesTheBoyOffItWithNothingFreedMoved) {
+    ClimbWorld w;
+    ladderLevel(w);
+    w.script = "5 press up\n";
+    ASSERT_TRUE(w.load());
+    w.frames(120);
+    ASSERT_TRUE(w.ladder->OnLadder);
+    for (const auto& o : w.runner.world().objects())
+        if (o->name() == "Ladder") w.runner.world().destroy(o.get());
+    w.frames(2);
+    EXPECT_FALSE(w.ladder->OnLadder);
+    EXPECT_EQ(w.ladder->Count, 0);
+    w.frames(60); // he falls to the floor; nothing dangles (the sanitizer build checks)
+    EXPECT_TRUE(w.boy->Its_Grund);
+}
+
 TEST(LadderWallClimb, MissingRigIsLoggedOnceAndTheLadderStillCarriesTheBoy) {
     kestrune::engine::Log::resetOnce();
     kestrune::engine::LogCapture log;

@@ -106,6 +106,35 @@ TEST(RayCastsClimb, TheMarkerItselfGoingEndsTheClimb) {
     w.frames(30);
 }
 
+TEST(RayCastsClimb, AGearCornerDoesNotOpenCoveredCornersLater) {
+    // The gear corner (forced side, taken though it reads as covered) first, then an ordinary
+    // corner under a roof: that one stays refused.
+    ClimbWorld w;
+    w.blocks = {{-5, 30, -1, 0, "Floor"}, {1, 3, 0, 3.2f, "Wall"}, {11, 13, 0, 3.2f, "Covered Wall"},
+                {10.4f, 11.5f, 4.0f, 4.2f, "Roof"}};
+    w.markers = {{11 - 0.045f, 3.18f, "Covered"}};
+    // The gear marker: its parent "gear" sits in a rig of scale x 1; the side is forced to +1.
+    w.extraObjects = R"({"id":500,"name":"Gear Rig","position":[0.955,3.18,0]},)"
+                     R"({"id":501,"name":"gear","parent":500},)"
+                     R"({"id":502,"name":"Climb Yallow","tag":"Climb Yallow","parent":501,"components":[)"
+                     R"({"type":"BoxCollider2D","fields":{"size":[0.3,0.3],"isTrigger":true}}]},)";
+    w.startX = 0.8f;
+    w.startY = 1.0f;
+    w.script = "40 press down\n41 release down\n";
+    ASSERT_TRUE(w.load());
+    ASSERT_TRUE(hangs(w));
+    EXPECT_TRUE(w.climb->gearClimb);
+    w.frames(80);
+    ASSERT_FALSE(w.climb->itsClimb);
+    // Dropped beside the covered corner with his hands at it.
+    w.boy->transform().setPosition({10.8f, 1.0f, 0});
+    for (int f = 0; f < 40; ++f) {
+        w.frames(1);
+        ASSERT_FALSE(w.climb->itsClimb) << "frame " << f;
+    }
+    EXPECT_FALSE(w.climb->gearClimb);
+}
+
 TEST(RayCastsClimb, HandBrokenCrawlRunsItsSpeedsAndEndsAtPointThirteen) {
     ClimbWorld w;
     const auto& path = RayCastsClimb::HandBrockPath();
