@@ -9,12 +9,14 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 
 namespace Kestrune_456 {
 
 using kestrune::engine::Log;
 using kestrune::engine::Mathf;
+using kestrune::engine::PeerLink;
 using kestrune::engine::Physics2D;
 using kestrune::engine::RaycastHit2D;
 using kestrune::engine::Vector2;
@@ -36,7 +38,7 @@ bool FlipRaysClimbing::RayPoints(Vector2 p, int facingGear, int facing, int Mask
         kestrune::engine::Object* other = u.gameObject();
         if (other && other->compareTag("Climb Switch Trigger")) {
             ClimbSwitchEnable = true;
-            wallSwitch_ = PeerLink::find(other, "ClimbWallSwitch");
+            wallSwitch_ = PeerLink::find(other, PendingPeers::Switch_On_of_ClimbWallSwitch);
             // The lever still counts as engaged; only its switch write has nowhere to go.
             if (!wallSwitch_)
                 Log::warningOnce("FlipRaysClimbing.noWallSwitch:" + std::to_string(other->serial()),

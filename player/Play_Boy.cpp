@@ -1111,35 +1111,29 @@ void Play_Boy::ActRefrash() {}
 // Links to the boy's other components.
 //
 // Each function below is the one place where the step reaches a neighbour. The neighbour's class
-// arrives with its own subsystem; when it does, its lookup goes into LookUpLinks and the commented
-// call is switched on. Until then each link does what the step needs when the component is absent.
+// arrives with its own subsystem; when it does, its lookup goes into LookUpLinks and the link
+// calls it. Until then each link does what the step needs when the component is absent.
 
 void Play_Boy::LookUpLinks() {
     Anim_ = gameObject().getComponent<Animator>();
-    // object_ = gameObject().getComponent<ObjectController>();
     Ladder_ = gameObject().getComponent<LadderWallClimb>();
-    // Sliding_ = gameObject().getComponent<SlidDownPlayer>();
     gear_ = gameObject().getComponent<SwitchMove>();
     climbs_ = gameObject().getComponent<RayCastsClimb>();
-    // platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     _rip = gameObject().getComponent<RIP>();
-    // ik = gameObject().getComponent<IkMenagemant>();
-    // if (auto* third = transform().child(2)) FlipHandIK = third->gameObject().getComponent<TorchFlipHandIK>();
-    // camera_ = world().findFirst<Camera_Zoom>();
 }
 
-// IkMenagemant: ik->FixedUpdateMe(Its_Grund, AnimationChanger, Face_Right, DarectMoveX);
+// The arm aiming of the IK component.
 void Play_Boy::LinkAiming() {}
 
-// SlidDownPlayer: return Sliding_->SlidingPlayer(raycastOrigins.bottomRight, raycastOrigins.bottomLeft,
-//                                                 Its_Grund, itsReadyToOpenPlayer, Face_Right);
+// The head-room test of the sliding component, from the top ray origins.
 float Play_Boy::LinkHeadRoom() { return 0; }
 
+// The climbing component's step.
 void Play_Boy::LinkClimbing() {
     if (RayCastsClimb* c = climbs_.get()) c->IN_Climbing(OnSuperMan, OutputRightTouch.y + Move.y, DarectMoveX, onLadder);
 }
 
-// ObjectController: object_->Object_Control_Updatse(raycastOrigins.topRight, raycastOrigins.topLeft);
+// The object handling's step, from the top ray origins.
 void Play_Boy::LinkObjects() {}
 
 bool Play_Boy::LinkLadder() {
@@ -1167,26 +1161,25 @@ void Play_Boy::LinkStickAnimationEnded(bool alsoCall) {
     }
 }
 
-// MovingPlatformStick: platformMove_->ResetPosition() after a respawn.
+// The riding component puts itself back after a respawn.
 void Play_Boy::LinkRidingReset() {}
 
-// MovingPlatformStick: platformMove_->PlayAnimation = paused;
+// The riding component's animation pause.
 void Play_Boy::LinkRidingPaused(bool /*paused*/) {}
 
 // The walk-to-light sequence of the boy's scripted moves.
 void Play_Boy::LinkWalkToLight() {}
 
-// MovingPlatformStick: platformMove_->Its_Grund = grounded;
+// The riding component's ground flag.
 void Play_Boy::LinkPlatformGrounded(bool /*grounded*/) {}
 
-// MovingPlatformStick: platformMove_->withMovengPlatfomJumpDesable = blocked;
+// The riding component's jump block.
 void Play_Boy::LinkPlatformJumpBlock(bool /*blocked*/) {}
 
-// Camera_Zoom loop flag: camera_->Slide = sliding;
+// The slide loop flag of the audio hub.
 void Play_Boy::LinkSlideLoop(bool /*sliding*/) {}
 
-// AudioMenager: audioMenager_->MasterAudioPlay = play. A missing mixer control is reported once
-// and the write skipped.
+// The mixer control's master switch. A missing mixer control is reported once and the write skipped.
 void Play_Boy::LinkMasterAudio(bool /*play*/) {
     if (!audioMenager_) {
         Log::warningOnce("Play_Boy.audioMenager_:" + std::to_string(serial()),
@@ -1194,7 +1187,6 @@ void Play_Boy::LinkMasterAudio(bool /*play*/) {
                              "': audioMenager_ is not set; the master sound switch is not changed");
         return;
     }
-    // audioMenager_->MasterAudioPlay = play;
 }
 
 void Play_Boy::LinkFootDust(int value) {
@@ -1210,8 +1202,8 @@ void Play_Boy::LinkEndOfStepJumps() {
     if (RayCastsClimb* c = climbs_.get()) c->Info_CLIMB.Jump = false;
 }
 
-// Who holds the boy decides his facing, later ones overriding:
-//   itsReadyToOpenPlayer: Face_Right = object_->faceingRight (with the door handles).
+// Who holds the boy decides his facing, later ones overriding: the ladder, the climb (its own
+// facing, or the input's after a flip), the lever, the object handling (with the door handles).
 void Play_Boy::LinkHeldFacing() {
     if (onLadder && Ladder_) Face_Right = Ladder_->InfoLadder.face_right;
     if (onClimb) {
@@ -1228,13 +1220,13 @@ void Play_Boy::LinkClimbSpeedFactor(float factor) {
     if (RayCastsClimb* c = climbs_.get()) c->changePlatformSpeed = factor;
 }
 
-// SlidDownPlayer: Sliding_ && Sliding_->inUnderGrundNoJump
+// The sliding component: no jump under low ground.
 bool Play_Boy::headRoomNoJump() const { return false; }
 
-// SlidDownPlayer: Sliding_ && Sliding_->OnSlide
+// The sliding component: on a slide.
 bool Play_Boy::headRoomOnSlide() const { return false; }
 
-// SlidDownPlayer: Sliding_ ? Sliding_->SlideSlopeSpeed : 0
+// The sliding component: the slope speed.
 float Play_Boy::headRoomSlopeSpeed() const { return 0; }
 
 bool Play_Boy::climbLanding() const { return climbs_ && climbs_->climbLissind; }
@@ -1254,7 +1246,7 @@ void Play_Boy::LinkStickGiveStart() {
     if (RayCastsClimb* c = climbs_.get()) c->AtouClimb = true;
 }
 
-// MovingPlatformStick: platformMove_ && platformMove_->hitCanter
+// The riding component: the boy's head hits the platform.
 bool Play_Boy::ridingHitsPlatform() const { return false; }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,7 +14,8 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/Camera_Zoom.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "hazards/RIP.h"
 #include "player/Play_Boy.h"
 
@@ -709,7 +710,8 @@ void RayCastsClimb::linkLastAutoMove() {}
 
 // The climb lever's ClimbWallSwitch.Switch_On, reached by its registered name.
 void RayCastsClimb::linkSwitchOn() {
-    if (kestrune::engine::Component* lever = wallSwitch_.get()) PeerLink::setField(&lever->gameObject(), "ClimbWallSwitch", "Switch_On", true);
+    if (kestrune::engine::Component* lever = wallSwitch_.get())
+        kestrune::engine::PeerLink::setField(&lever->gameObject(), PendingPeers::Switch_On_of_ClimbWallSwitch, true);
 }
 
 KESTRUNE_REGISTER_COMPONENT(RayCastsClimb, t) {

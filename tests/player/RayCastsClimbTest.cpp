@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "hazards/ScriptLinks.h"
+#include "hazards/RIP.h"
 #include "player/LadderWallClimb.h"
 #include "player/Play_Boy.h"
 #include "player/TriggersClimbing.h"
@@ -25,7 +25,6 @@ using kestrune::engine::Object;
 using kestrune::engine::Vector2;
 using kestrune::test::ClimbWorld;
 using Kestrune_456::RayCastsClimb;
-using Kestrune_456::ScriptLinks;
 
 // A wall 3.2 high at x 1..3 with its top corner marked, and the boy dropping beside it with his
 // hands at the corner and no input: he takes the top and hangs.
@@ -180,20 +179,13 @@ TEST(RayCastsClimb, HandBrokenCrawlRunsItsSpeedsAndEndsAtPointThirteen) {
     EXPECT_FLOAT_EQ(w.climb->AnimationForSwitchMove, 0);
 }
 
-// What the death controller does to the boy's climbing when a level part is chosen or respawned.
-void respawnCalls(Object& boy) {
-    ScriptLinks::call(boy, "LadderWallClimb", "LadderReset");
-    ScriptLinks::call(boy, "LadderWallClimb", "ResetValue");
-    ScriptLinks::call(boy, "RayCastsClimb", "ResetFlipRays");
-    if (auto* c = ScriptLinks::find(boy, "RayCastsClimb")) ScriptLinks::setField(*c, "ResetClimb", true);
-    if (auto* t = ScriptLinks::findInWorld(boy, "TriggersClimbing")) ScriptLinks::call(*t, "ResetTriggerValue");
-    ScriptLinks::call(boy, "RayCastsClimb", "ResetAfterDead");
-    ScriptLinks::call(boy, "LadderWallClimb", "ResetAfterDead");
-}
+// The death controller's reset when a level part is chosen or respawned.
+void respawnCalls(Object& boy) { boy.getComponent<Kestrune_456::RIP>()->RESET_FOR_PLATFORM_CHOICE(); }
 
 TEST(RayCastsClimb, RespawnMidClimbClearsEverything) {
     ClimbWorld w;
     wallLevel(w);
+    w.withRip = true;
     ASSERT_TRUE(w.load());
     ASSERT_TRUE(hangs(w));
     respawnCalls(w.boy->gameObject());
@@ -217,6 +209,7 @@ TEST(RayCastsClimb, RespawnMidLadderClearsEverything) {
     w.blocks = {{-5, 8, -1, 0}};
     w.ladders = {{1.0f, 2.46f}};
     w.startX = 0.8f;
+    w.withRip = true;
     w.script = "5 press up\n";
     ASSERT_TRUE(w.load());
     w.frames(60);
@@ -227,7 +220,8 @@ TEST(RayCastsClimb, RespawnMidLadderClearsEverything) {
     EXPECT_EQ(w.ladder->InfoLadder.Parant_Transform.get(), nullptr);
     EXPECT_EQ(w.ladder->InfoLadder.face_right, 1);
     w.boy->transform().setPosition({-3, 0, 0});
-    w.runner.setInputScript("0 release up\n", "stop.txt", *std::make_unique<std::string>());
+    std::string error;
+    ASSERT_TRUE(w.runner.setInputScript("0 release up\n", "stop.txt", error)) << error;
     w.frames(60);
     EXPECT_FALSE(w.ladder->OnLadder);
     EXPECT_FALSE(w.boy->transform().find("^ IK ^/Front Leg IK ^^")->gameObject().activeSelf());

@@ -43,6 +43,7 @@ struct ClimbWorld {
     bool sensor3Polygon = true;
     std::string extraObjects; // more objects, ids from 500, each followed by a comma
     float speedBoost = 16;
+    bool withRip = false; // the death controller on the boy, for its respawn reset
 
     engine::SceneRunner runner;
     Kestrune_456::Play_Boy* boy = nullptr;
@@ -88,7 +89,9 @@ struct ClimbWorld {
                  R"({"type":"Play_Boy","fields":{"collisionMask":8388608}},)"
                  R"({"type":"RayCastsClimb","fields":{"collisionMask":8388608,"SPEED":5}},)"
                  R"({"type":"LadderWallClimb","fields":{"SpeedBoost":)" +
-                     num(speedBoost) + "}}");
+                     num(speedBoost) + "}}" +
+                     (withRip ? R"(,{"type":"RIP","fields":{"zones":{"darkStartEnd":-1000.0,"darkAreaEnd":-999.0}}})"
+                              : ""));
         if (withSensors) {
             s += obj(91, "Climb Sensors", 90, 0, 0, "", "");
             auto sensor = [&](int sid, const char* name, int number, const char* label, float x, float y, float w,
