@@ -61,6 +61,20 @@ struct Course {
             wasClimbing = climb->itsClimb;
         }
     }
+    // Holds new keys from this frame on (the script's frames count from now).
+    void keys(const std::string& script) {
+        std::string error;
+        EXPECT_TRUE(runner.setInputScript(script, "keys.txt", error)) << error;
+    }
+    // Runs until the condition holds; false when it did not within the frames given.
+    template <class Pred>
+    bool runUntil(Pred&& done, int maxFrames) {
+        for (int f = 0; f < maxFrames; ++f) {
+            until(frame + 1);
+            if (done()) return true;
+        }
+        return false;
+    }
     float x() const { return boy->transform().position().x - origin.x; }
     float y() const { return boy->transform().position().y - origin.y; }
     RecordingAudioBackend* sounds() { return runner.world().system<AudioSystem>()->recording(); }
@@ -214,6 +228,40 @@ TEST(ClimbingCourse, OneRungSoundPerFootArrival) {
     const int before = rungSounds();
     c.until(270);
     EXPECT_EQ(rungSounds(), before);
+}
+
+TEST(ClimbingCourse, TheWholeCourseWithTheKeys) {
+    // From the start point to the ledge over the ladder, every climb on the way, with the arrow keys.
+    Course c("", 0.5f);
+    auto grounded = [&] { return c.boy->Its_Grund && !c.climb->itsClimb; };
+    // The 2.2 ledge: walk to it, hold up.
+    c.keys("0 press right\n");
+    ASSERT_TRUE(c.runUntil([&] { return c.x() > 2.7f; }, 120));
+    c.keys("0 press up\n");
+    ASSERT_TRUE(c.runUntil([&] { return c.codes.size() == 2; }, 120));
+    EXPECT_EQ(c.codes.back(), 1);
+    // Over the top and off its far side, on to the wall top: a jump with up held climbs it.
+    c.keys("0 release up\n");
+    ASSERT_TRUE(c.runUntil([&] { return c.x() > 9.7f && grounded(); }, 240));
+    c.keys("0 press up\n");
+    ASSERT_TRUE(c.runUntil([&] { return c.codes.size() == 4; }, 120));
+    EXPECT_EQ(c.codes.back(), 1);
+    EXPECT_NEAR(c.y(), 3.2f, 0.03f);
+    // Off the wall top, under the covered shelf, to the climb box.
+    c.keys("0 release up\n");
+    ASSERT_TRUE(c.runUntil([&] { return c.x() > 20.7f && grounded(); }, 360));
+    EXPECT_NEAR(c.y(), 0.0f, 0.03f) << "under the covered shelf on the floor";
+    c.keys("0 press up\n");
+    ASSERT_TRUE(c.runUntil([&] { return c.codes.size() == 6; }, 120));
+    EXPECT_EQ(c.codes.back(), 1);
+    // Off the box, under the gear shelf, to the ladder: up mounts, climbs, and hands over to the ledge.
+    c.keys("0 release up\n");
+    ASSERT_TRUE(c.runUntil([&] { return c.x() > 30.9f && grounded(); }, 360));
+    c.keys("0 release right\n0 press up\n");
+    ASSERT_TRUE(c.runUntil([&] { return c.ladder->OnLadder; }, 60));
+    ASSERT_TRUE(c.runUntil([&] { return c.codes.size() == 8; }, 900));
+    EXPECT_EQ(c.codes, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1}));
+    EXPECT_NEAR(c.y(), 7.0f, 0.03f) << "on the ledge over the ladder";
 }
 
 TEST(ClimbingCourse, ThePadsClimbTheLedgeAndTheLadderToo) {
