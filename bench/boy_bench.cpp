@@ -11,6 +11,7 @@
 #include "player/Play_Boy.h"
 #include "player/RayCastsClimb.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Play_Boy;
@@ -169,4 +170,4 @@ BENCHMARK(BM_BoyStepOnLadder)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

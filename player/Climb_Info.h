@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Vector2.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace Kestrune_456 {
 
@@ -13,9 +14,9 @@ struct Climb_Info {
 
     template <class L>
     static void reflect(L& f) {
-        f.field("dont_climb", &Climb_Info::dont_climb);
-        f.field("hitClimbingGroundWall", &Climb_Info::hitClimbingGroundWall);
-        f.field("rotation_centar", &Climb_Info::rotation_centar);
+        KESTRUNE_FIELD(f, dont_climb);
+        KESTRUNE_FIELD(f, hitClimbingGroundWall);
+        KESTRUNE_FIELD(f, rotation_centar);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Vector2.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace Kestrune_456 {
 
@@ -52,35 +53,35 @@ struct Climb_Infos {
 
     template <class L>
     static void reflect(L& f) {
-        f.field("climbDance", &Climb_Infos::climbDance);
-        f.field("edgeChanger", &Climb_Infos::edgeChanger);
-        f.field("climbChanger", &Climb_Infos::climbChanger);
-        f.field("facingGear", &Climb_Infos::facingGear);
-        f.field("switchAnimationIn", &Climb_Infos::switchAnimationIn);
-        f.field("switchAnimationPlay", &Climb_Infos::switchAnimationPlay);
-        f.field("inputUpDown", &Climb_Infos::inputUpDown);
-        f.field("inputLeftRight", &Climb_Infos::inputLeftRight);
-        f.field("_mTime", &Climb_Infos::_mTime);
-        f.field("AnimationFloatDancing", &Climb_Infos::AnimationFloatDancing);
-        f.field("direction", &Climb_Infos::direction);
-        f.field("DansingAnimation", &Climb_Infos::DansingAnimation);
-        f.field("wallHitDistance", &Climb_Infos::wallHitDistance);
-        f.field("distance", &Climb_Infos::distance);
-        f.field("BoyPosition", &Climb_Infos::BoyPosition);
-        f.field("PointPosition", &Climb_Infos::PointPosition);
-        f.field("downPosition", &Climb_Infos::downPosition);
-        f.field("moveUp", &Climb_Infos::moveUp);
-        f.field("moveDown", &Climb_Infos::moveDown);
-        f.field("endOfEdge", &Climb_Infos::endOfEdge);
-        f.field("_sameHit_object", &Climb_Infos::_sameHit_object);
-        f.field("firstPositionClimb", &Climb_Infos::firstPositionClimb);
-        f.field("Jump", &Climb_Infos::Jump);
-        f.field("_waitForDownClimb", &Climb_Infos::_waitForDownClimb);
-        f.field("_oneFrame_bool", &Climb_Infos::_oneFrame_bool);
-        f.field("_angleFalse", &Climb_Infos::_angleFalse);
-        f.field("DansingAnimation_false", &Climb_Infos::DansingAnimation_false);
-        f.field("_acsessClimb", &Climb_Infos::_acsessClimb);
-        f.field("JumpMoveValue", &Climb_Infos::JumpMoveValue);
+        KESTRUNE_FIELD(f, climbDance);
+        KESTRUNE_FIELD(f, edgeChanger);
+        KESTRUNE_FIELD(f, climbChanger);
+        KESTRUNE_FIELD(f, facingGear);
+        KESTRUNE_FIELD(f, switchAnimationIn);
+        KESTRUNE_FIELD(f, switchAnimationPlay);
+        KESTRUNE_FIELD(f, inputUpDown);
+        KESTRUNE_FIELD(f, inputLeftRight);
+        KESTRUNE_FIELD(f, _mTime);
+        KESTRUNE_FIELD(f, AnimationFloatDancing);
+        KESTRUNE_FIELD(f, direction);
+        KESTRUNE_FIELD(f, DansingAnimation);
+        KESTRUNE_FIELD(f, wallHitDistance);
+        KESTRUNE_FIELD(f, distance);
+        KESTRUNE_FIELD(f, BoyPosition);
+        KESTRUNE_FIELD(f, PointPosition);
+        KESTRUNE_FIELD(f, downPosition);
+        KESTRUNE_FIELD(f, moveUp);
+        KESTRUNE_FIELD(f, moveDown);
+        KESTRUNE_FIELD(f, endOfEdge);
+        KESTRUNE_FIELD(f, _sameHit_object);
+        KESTRUNE_FIELD(f, firstPositionClimb);
+        KESTRUNE_FIELD(f, Jump);
+        KESTRUNE_FIELD(f, _waitForDownClimb);
+        KESTRUNE_FIELD(f, _oneFrame_bool);
+        KESTRUNE_FIELD(f, _angleFalse);
+        KESTRUNE_FIELD(f, DansingAnimation_false);
+        KESTRUNE_FIELD(f, _acsessClimb);
+        KESTRUNE_FIELD(f, JumpMoveValue);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
 
@@ -126,18 +127,18 @@ void FlipRaysClimbing::ClearProbeFlags() {
     Ray_Info.dont_climb = Ray_Info.hitClimbingGroundWall = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(FlipRaysClimbing, t) {
-    t.field("Ray_Info", &FlipRaysClimbing::Ray_Info);
-    t.field("falseClimb", &FlipRaysClimbing::falseClimb);
-    t.field("BottumRight", &FlipRaysClimbing::BottumRight);
-    t.field("BottumLeft", &FlipRaysClimbing::BottumLeft);
-    t.field("But_Cant_Climb", &FlipRaysClimbing::But_Cant_Climb);
-    t.field("But_Cant_Climb_Block", &FlipRaysClimbing::But_Cant_Climb_Block);
-    t.field("Cant_Climb", &FlipRaysClimbing::Cant_Climb);
-    t.field("topRight_topLeft_HIT", &FlipRaysClimbing::topRight_topLeft_HIT);
-    t.field("facingClimb", &FlipRaysClimbing::facingClimb);
-    t.field("hitPlatform", &FlipRaysClimbing::hitPlatform);
-    t.field("ClimbSwitchEnable", &FlipRaysClimbing::ClimbSwitchEnable);
+KESTRUNE_COMPONENT(FlipRaysClimbing, t) {
+    KESTRUNE_FIELD(t, Ray_Info);
+    KESTRUNE_FIELD(t, falseClimb);
+    KESTRUNE_FIELD(t, BottumRight);
+    KESTRUNE_FIELD(t, BottumLeft);
+    KESTRUNE_FIELD(t, But_Cant_Climb);
+    KESTRUNE_FIELD(t, But_Cant_Climb_Block);
+    KESTRUNE_FIELD(t, Cant_Climb);
+    KESTRUNE_FIELD(t, topRight_topLeft_HIT);
+    KESTRUNE_FIELD(t, facingClimb);
+    KESTRUNE_FIELD(t, hitPlatform);
+    KESTRUNE_FIELD(t, ClimbSwitchEnable);
 }
 
 } // namespace Kestrune_456

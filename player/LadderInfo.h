@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace Kestrune_456 {
 
@@ -53,27 +54,27 @@ struct LadderInfo {
 
     template <class L>
     static void reflect(L& f) {
-        f.field("thisPosition", &LadderInfo::thisPosition);
-        f.field("oneFrameFalseDataClear", &LadderInfo::oneFrameFalseDataClear);
-        f.field("face_right", &LadderInfo::face_right);
-        f.field("RightPc", &LadderInfo::RightPc);
-        f.field("Colculet", &LadderInfo::Colculet);
-        f.field("StapsLast", &LadderInfo::StapsLast);
-        f.field("AnimClimb", &LadderInfo::AnimClimb);
-        f.field("FainelPos", &LadderInfo::FainelPos);
-        f.field("Waiting", &LadderInfo::Waiting);
-        f.field("SamePosition", &LadderInfo::SamePosition);
-        f.field("EndWaiting", &LadderInfo::EndWaiting);
-        f.field("StartClimb", &LadderInfo::StartClimb);
-        f.field("SameValue", &LadderInfo::SameValue);
-        f.field("LastClimb", &LadderInfo::LastClimb);
-        f.field("climbStart", &LadderInfo::climbStart);
-        f.field("LastLadderPos", &LadderInfo::LastLadderPos);
-        f.field("frontIkPosition", &LadderInfo::frontIkPosition);
-        f.field("bacekIkPosition", &LadderInfo::bacekIkPosition);
-        f.field("frontHandPosition", &LadderInfo::frontHandPosition);
-        f.field("backHandPosition", &LadderInfo::backHandPosition);
-        f.field("_Input", &LadderInfo::_Input);
+        KESTRUNE_FIELD(f, thisPosition);
+        KESTRUNE_FIELD(f, oneFrameFalseDataClear);
+        KESTRUNE_FIELD(f, face_right);
+        KESTRUNE_FIELD(f, RightPc);
+        KESTRUNE_FIELD(f, Colculet);
+        KESTRUNE_FIELD(f, StapsLast);
+        KESTRUNE_FIELD(f, AnimClimb);
+        KESTRUNE_FIELD(f, FainelPos);
+        KESTRUNE_FIELD(f, Waiting);
+        KESTRUNE_FIELD(f, SamePosition);
+        KESTRUNE_FIELD(f, EndWaiting);
+        KESTRUNE_FIELD(f, StartClimb);
+        KESTRUNE_FIELD(f, SameValue);
+        KESTRUNE_FIELD(f, LastClimb);
+        KESTRUNE_FIELD(f, climbStart);
+        KESTRUNE_FIELD(f, LastLadderPos);
+        KESTRUNE_FIELD(f, frontIkPosition);
+        KESTRUNE_FIELD(f, bacekIkPosition);
+        KESTRUNE_FIELD(f, frontHandPosition);
+        KESTRUNE_FIELD(f, backHandPosition);
+        KESTRUNE_FIELD(f, _Input);
     }
 };
 

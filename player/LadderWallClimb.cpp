@@ -14,6 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/Camera_Zoom.h"
 #include "player/Play_Boy.h"
 #include "player/RayCastsClimb.h"
@@ -468,20 +469,20 @@ void LadderWallClimb::LadderReset() {
 // MovingPlatformStick.ladderPlayer, SlidDownPlayer.OnLadderFrame, IkMenagemant.onLadderFrame = on.
 void LadderWallClimb::linkLadderFrame(bool /*on*/) {}
 
-KESTRUNE_REGISTER_COMPONENT(LadderWallClimb, t) {
-    t.field("ladderTrigger", &LadderWallClimb::ladderTrigger);
-    t.field("triggerInputObject", &LadderWallClimb::triggerInputObject);
-    t.field("OnLadder", &LadderWallClimb::OnLadder);
-    t.field("SpeedBoost", &LadderWallClimb::SpeedBoost);
-    t.field("Count", &LadderWallClimb::Count);
-    t.field("Index", &LadderWallClimb::Index);
-    t.field("Dis", &LadderWallClimb::Dis);
-    t.field("movements", &LadderWallClimb::movements);
-    t.field("soundFrame1", &LadderWallClimb::soundFrame1);
-    t.field("soundFrame2", &LadderWallClimb::soundFrame2);
-    t.field("Anim", &LadderWallClimb::Anim);
-    t.field("Jump", &LadderWallClimb::Jump);
-    t.field("InfoLadder", &LadderWallClimb::InfoLadder);
+KESTRUNE_COMPONENT(LadderWallClimb, t) {
+    KESTRUNE_FIELD(t, ladderTrigger);
+    KESTRUNE_FIELD(t, triggerInputObject);
+    KESTRUNE_FIELD(t, OnLadder);
+    KESTRUNE_FIELD(t, SpeedBoost);
+    KESTRUNE_FIELD(t, Count);
+    KESTRUNE_FIELD(t, Index);
+    KESTRUNE_FIELD(t, Dis);
+    KESTRUNE_FIELD(t, movements);
+    KESTRUNE_FIELD(t, soundFrame1);
+    KESTRUNE_FIELD(t, soundFrame2);
+    KESTRUNE_FIELD(t, Anim);
+    KESTRUNE_FIELD(t, Jump);
+    KESTRUNE_FIELD(t, InfoLadder);
     t.method("ResetValue", &LadderWallClimb::ResetValue);
     t.method("LadderReset", &LadderWallClimb::LadderReset);
     t.method("ResetAfterDead", &LadderWallClimb::ResetAfterDead);

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/Camera_Zoom.h"
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
@@ -714,48 +715,48 @@ void RayCastsClimb::linkSwitchOn() {
         kestrune::engine::PeerLink::setField(&lever->gameObject(), PendingPeers::Switch_On_of_ClimbWallSwitch, true);
 }
 
-KESTRUNE_REGISTER_COMPONENT(RayCastsClimb, t) {
+KESTRUNE_COMPONENT(RayCastsClimb, t) {
     t.base<FlipRaysClimbing>();
-    t.field("collisionMask", &RayCastsClimb::collisionMask);
-    t.field("SPEED", &RayCastsClimb::SPEED);
-    t.field("changePlatformSpeed", &RayCastsClimb::changePlatformSpeed);
-    t.field("itsTrigger", &RayCastsClimb::itsTrigger);
-    t.field("hitTransform", &RayCastsClimb::hitTransform);
-    t.field("triggerNumber", &RayCastsClimb::triggerNumber);
-    t.field("climbingOnBox", &RayCastsClimb::climbingOnBox);
-    t.field("HitPosition", &RayCastsClimb::HitPosition);
-    t.field("thisPosition", &RayCastsClimb::thisPosition);
-    t.field("itsClimb", &RayCastsClimb::itsClimb);
-    t.field("NumOfClimb", &RayCastsClimb::NumOfClimb);
-    t.field("TrueOrFalse", &RayCastsClimb::TrueOrFalse);
-    t.field("Climbing_Ray_Hits", &RayCastsClimb::Climbing_Ray_Hits);
-    t.field("ResetClimb", &RayCastsClimb::ResetClimb);
-    t.field("AtouClimb", &RayCastsClimb::AtouClimb);
-    t.field("LadderToClimb", &RayCastsClimb::LadderToClimb);
-    t.field("onLadder", &RayCastsClimb::onLadder);
-    t.field("oldTransform", &RayCastsClimb::oldTransform);
-    t.field("createClimbPosition", &RayCastsClimb::createClimbPosition);
-    t.field("gearClimb", &RayCastsClimb::gearClimb);
-    t.field("handBrockAnimation", &RayCastsClimb::handBrockAnimation);
-    t.field("resetHandBrock", &RayCastsClimb::resetHandBrock);
-    t.field("handBrock", &RayCastsClimb::handBrock);
-    t.field("animationMove", &RayCastsClimb::animationMove);
-    t.field("animationFrame", &RayCastsClimb::animationFrame);
-    t.field("PositionChanger", &RayCastsClimb::PositionChanger);
-    t.field("speedArray", &RayCastsClimb::speedArray);
-    t.field("AnimationForSwitchMove", &RayCastsClimb::AnimationForSwitchMove);
-    t.field("Cant_Climb_False", &RayCastsClimb::Cant_Climb_False);
-    t.field("IkPosition", &RayCastsClimb::IkPosition);
-    t.field("IKBlockPlayeMove", &RayCastsClimb::IKBlockPlayeMove);
-    t.field("getDistance", &RayCastsClimb::getDistance);
-    t.field("stickAnimationOn", &RayCastsClimb::stickAnimationOn);
-    t.field("BoyCallStickAnimationOn", &RayCastsClimb::BoyCallStickAnimationOn);
-    t.field("climbLissind", &RayCastsClimb::climbLissind);
-    t.field("minitsFrame", &RayCastsClimb::minitsFrame);
-    t.field("minitsTime", &RayCastsClimb::minitsTime);
-    t.field("soundFrame", &RayCastsClimb::soundFrame);
-    t.field("downClimbfalseDontUpClimb", &RayCastsClimb::downClimbfalseDontUpClimb);
-    t.field("Info_CLIMB", &RayCastsClimb::Info_CLIMB);
+    KESTRUNE_FIELD(t, collisionMask);
+    KESTRUNE_FIELD(t, SPEED);
+    KESTRUNE_FIELD(t, changePlatformSpeed);
+    KESTRUNE_FIELD(t, itsTrigger);
+    KESTRUNE_FIELD(t, hitTransform);
+    KESTRUNE_FIELD(t, triggerNumber);
+    KESTRUNE_FIELD(t, climbingOnBox);
+    KESTRUNE_FIELD(t, HitPosition);
+    KESTRUNE_FIELD(t, thisPosition);
+    KESTRUNE_FIELD(t, itsClimb);
+    KESTRUNE_FIELD(t, NumOfClimb);
+    KESTRUNE_FIELD(t, TrueOrFalse);
+    KESTRUNE_FIELD(t, Climbing_Ray_Hits);
+    KESTRUNE_FIELD(t, ResetClimb);
+    KESTRUNE_FIELD(t, AtouClimb);
+    KESTRUNE_FIELD(t, LadderToClimb);
+    KESTRUNE_FIELD(t, onLadder);
+    KESTRUNE_FIELD(t, oldTransform);
+    KESTRUNE_FIELD(t, createClimbPosition);
+    KESTRUNE_FIELD(t, gearClimb);
+    KESTRUNE_FIELD(t, handBrockAnimation);
+    KESTRUNE_FIELD(t, resetHandBrock);
+    KESTRUNE_FIELD(t, handBrock);
+    KESTRUNE_FIELD(t, animationMove);
+    KESTRUNE_FIELD(t, animationFrame);
+    KESTRUNE_FIELD(t, PositionChanger);
+    KESTRUNE_FIELD(t, speedArray);
+    KESTRUNE_FIELD(t, AnimationForSwitchMove);
+    KESTRUNE_FIELD(t, Cant_Climb_False);
+    KESTRUNE_FIELD(t, IkPosition);
+    KESTRUNE_FIELD(t, IKBlockPlayeMove);
+    KESTRUNE_FIELD(t, getDistance);
+    KESTRUNE_FIELD(t, stickAnimationOn);
+    KESTRUNE_FIELD(t, BoyCallStickAnimationOn);
+    KESTRUNE_FIELD(t, climbLissind);
+    KESTRUNE_FIELD(t, minitsFrame);
+    KESTRUNE_STATE(t, minitsTime);
+    KESTRUNE_FIELD(t, soundFrame);
+    KESTRUNE_FIELD(t, downClimbfalseDontUpClimb);
+    KESTRUNE_FIELD(t, Info_CLIMB);
     t.method("ResetFlipRays", &RayCastsClimb::ResetFlipRays);
     t.method("ResetValue", &RayCastsClimb::ResetValue);
     t.method("ResetAfterDead", &RayCastsClimb::ResetAfterDead);

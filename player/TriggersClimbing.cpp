@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "player/LadderWallClimb.h"
 #include "player/Play_Boy.h"
 #include "player/RayCastsClimb.h"
@@ -129,10 +130,10 @@ void TriggersClimbing::ResetTriggerValue() {
     if (LadderWallClimb* l = ladder_.get()) l->ladderTrigger = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(TriggersClimbing, t) {
-    t.field("triggerNumber", &TriggersClimbing::triggerNumber);
-    t.field("nameOfTrigger", &TriggersClimbing::nameOfTrigger);
-    t.field("climbTag", &TriggersClimbing::climbTag);
+KESTRUNE_COMPONENT(TriggersClimbing, t) {
+    KESTRUNE_FIELD(t, triggerNumber);
+    KESTRUNE_FIELD(t, nameOfTrigger);
+    KESTRUNE_FIELD(t, climbTag);
     t.method("ResetTriggerValue", &TriggersClimbing::ResetTriggerValue);
 }
 
