@@ -89,7 +89,8 @@ void TriggersClimbing::onTriggerStay(Collider2D& other) {
         if (y != appliedY_) {
             appliedY_ = y;
             PolygonPoints[2].y = PolygonPoints[3].y = y;
-            polygon2D->setPoints(std::vector<Vector2>(PolygonPoints.begin(), PolygonPoints.end()));
+            pointsScratch_.assign(PolygonPoints.begin(), PolygonPoints.end());
+            polygon2D->setPoints(pointsScratch_);
         }
     }
 }

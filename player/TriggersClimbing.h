@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -47,6 +48,7 @@ private:
     bool looked_ = false;
     bool usable_ = false;
     float appliedY_ = 1e9f;
+    std::vector<kestrune::engine::Vector2> pointsScratch_;
 };
 
 } // namespace Kestrune_456
