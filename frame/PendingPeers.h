@@ -15,9 +15,6 @@ namespace Kestrune_456 {
     X(AudioMenager, MasterAudioPlay)                                                                                \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
-    X(KillingArrows_, angleForce)                                                                                   \
-    X(KillingArrows_, iamHit)                                                                                       \
-    X(KillingArrows_, iamTraval)                                                                                    \
     X(LadderWallClimb, LadderReset)                                                                                 \
     X(LadderWallClimb, ResetAfterDead)                                                                              \
     X(LadderWallClimb, ResetValue)                                                                                  \
@@ -26,6 +23,8 @@ namespace Kestrune_456 {
     X(MovingPlatformStick, ResetAll)                                                                                \
     X(MovingPlatformStick, enabled)                                                                                 \
     X(ObjectController, enabled)                                                                                    \
+    X(ObjectWightSpeed, iamClimbing)                                                                                \
+    X(ObjectWightSpeed, thisIsNotPushingObject)                                                                     \
     X(Play_Boy, LevelFace)                                                                                          \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
     X(Play_Boy, ReSittingStartAnimation)                                                                            \
@@ -41,8 +40,7 @@ namespace Kestrune_456 {
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggersClimbing, ResetTriggerValue)                                                                          \
-    X(triggeringForScorpian, AccsessKillInfo)
+    X(TriggersClimbing, ResetTriggerValue)
 
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \

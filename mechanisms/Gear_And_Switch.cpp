@@ -11,7 +11,9 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
+#include "hazards/KillingArrows_.h"
 #include "hazards/ResetOrder.h"
+#include "hazards/SwingKiller.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RigetbodyTrigger.h"
 
@@ -263,12 +265,23 @@ void Gear_And_Switch::drive() {
         Atack = info_Gear.Tampary_Switch;
         if (info_Gear.Tampary_Switch && !info_Gear.time_off_switch) {
             info_Gear.time_off_switch = true; // fires once per level piece
-            arrowUpdate = true;
-            arrowUpdateTime = 0.0f;
+            if (SwingKiller* killer = _SwingKiller.get()) {
+                killer->Trigg = true;
+            } else {
+                for (const auto& a : KillingArrows)
+                    if (KillingArrows_* arrow = a.get()) arrow->iamTraval = true;
+                arrowUpdate = true;
+                arrowUpdateTime = 0.0f;
+            }
         }
         if (arrowUpdate) {
-            if (arrowUpdateTime <= 4.0f) arrowUpdateTime += time().deltaTime();
-            else arrowUpdate = false;
+            if (arrowUpdateTime <= 4.0f) {
+                arrowUpdateTime += time().deltaTime();
+                for (const auto& a : KillingArrows)
+                    if (KillingArrows_* arrow = a.get()) arrow->TravelUpdate();
+            } else {
+                arrowUpdate = false;
+            }
         }
     }
 }
@@ -395,6 +408,8 @@ KESTRUNE_REGISTER_COMPONENT(Gear_And_Switch, t) {
     t.field("Next_Gear_And_Switch", &Gear_And_Switch::Next_Gear_And_Switch);
     t.field("NextUpdate", &Gear_And_Switch::NextUpdate);
     t.field("info_Gear", &Gear_And_Switch::info_Gear);
+    t.field("KillingArrows", &Gear_And_Switch::KillingArrows);
+    t.field("_SwingKiller", &Gear_And_Switch::_SwingKiller);
     t.field("GEAR_Rotat", &Gear_And_Switch::GEAR_Rotat);
     t.field("Side_", &Gear_And_Switch::Side_);
     t.field("Move_Side", &Gear_And_Switch::Move_Side);

@@ -1,0 +1,17 @@
+#include "mechanisms/ScorpionPathTrigger.h"
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "mechanisms/FollowPaths.h"
+
+namespace Kestrune_456 {
+
+void ScorpionPathTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) {
+    if (!other.gameObject().compareTag("PalyerTrigger")) return;
+    if (FollowPaths* w = followPaths_.get()) w->resetPathIndex = true;
+}
+
+KESTRUNE_REGISTER_COMPONENT(ScorpionPathTrigger, t) { t.field("followPaths_", &ScorpionPathTrigger::followPaths_); }
+
+} // namespace Kestrune_456

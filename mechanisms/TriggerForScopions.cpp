@@ -1,0 +1,57 @@
+#include "mechanisms/TriggerForScopions.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "hazards/ResetOrder.h"
+#include "hazards/Scorpian.h"
+#include "mechanisms/FollowPaths.h"
+
+namespace Kestrune_456 {
+
+using kestrune::engine::Transform;
+
+void TriggerForScopions::find() {
+    _followPaths = nullptr;
+    scorpian_ = nullptr;
+    if (transform().childCount() > 0) _followPaths = transform().child(0)->gameObject().getComponent<FollowPaths>();
+    if (FollowPaths* w = _followPaths.get())
+        if (w->transform().childCount() > 0) scorpian_ = w->transform().child(0)->gameObject().getComponent<Scorpian>();
+    if (!_followPaths)
+        kestrune::engine::Log::warningOnce("TriggerForScopions " + gameObject().name(),
+                                           "TriggerForScopions on '" + gameObject().name() +
+                                               "': its first child has no FollowPaths; entering starts nothing");
+}
+
+void TriggerForScopions::onStart() { find(); }
+
+void TriggerForScopions::onTriggerEnter(kestrune::engine::Collider2D& other) {
+    if (!other.gameObject().compareTag("PalyerTrigger")) return;
+    if (FollowPaths* w = _followPaths.get()) {
+        w->StartMove = true;
+        if (ChasingSound) w->Chasing = true;
+    }
+}
+
+void TriggerForScopions::ResetValue() {
+    FollowPaths* w = _followPaths.get();
+    Scorpian* s = scorpian_.get();
+    if (!w || !s) {
+        find();
+        return;
+    }
+    s->Reset = true;
+    w->reset = true;
+}
+
+KESTRUNE_RESET_ORDER(TriggerForScopions);
+
+KESTRUNE_REGISTER_COMPONENT(TriggerForScopions, t) {
+    t.field("_followPaths", &TriggerForScopions::_followPaths);
+    t.field("scorpian_", &TriggerForScopions::scorpian_);
+    t.field("ChasingSound", &TriggerForScopions::ChasingSound);
+    t.method("ResetValue", &TriggerForScopions::ResetValue);
+}
+
+} // namespace Kestrune_456
