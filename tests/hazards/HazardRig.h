@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "frame/AccessGetScript.h"
-#include "tests/frame/HubRig.h"
+#include "tests/support/HubRig.h"
 
 namespace kestrune::test {
 
