@@ -256,9 +256,25 @@ bool Rops_D::hookReset() {
     return hookIn && boxIn;
 }
 
+bool Rops_D::resetPoll() {
+    RefreshScript* hub = refreshScript_.get();
+    if (!hub || !hub->ResetScript) return false;
+    if (NeedToLevelReset) {
+        BrokeHock = storeBrokenRope;
+        NotBrokenRope = storeNotBrocknRope;
+        EndRopeJoint = storeEndRopeJoint;
+        NotClimbing = storeNotClimbing;
+        its_Trigger = storeIts_Trigger;
+        if (EndRopeJoint) soundFrame = true;
+    }
+    // The hub's flag serves one poll: whichever of the rope's two polls sees it first puts back all
+    // there is, and the flag stays raised until the hook and its box stand exactly in place.
+    if (!hookVariant() || hookReset()) hub->ResetScript = false;
+    return true;
+}
+
 void Rops_D::hookStep() {
-    if (RefreshScript* hub = refreshScript_.get())
-        if (hub->ResetScript && hookReset()) hub->ResetScript = false;
+    resetPoll();
     HookTrigger* hits = boxTrigger();
     if (BrokeHock) {
         if (hits && hits->ropeBrokenHits > 2) {
@@ -307,18 +323,7 @@ void Rops_D::onFrame() {
             point->setPositionAndRotation({p.x, p.y, 0.0f}, kestrune::engine::Quaternion::Euler(0, 0, z));
         }
     }
-    if (!NeedToLevelReset) return;
-    RefreshScript* hub = refreshScript_.get();
-    if (!hub || !hub->ResetScript) return;
-    BrokeHock = storeBrokenRope;
-    NotBrokenRope = storeNotBrocknRope;
-    EndRopeJoint = storeEndRopeJoint;
-    NotClimbing = storeNotClimbing;
-    its_Trigger = storeIts_Trigger;
-    if (EndRopeJoint) soundFrame = true;
-    // The hook is put back here too: the hub's flag serves one poll, so lowering it before the hook's
-    // own poll had run would leave the hook fallen and its landings counted.
-    if (!hookVariant() || hookReset()) hub->ResetScript = false;
+    if (NeedToLevelReset) resetPoll();
 }
 
 KESTRUNE_REGISTER_COMPONENT(Rops_D, t) {

@@ -98,6 +98,8 @@ private:
     void constrain();
     void swing();
     void hookStep();
+    // The reset poll of the rope's hub; true when it found the flag raised.
+    bool resetPoll();
     // Puts hook and box back; true once both stand exactly in place.
     bool hookReset();
     void hookLine(float r, float g, float b, float a);
