@@ -196,6 +196,27 @@ TEST(Scorpian, ClawZoneSnapsTheClawsAndTheSnapSoundsOnItsSource7) {
     EXPECT_FALSE(s.nailMovementAnimation);
 }
 
+TEST(Scorpian, AScorpionWithoutItsEightLegsOrSourcesIsLoggedOnceAndStandsStill) {
+    struct Case {
+        int legs, sources;
+        const char* said;
+    };
+    for (const Case& c : {Case{7, 8, "holds 7 legs, 8 are needed"}, Case{8, 7, "holds 7 sources, 8 are needed"},
+                          Case{0, 0, "holds 0 legs"}}) {
+        SCOPED_TRACE(c.said);
+        engine::LogCapture log;
+        engine::Log::resetOnce();
+        ScorpionRig rig;
+        Scorpian& s = rig.make(c.legs, c.sources);
+        auto& boy = rig.sensor("Boy", {2, 0, 0}, {0.3f, 0.3f});
+        s.onTriggerEnter(*boy.getComponent<engine::BoxCollider2D>());
+        rig.step(200, 3.0f);
+        EXPECT_FALSE(s.usable());
+        EXPECT_EQ(log.count(c.said), 1);
+        EXPECT_EQ(rig.record->count(test::HubRig::Kind::Play), 0);
+    }
+}
+
 TEST(ScorpianHand, ADroppedClawFallsAndAResetHangsItBack) {
     test::HazardRig rig;
     auto& claw = rig.at("Claw", {3, 2, 0});

@@ -272,6 +272,20 @@ TEST(ClimbObjects, ADroppedObjectSwingsAndSettles) {
     EXPECT_FALSE(c.Drop);
     EXPECT_EQ(c.suwing, 75.0f);
     EXPECT_NEAR(o.transform().localEulerAngles().z, start, 1e-3f);
+    for (float speed : {0.0f, -1.0f}) {
+        engine::LogCapture log;
+        engine::Log::resetOnce();
+        auto& bad = rig.at("Bad Hanging", {0, 0, 0});
+        bad.setActive(false);
+        auto& b = bad.addComponent<Kestrune_456::ClimbObjects>();
+        b.Speed = speed;
+        b.Drop = true;
+        bad.setActive(true);
+        rig.steps(30);
+        EXPECT_FALSE(b.usable());
+        EXPECT_EQ(log.count("field 'Speed' is"), 1);
+        EXPECT_EQ(bad.transform().localEulerAngles().z, 0.0f) << "no pose from a division by a bad speed";
+    }
 }
 
 } // namespace
