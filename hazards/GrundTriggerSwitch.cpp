@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
@@ -208,27 +209,26 @@ void GrundTriggerSwitch::RestartValue() {
     }
 }
 
-KESTRUNE_RESET_ORDER(GrundTriggerSwitch);
-
-KESTRUNE_REGISTER_COMPONENT(GrundTriggerSwitch, t) {
-    t.field("Arrows", &GrundTriggerSwitch::Arrows);
-    t.field("SwingKill", &GrundTriggerSwitch::SwingKill);
-    t.field("CreateLagSwitch", &GrundTriggerSwitch::CreateLagSwitch);
-    t.field("hitCameraShake", &GrundTriggerSwitch::hitCameraShake);
-    t.field("dustPartiles", &GrundTriggerSwitch::dustPartiles);
-    t.field("NextUpdate", &GrundTriggerSwitch::NextUpdate);
-    t.field("NextGrundTriggerSwitch", &GrundTriggerSwitch::NextGrundTriggerSwitch);
-    t.field("particles", &GrundTriggerSwitch::particles);
-    t.field("ParticlsPlayOnDown", &GrundTriggerSwitch::ParticlsPlayOnDown);
-    t.field("rotation", &GrundTriggerSwitch::rotation);
-    t.field("rotater", &GrundTriggerSwitch::rotater);
-    t.field("lateTimeTrigger", &GrundTriggerSwitch::lateTimeTrigger);
-    t.field("trigger", &GrundTriggerSwitch::trigger);
-    t.field("enableButton", &GrundTriggerSwitch::enableButton);
-    t.field("arrowNull", &GrundTriggerSwitch::arrowNull);
-    t.field("oneFrame", &GrundTriggerSwitch::oneFrame);
-    t.field("arrowUpdate", &GrundTriggerSwitch::arrowUpdate);
-    t.field("arrowUpdateTime", &GrundTriggerSwitch::arrowUpdateTime);
+KESTRUNE_COMPONENT(GrundTriggerSwitch, t) {
+    KESTRUNE_RESET_ORDER(GrundTriggerSwitch);
+    KESTRUNE_FIELD(t, Arrows);
+    KESTRUNE_FIELD(t, SwingKill);
+    KESTRUNE_FIELD(t, CreateLagSwitch);
+    KESTRUNE_FIELD(t, hitCameraShake);
+    KESTRUNE_FIELD(t, dustPartiles);
+    KESTRUNE_FIELD(t, NextUpdate);
+    KESTRUNE_FIELD(t, NextGrundTriggerSwitch);
+    KESTRUNE_FIELD(t, particles);
+    KESTRUNE_FIELD(t, ParticlsPlayOnDown);
+    KESTRUNE_STATE(t, rotation);
+    KESTRUNE_STATE(t, rotater);
+    KESTRUNE_STATE(t, lateTimeTrigger);
+    KESTRUNE_STATE(t, trigger);
+    KESTRUNE_STATE(t, enableButton);
+    KESTRUNE_STATE(t, arrowNull);
+    KESTRUNE_STATE(t, oneFrame);
+    KESTRUNE_STATE(t, arrowUpdate);
+    KESTRUNE_STATE(t, arrowUpdateTime);
     t.method("FixedUpdateMe", &GrundTriggerSwitch::FixedUpdateMe);
     t.method("RestartValue", &GrundTriggerSwitch::RestartValue);
 }

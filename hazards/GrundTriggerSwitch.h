@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/FieldBinding.h"
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,15 +36,15 @@ public:
         float TimeForLateTrigger = 0.0f;
         template <class L>
         static void reflect(L& f) {
-            f.field("FlyArrows", &Group1::FlyArrows);
-            f.field("CollitionFlyArrow", &Group1::CollitionFlyArrow);
-            f.field("Wait", &Group1::Wait);
-            f.field("setPosition", &Group1::setPosition);
-            f.field("setRotation", &Group1::setRotation);
-            f.field("Button", &Group1::Button);
-            f.field("howManyArrows", &Group1::howManyArrows);
-            f.field("arrowsDistance", &Group1::arrowsDistance);
-            f.field("TimeForLateTrigger", &Group1::TimeForLateTrigger);
+            KESTRUNE_FIELD(f, FlyArrows);
+            KESTRUNE_FIELD(f, CollitionFlyArrow);
+            KESTRUNE_FIELD(f, Wait);
+            KESTRUNE_FIELD(f, setPosition);
+            KESTRUNE_FIELD(f, setRotation);
+            KESTRUNE_FIELD(f, Button);
+            KESTRUNE_FIELD(f, howManyArrows);
+            KESTRUNE_FIELD(f, arrowsDistance);
+            KESTRUNE_FIELD(f, TimeForLateTrigger);
         }
     };
     struct Group2 {
@@ -53,10 +54,10 @@ public:
         bool rotat = false;
         template <class L>
         static void reflect(L& f) {
-            f.field("_SwingKiller", &Group2::_SwingKiller);
-            f.field("curentRotation", &Group2::curentRotation);
-            f.field("speed", &Group2::speed);
-            f.field("rotat", &Group2::rotat);
+            KESTRUNE_FIELD(f, _SwingKiller);
+            KESTRUNE_FIELD(f, curentRotation);
+            KESTRUNE_FIELD(f, speed);
+            KESTRUNE_FIELD(f, rotat);
         }
     };
     struct Group3 {
@@ -67,11 +68,11 @@ public:
         float Speed = 0.0f;
         template <class L>
         static void reflect(L& f) {
-            f.field("CreateObject", &Group3::CreateObject);
-            f.field("StartRotation", &Group3::StartRotation);
-            f.field("SetRotation", &Group3::SetRotation);
-            f.field("setPosition", &Group3::setPosition);
-            f.field("Speed", &Group3::Speed);
+            KESTRUNE_FIELD(f, CreateObject);
+            KESTRUNE_FIELD(f, StartRotation);
+            KESTRUNE_FIELD(f, SetRotation);
+            KESTRUNE_FIELD(f, setPosition);
+            KESTRUNE_FIELD(f, Speed);
         }
     };
 

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/PeerLink.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
@@ -129,23 +130,23 @@ void KillingArrows_::onTriggerEnter(kestrune::engine::Collider2D& other) {
     thisArrowAfterHitDrop = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(KillingArrows_, t) {
-    t.field("iamHit", &KillingArrows_::iamHit);
-    t.field("iamTraval", &KillingArrows_::iamTraval);
-    t.field("thisArrowForClimbing", &KillingArrows_::thisArrowForClimbing);
-    t.field("thisArrowAfterHitDrop", &KillingArrows_::thisArrowAfterHitDrop);
-    t.field("mask", &KillingArrows_::mask);
-    t.field("Speed", &KillingArrows_::Speed);
-    t.field("angleForce", &KillingArrows_::angleForce);
-    t.field("foceRotat", &KillingArrows_::foceRotat);
-    t.field("layer", &KillingArrows_::layer);
-    t.field("CameraShake", &KillingArrows_::CameraShake);
-    t.field("dustParticls", &KillingArrows_::dustParticls);
-    t.field("particls", &KillingArrows_::particls);
-    t.field("boxOrPlayer", &KillingArrows_::boxOrPlayer);
-    t.field("SoundIndex1", &KillingArrows_::SoundIndex1);
-    t.field("SoundIndex2", &KillingArrows_::SoundIndex2);
-    t.field("SoundIndexHit", &KillingArrows_::SoundIndexHit);
+KESTRUNE_COMPONENT(KillingArrows_, t) {
+    KESTRUNE_STATE(t, iamHit);
+    KESTRUNE_STATE(t, iamTraval);
+    KESTRUNE_FIELD(t, thisArrowForClimbing);
+    KESTRUNE_FIELD(t, thisArrowAfterHitDrop);
+    KESTRUNE_STATE(t, mask);
+    KESTRUNE_STATE(t, Speed);
+    KESTRUNE_STATE(t, angleForce);
+    KESTRUNE_STATE(t, foceRotat);
+    KESTRUNE_STATE(t, layer);
+    KESTRUNE_STATE(t, CameraShake);
+    KESTRUNE_FIELD(t, dustParticls);
+    KESTRUNE_STATE(t, particls);
+    KESTRUNE_STATE(t, boxOrPlayer);
+    KESTRUNE_STATE(t, SoundIndex1);
+    KESTRUNE_STATE(t, SoundIndex2);
+    KESTRUNE_STATE(t, SoundIndexHit);
     t.method("TravelUpdate", &KillingArrows_::TravelUpdate);
 }
 

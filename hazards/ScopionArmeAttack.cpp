@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "hazards/Scorpian.h"
 
 namespace Kestrune_456 {
@@ -18,6 +19,6 @@ void ScopionArmeAttack::onTriggerExit(kestrune::engine::Collider2D& other) {
         if (other.gameObject().compareTag("PalyerTrigger")) s->HuntPlayer = nullptr;
 }
 
-KESTRUNE_REGISTER_COMPONENT(ScopionArmeAttack, t) { t.field("_scorpian", &ScopionArmeAttack::_scorpian); }
+KESTRUNE_COMPONENT(ScopionArmeAttack, t) { KESTRUNE_FIELD(t, _scorpian); }
 
 } // namespace Kestrune_456

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "mechanisms/FollowPaths.h"
@@ -309,65 +310,65 @@ void Scorpian::ScorpanAattacks() {
         if (FollowPaths* walker = followPaths_.get()) walker->SlowDown = true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Scorpian, t) {
+KESTRUNE_COMPONENT(Scorpian, t) {
     t.base<ObjectMovements>();
-    t.field("followPaths_", &Scorpian::followPaths_);
-    t.field("Hunt", &Scorpian::Hunt);
-    t.field("HuntDistanceKill", &Scorpian::HuntDistanceKill);
-    t.field("HuntPlayer", &Scorpian::HuntPlayer);
-    t.field("Reset", &Scorpian::Reset);
-    t.field("nailMovementAnimation", &Scorpian::nailMovementAnimation);
-    t.field("frstSteps", &Scorpian::frstSteps);
-    t.field("secndSteps", &Scorpian::secndSteps);
-    t.field("terdSteps", &Scorpian::terdSteps);
-    t.field("freezSteps", &Scorpian::freezSteps);
-    t.field("firstSterpBack", &Scorpian::firstSterpBack);
-    t.field("secndStepsBack", &Scorpian::secndStepsBack);
-    t.field("therdStepsBack", &Scorpian::therdStepsBack);
-    t.field("ForthStepsBack", &Scorpian::ForthStepsBack);
-    t.field("frontUpNail", &Scorpian::frontUpNail);
-    t.field("frontDownNail", &Scorpian::frontDownNail);
-    t.field("backUpNail", &Scorpian::backUpNail);
-    t.field("backDownNail", &Scorpian::backDownNail);
-    t.field("nailTiming", &Scorpian::nailTiming);
-    t.field("nailTime", &Scorpian::nailTime);
-    t.field("nileTimerFront", &Scorpian::nileTimerFront);
-    t.field("nileSound", &Scorpian::nileSound);
-    t.field("frontNailRotation_1", &Scorpian::frontNailRotation_1);
-    t.field("frontNailRotation_2", &Scorpian::frontNailRotation_2);
-    t.field("backNailRotation_1", &Scorpian::backNailRotation_1);
-    t.field("backNailRotation_2", &Scorpian::backNailRotation_2);
-    t.field("FlipRay", &Scorpian::FlipRay);
-    t.field("setMovementTime", &Scorpian::setMovementTime);
-    t.field("timer", &Scorpian::timer);
-    t.field("movementPosition", &Scorpian::movementPosition);
-    t.field("bodyMovments", &Scorpian::bodyMovments);
-    t.field("SPEED", &Scorpian::SPEED);
-    t.field("speed", &Scorpian::speed);
-    t.field("StapsDistance", &Scorpian::StapsDistance);
-    t.field("pathSpeed", &Scorpian::pathSpeed);
-    t.field("LegRay", &Scorpian::LegRay);
-    t.field("armeTime", &Scorpian::armeTime);
-    t.field("killbyHand", &Scorpian::killbyHand);
-    t.field("ScorpionAttackMood", &Scorpian::ScorpionAttackMood);
-    t.field("Body", &Scorpian::Body);
-    t.field("ArmeIk", &Scorpian::ArmeIk);
-    t.field("DefaltIkPosition", &Scorpian::DefaltIkPosition);
-    t.field("ArmeIkPosition", &Scorpian::ArmeIkPosition);
-    t.field("FrontArme", &Scorpian::FrontArme);
-    t.field("BackArme", &Scorpian::BackArme);
-    t.field("FrontArmeNail_1", &Scorpian::FrontArmeNail_1);
-    t.field("FrontArmeNail_2", &Scorpian::FrontArmeNail_2);
-    t.field("BackArmeNail_1", &Scorpian::BackArmeNail_1);
-    t.field("BackArmeNail_2", &Scorpian::BackArmeNail_2);
-    t.field("Mask", &Scorpian::Mask);
-    t.field("ScorpianLegs", &Scorpian::ScorpianLegs);
-    t.field("ScorpionSoundSource", &Scorpian::ScorpionSoundSource);
-    t.field("ScorpionSoundPlay", &Scorpian::ScorpionSoundPlay);
-    t.field("PlayerPosition", &Scorpian::PlayerPosition);
-    t.field("scorpionVolume", &Scorpian::scorpionVolume);
-    t.field("ScorpionFrameTime", &Scorpian::ScorpionFrameTime);
-    t.field("ScorpionChange", &Scorpian::ScorpionChange);
+    KESTRUNE_STATE(t, followPaths_);
+    KESTRUNE_FIELD(t, Hunt);
+    KESTRUNE_FIELD(t, HuntDistanceKill);
+    KESTRUNE_STATE(t, HuntPlayer);
+    KESTRUNE_FIELD(t, Reset);
+    KESTRUNE_FIELD(t, nailMovementAnimation);
+    KESTRUNE_STATE(t, frstSteps);
+    KESTRUNE_STATE(t, secndSteps);
+    KESTRUNE_STATE(t, terdSteps);
+    KESTRUNE_STATE(t, freezSteps);
+    KESTRUNE_STATE(t, firstSterpBack);
+    KESTRUNE_STATE(t, secndStepsBack);
+    KESTRUNE_STATE(t, therdStepsBack);
+    KESTRUNE_STATE(t, ForthStepsBack);
+    KESTRUNE_STATE(t, frontUpNail);
+    KESTRUNE_STATE(t, frontDownNail);
+    KESTRUNE_STATE(t, backUpNail);
+    KESTRUNE_STATE(t, backDownNail);
+    KESTRUNE_FIELD(t, nailTiming);
+    KESTRUNE_STATE(t, nailTime);
+    KESTRUNE_STATE(t, nileTimerFront);
+    KESTRUNE_STATE(t, nileSound);
+    KESTRUNE_STATE(t, frontNailRotation_1);
+    KESTRUNE_STATE(t, frontNailRotation_2);
+    KESTRUNE_STATE(t, backNailRotation_1);
+    KESTRUNE_STATE(t, backNailRotation_2);
+    KESTRUNE_STATE(t, FlipRay);
+    KESTRUNE_FIELD(t, setMovementTime);
+    KESTRUNE_STATE(t, timer);
+    KESTRUNE_FIELD(t, movementPosition);
+    KESTRUNE_FIELD(t, bodyMovments);
+    KESTRUNE_FIELD(t, SPEED);
+    KESTRUNE_FIELD(t, speed);
+    KESTRUNE_FIELD(t, StapsDistance);
+    KESTRUNE_STATE(t, pathSpeed);
+    KESTRUNE_STATE(t, LegRay);
+    KESTRUNE_FIELD(t, armeTime);
+    KESTRUNE_FIELD(t, killbyHand);
+    KESTRUNE_FIELD(t, ScorpionAttackMood);
+    KESTRUNE_FIELD(t, Body);
+    KESTRUNE_FIELD(t, ArmeIk);
+    KESTRUNE_FIELD(t, DefaltIkPosition);
+    KESTRUNE_FIELD(t, ArmeIkPosition);
+    KESTRUNE_FIELD(t, FrontArme);
+    KESTRUNE_FIELD(t, BackArme);
+    KESTRUNE_FIELD(t, FrontArmeNail_1);
+    KESTRUNE_FIELD(t, FrontArmeNail_2);
+    KESTRUNE_FIELD(t, BackArmeNail_1);
+    KESTRUNE_FIELD(t, BackArmeNail_2);
+    KESTRUNE_FIELD(t, Mask);
+    KESTRUNE_FIELD(t, ScorpianLegs);
+    KESTRUNE_FIELD(t, ScorpionSoundSource);
+    KESTRUNE_STATE(t, ScorpionSoundPlay);
+    KESTRUNE_STATE(t, PlayerPosition);
+    KESTRUNE_STATE(t, scorpionVolume);
+    KESTRUNE_STATE(t, ScorpionFrameTime);
+    KESTRUNE_STATE(t, ScorpionChange);
     t.method("FixedUpdateMe", &Scorpian::FixedUpdateMe);
     t.method("ResetValue", &Scorpian::ResetValue);
     t.method("ScorpanAattacks", &Scorpian::ScorpanAattacks);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/FieldBinding.h"
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -31,12 +32,12 @@ public:
         kestrune::engine::Vector2 HitLegPosition{};
         template <class L>
         static void reflect(L& f) {
-            f.field("Ik", &Legs::Ik);
-            f.field("legPosition", &Legs::legPosition);
-            f.field("StartLegRay", &Legs::StartLegRay);
-            f.field("EndRay", &Legs::EndRay);
-            f.field("chisee", &Legs::chisee);
-            f.field("HitLegPosition", &Legs::HitLegPosition);
+            KESTRUNE_FIELD(f, Ik);
+            KESTRUNE_FIELD(f, legPosition);
+            KESTRUNE_FIELD(f, StartLegRay);
+            KESTRUNE_FIELD(f, EndRay);
+            KESTRUNE_FIELD(f, chisee);
+            KESTRUNE_FIELD(f, HitLegPosition);
         }
     };
     static constexpr int kLegs = 8;

@@ -5,6 +5,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace Kestrune_456 {
 
@@ -75,16 +76,16 @@ void ScorpianHand::ResetValue() {
     edges(false);
 }
 
-KESTRUNE_REGISTER_COMPONENT(ScorpianHand, t) {
-    t.field("Drop", &ScorpianHand::Drop);
-    t.field("UpHand", &ScorpianHand::UpHand);
-    t.field("DownHand", &ScorpianHand::DownHand);
-    t.field("scorpianHand", &ScorpianHand::scorpianHand);
-    t.field("setDrop", &ScorpianHand::setDrop);
-    t.field("Reset", &ScorpianHand::Reset);
-    t.field("force", &ScorpianHand::force);
-    t.field("forceTime", &ScorpianHand::forceTime);
-    t.field("forceBool", &ScorpianHand::forceBool);
+KESTRUNE_COMPONENT(ScorpianHand, t) {
+    KESTRUNE_FIELD(t, Drop);
+    KESTRUNE_FIELD(t, UpHand);
+    KESTRUNE_FIELD(t, DownHand);
+    KESTRUNE_FIELD(t, scorpianHand);
+    KESTRUNE_STATE(t, setDrop);
+    KESTRUNE_FIELD(t, Reset);
+    KESTRUNE_FIELD(t, force);
+    KESTRUNE_STATE(t, forceTime);
+    KESTRUNE_STATE(t, forceBool);
     t.method("FixedUpdateMe", &ScorpianHand::FixedUpdateMe);
     t.method("ResetValue", &ScorpianHand::ResetValue);
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
@@ -126,25 +127,24 @@ void SwingKiller::ResetValue() {
     Trigg = hitWall = false;
 }
 
-KESTRUNE_RESET_ORDER(SwingKiller);
-
-KESTRUNE_REGISTER_COMPONENT(SwingKiller, t) {
-    t.field("Trigg", &SwingKiller::Trigg);
-    t.field("SetRotatPosition", &SwingKiller::SetRotatPosition);
-    t.field("delta", &SwingKiller::delta);
-    t.field("speed", &SwingKiller::speed);
-    t.field("AutoStop", &SwingKiller::AutoStop);
-    t.field("particle_1", &SwingKiller::particle_1);
-    t.field("particle_2", &SwingKiller::particle_2);
-    t.field("ClimbPoint1", &SwingKiller::ClimbPoint1);
-    t.field("Point", &SwingKiller::Point);
-    t.field("hitWall", &SwingKiller::hitWall);
-    t.field("_RIP", &SwingKiller::_RIP);
-    t.field("rotatPosition", &SwingKiller::rotatPosition);
-    t.field("direction", &SwingKiller::direction);
-    t.field("Mask", &SwingKiller::Mask);
-    t.field("AccsesRopeBools", &SwingKiller::AccsesRopeBools);
-    t.field("AccsesRope", &SwingKiller::AccsesRope);
+KESTRUNE_COMPONENT(SwingKiller, t) {
+    KESTRUNE_RESET_ORDER(SwingKiller);
+    KESTRUNE_FIELD(t, Trigg);
+    KESTRUNE_FIELD(t, SetRotatPosition);
+    KESTRUNE_FIELD(t, delta);
+    KESTRUNE_FIELD(t, speed);
+    KESTRUNE_FIELD(t, AutoStop);
+    KESTRUNE_FIELD(t, particle_1);
+    KESTRUNE_FIELD(t, particle_2);
+    KESTRUNE_FIELD(t, ClimbPoint1);
+    KESTRUNE_FIELD(t, Point);
+    KESTRUNE_STATE(t, hitWall);
+    KESTRUNE_STATE(t, _RIP);
+    KESTRUNE_STATE(t, rotatPosition);
+    KESTRUNE_STATE(t, direction);
+    KESTRUNE_STATE(t, Mask);
+    KESTRUNE_FIELD(t, AccsesRopeBools);
+    KESTRUNE_FIELD(t, AccsesRope);
     t.method("FixedUpdateMe", &SwingKiller::FixedUpdateMe);
     t.method("ResetValue", &SwingKiller::ResetValue);
 }

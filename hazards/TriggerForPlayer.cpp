@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "mechanisms/Rops_D.h"
 
 namespace Kestrune_456 {
@@ -13,6 +14,6 @@ void TriggerForPlayer::onTriggerEnter(kestrune::engine::Collider2D& other) {
     if (Rops_D* rope = ropeBeat.get()) rope->EndRopeJoint = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(TriggerForPlayer, t) { t.field("ropeBeat", &TriggerForPlayer::ropeBeat); }
+KESTRUNE_COMPONENT(TriggerForPlayer, t) { KESTRUNE_FIELD(t, ropeBeat); }
 
 } // namespace Kestrune_456

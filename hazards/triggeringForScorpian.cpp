@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "hazards/Scorpian.h"
 
 namespace Kestrune_456 {
@@ -23,8 +24,8 @@ void triggeringForScorpian::AccsessKillInfo() {
     s->Hunt = true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(triggeringForScorpian, t) {
-    t.field("_Scorpian", &triggeringForScorpian::_Scorpian);
+KESTRUNE_COMPONENT(triggeringForScorpian, t) {
+    KESTRUNE_FIELD(t, _Scorpian);
     t.method("AccsessKillInfo", &triggeringForScorpian::AccsessKillInfo);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace Kestrune_456 {
 
@@ -47,15 +48,15 @@ void ClimbObjects::onPhysicsStep() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(ClimbObjects, t) {
-    t.field("Drop", &ClimbObjects::Drop);
-    t.field("reset", &ClimbObjects::reset);
-    t.field("Speed", &ClimbObjects::Speed);
-    t.field("limit", &ClimbObjects::limit);
-    t.field("smoothStop", &ClimbObjects::smoothStop);
-    t.field("startPosition", &ClimbObjects::startPosition);
-    t.field("suwing", &ClimbObjects::suwing);
-    t.field("timer", &ClimbObjects::timer);
+KESTRUNE_COMPONENT(ClimbObjects, t) {
+    KESTRUNE_FIELD(t, Drop);
+    KESTRUNE_FIELD(t, reset);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, limit);
+    KESTRUNE_FIELD(t, smoothStop);
+    KESTRUNE_FIELD(t, startPosition);
+    KESTRUNE_STATE(t, suwing);
+    KESTRUNE_STATE(t, timer);
 }
 
 } // namespace Kestrune_456

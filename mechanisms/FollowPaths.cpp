@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "hazards/ResetOrder.h"
@@ -205,30 +206,29 @@ void FollowPaths::ResetPath() {
     soundFrame = chasingFrame = false;
 }
 
-KESTRUNE_RESET_HOOK(FollowPaths, resetPathIndex);
-
-KESTRUNE_REGISTER_COMPONENT(FollowPaths, t) {
+KESTRUNE_COMPONENT(FollowPaths, t) {
+    KESTRUNE_RESET_HOOK(FollowPaths, resetPathIndex);
     t.base<ObjectMovements>();
-    t.field("_pathFollow", &FollowPaths::_pathFollow);
-    t.field("defaltSpeed", &FollowPaths::defaltSpeed);
-    t.field("SetIndex", &FollowPaths::SetIndex);
-    t.field("ArowndPath", &FollowPaths::ArowndPath);
-    t.field("StartMove", &FollowPaths::StartMove);
-    t.field("OneStepMove", &FollowPaths::OneStepMove);
-    t.field("SlowDown", &FollowPaths::SlowDown);
-    t.field("StopPath", &FollowPaths::StopPath);
-    t.field("distanceKill", &FollowPaths::distanceKill);
-    t.field("Chasing", &FollowPaths::Chasing);
-    t.field("Scorpian_Update_Frames", &FollowPaths::Scorpian_Update_Frames);
-    t.field("Scorpian_Update", &FollowPaths::Scorpian_Update);
-    t.field("index", &FollowPaths::index);
-    t.field("reset", &FollowPaths::reset);
-    t.field("resetPathIndex", &FollowPaths::resetPathIndex);
-    t.field("StopForBlock", &FollowPaths::StopForBlock);
-    t.field("StopPathIndex", &FollowPaths::StopPathIndex);
-    t.field("FlipStation", &FollowPaths::FlipStation);
-    t.field("getSpeed", &FollowPaths::getSpeed);
-    t.field("speedTimer", &FollowPaths::speedTimer);
+    KESTRUNE_FIELD(t, _pathFollow);
+    KESTRUNE_FIELD(t, defaltSpeed);
+    KESTRUNE_FIELD(t, SetIndex);
+    KESTRUNE_FIELD(t, ArowndPath);
+    KESTRUNE_FIELD(t, StartMove);
+    KESTRUNE_FIELD(t, OneStepMove);
+    KESTRUNE_FIELD(t, SlowDown);
+    KESTRUNE_FIELD(t, StopPath);
+    KESTRUNE_FIELD(t, distanceKill);
+    KESTRUNE_FIELD(t, Chasing);
+    KESTRUNE_FIELD(t, Scorpian_Update_Frames);
+    KESTRUNE_FIELD(t, Scorpian_Update);
+    KESTRUNE_STATE(t, index);
+    KESTRUNE_FIELD(t, reset);
+    KESTRUNE_FIELD(t, resetPathIndex);
+    KESTRUNE_STATE(t, StopForBlock);
+    KESTRUNE_STATE(t, StopPathIndex);
+    KESTRUNE_STATE(t, FlipStation);
+    KESTRUNE_STATE(t, getSpeed);
+    KESTRUNE_STATE(t, speedTimer);
     t.method("FixedUpdateMe", &FollowPaths::FixedUpdateMe);
     t.method("ResetValue", &FollowPaths::ResetValue);
     t.method("ResetPath", &FollowPaths::ResetPath);

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "mechanisms/Rops_D.h"
 #include "player/Play_Boy.h"
 
@@ -19,9 +20,9 @@ void HookTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) {
     boy->BrokeGroundHit = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(HookTrigger, t) {
-    t.field("ropeBrokenHits", &HookTrigger::ropeBrokenHits);
-    t.field("Rope", &HookTrigger::Rope);
+KESTRUNE_COMPONENT(HookTrigger, t) {
+    KESTRUNE_STATE(t, ropeBrokenHits);
+    KESTRUNE_FIELD(t, Rope);
 }
 
 } // namespace Kestrune_456

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace Kestrune_456 {
 
@@ -30,10 +31,10 @@ kestrune::engine::Sequence InDarkEyes::blink() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(InDarkEyes, t) {
-    t.field("Eye_1", &InDarkEyes::Eye_1);
-    t.field("Eye_2", &InDarkEyes::Eye_2);
-    t.field("timer", &InDarkEyes::timer);
+KESTRUNE_COMPONENT(InDarkEyes, t) {
+    KESTRUNE_FIELD(t, Eye_1);
+    KESTRUNE_FIELD(t, Eye_2);
+    KESTRUNE_FIELD(t, timer);
 }
 
 } // namespace Kestrune_456

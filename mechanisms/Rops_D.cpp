@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/PeerLink.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
@@ -326,27 +327,27 @@ void Rops_D::onFrame() {
     if (NeedToLevelReset) resetPoll();
 }
 
-KESTRUNE_REGISTER_COMPONENT(Rops_D, t) {
-    t.field("segmentLength", &Rops_D::segmentLength);
-    t.field("ropeSegLen", &Rops_D::ropeSegLen);
-    t.field("lineWidth_Big_Rope", &Rops_D::lineWidth_Big_Rope);
-    t.field("JointEnd", &Rops_D::JointEnd);
-    t.field("jointRopePath", &Rops_D::jointRopePath);
-    t.field("EndRopeJoint", &Rops_D::EndRopeJoint);
-    t.field("NotBrokenRope", &Rops_D::NotBrokenRope);
-    t.field("NotClimbing", &Rops_D::NotClimbing);
-    t.field("Normal", &Rops_D::Normal);
-    t.field("its_Trigger", &Rops_D::its_Trigger);
-    t.field("NeedToLevelReset", &Rops_D::NeedToLevelReset);
-    t.field("path", &Rops_D::path);
-    t.field("hoizantalMove", &Rops_D::hoizantalMove);
-    t.field("distance", &Rops_D::distance);
-    t.field("Index", &Rops_D::Index);
-    t.field("MovingCenter", &Rops_D::MovingCenter);
-    t.field("ClimbingObjectBox_", &Rops_D::ClimbingObjectBox_);
-    t.field("startBoxPosition", &Rops_D::startBoxPosition);
-    t.field("BrokeHock", &Rops_D::BrokeHock);
-    t.field("InfoRope", &Rops_D::InfoRope);
+KESTRUNE_COMPONENT(Rops_D, t) {
+    KESTRUNE_FIELD(t, segmentLength);
+    KESTRUNE_FIELD(t, ropeSegLen);
+    KESTRUNE_FIELD(t, lineWidth_Big_Rope);
+    KESTRUNE_FIELD(t, JointEnd);
+    KESTRUNE_FIELD(t, jointRopePath);
+    KESTRUNE_FIELD(t, EndRopeJoint);
+    KESTRUNE_FIELD(t, NotBrokenRope);
+    KESTRUNE_FIELD(t, NotClimbing);
+    KESTRUNE_STATE(t, Normal);
+    KESTRUNE_FIELD(t, its_Trigger);
+    KESTRUNE_FIELD(t, NeedToLevelReset);
+    KESTRUNE_FIELD(t, path);
+    KESTRUNE_FIELD(t, hoizantalMove);
+    KESTRUNE_FIELD(t, distance);
+    KESTRUNE_STATE(t, Index);
+    KESTRUNE_STATE(t, MovingCenter);
+    KESTRUNE_FIELD(t, ClimbingObjectBox_);
+    KESTRUNE_STATE(t, startBoxPosition);
+    KESTRUNE_FIELD(t, BrokeHock);
+    KESTRUNE_STATE(t, InfoRope);
 }
 
 } // namespace Kestrune_456

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/FieldBinding.h"
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,8 +43,8 @@ public:
         }
         template <class L>
         static void reflect(L& f) {
-            f.field("alpah", &RopeInfo::alpah);
-            f.field("anchorMex", &RopeInfo::anchorMex);
+            KESTRUNE_FIELD(f, alpah);
+            KESTRUNE_FIELD(f, anchorMex);
         }
     };
 

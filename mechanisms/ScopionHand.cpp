@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "hazards/Scorpian.h"
 
 namespace Kestrune_456 {
@@ -29,6 +30,6 @@ void ScopionHand::onTriggerExit(kestrune::engine::Collider2D& other) {
         if (other.gameObject().compareTag("PalyerTrigger")) s->nailMovementAnimation = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(ScopionHand, t) { t.field("parantScopion", &ScopionHand::parantScopion); }
+KESTRUNE_COMPONENT(ScopionHand, t) { KESTRUNE_FIELD(t, parantScopion); }
 
 } // namespace Kestrune_456

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "mechanisms/FollowPaths.h"
 
 namespace Kestrune_456 {
@@ -12,6 +13,6 @@ void ScorpionPathTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) {
     if (FollowPaths* w = followPaths_.get()) w->resetPathIndex = true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(ScorpionPathTrigger, t) { t.field("followPaths_", &ScorpionPathTrigger::followPaths_); }
+KESTRUNE_COMPONENT(ScorpionPathTrigger, t) { KESTRUNE_FIELD(t, followPaths_); }
 
 } // namespace Kestrune_456

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/AccessGetScript.h"
 #include "hazards/ResetOrder.h"
 #include "mechanisms/FollowPaths.h"
@@ -59,19 +60,18 @@ void ScorpionShaduls::ResetValue() {
     if (TriggerEnter* e = _triggerEnter.get()) e->Refresh();
 }
 
-KESTRUNE_RESET_ORDER(ScorpionShaduls);
-
-KESTRUNE_REGISTER_COMPONENT(ScorpionShaduls, t) {
-    t.field("EntrensScorpion", &ScorpionShaduls::EntrensScorpion);
-    t.field("BlockScorpion", &ScorpionShaduls::BlockScorpion);
-    t.field("FallowScorpion", &ScorpionShaduls::FallowScorpion);
-    t.field("followPaths_1", &ScorpionShaduls::followPaths_1);
-    t.field("followPaths_2", &ScorpionShaduls::followPaths_2);
-    t.field("followPaths_3", &ScorpionShaduls::followPaths_3);
-    t.field("_triggerEnter", &ScorpionShaduls::_triggerEnter);
-    t.field("EntrensScorpionAction", &ScorpionShaduls::EntrensScorpionAction);
-    t.field("BlockScorpionAction", &ScorpionShaduls::BlockScorpionAction);
-    t.field("FallowScorpionAction", &ScorpionShaduls::FallowScorpionAction);
+KESTRUNE_COMPONENT(ScorpionShaduls, t) {
+    KESTRUNE_RESET_ORDER(ScorpionShaduls);
+    KESTRUNE_FIELD(t, EntrensScorpion);
+    KESTRUNE_FIELD(t, BlockScorpion);
+    KESTRUNE_FIELD(t, FallowScorpion);
+    KESTRUNE_FIELD(t, followPaths_1);
+    KESTRUNE_FIELD(t, followPaths_2);
+    KESTRUNE_FIELD(t, followPaths_3);
+    KESTRUNE_FIELD(t, _triggerEnter);
+    KESTRUNE_FIELD(t, EntrensScorpionAction);
+    KESTRUNE_FIELD(t, BlockScorpionAction);
+    KESTRUNE_FIELD(t, FallowScorpionAction);
     t.method("FixedUpdateMe", &ScorpionShaduls::FixedUpdateMe);
     t.method("ResetValue", &ScorpionShaduls::ResetValue);
 }

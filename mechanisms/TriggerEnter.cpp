@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "mechanisms/ScorpionShaduls.h"
 #include "mechanisms/TriggerExit.h"
 
@@ -34,10 +35,10 @@ void TriggerEnter::Refresh() {
     BlockScorpionTrigger = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(TriggerEnter, t) {
-    t.field("BlockScorpionTrigger", &TriggerEnter::BlockScorpionTrigger);
-    t.field("_triggerExit", &TriggerEnter::_triggerExit);
-    t.field("_scorpionShaduls", &TriggerEnter::_scorpionShaduls);
+KESTRUNE_COMPONENT(TriggerEnter, t) {
+    KESTRUNE_FIELD(t, BlockScorpionTrigger);
+    KESTRUNE_FIELD(t, _triggerExit);
+    KESTRUNE_FIELD(t, _scorpionShaduls);
     t.method("Refresh", &TriggerEnter::Refresh);
 }
 

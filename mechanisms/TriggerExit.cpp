@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "mechanisms/TriggerEnter.h"
 
 namespace Kestrune_456 {
@@ -13,10 +14,10 @@ void TriggerExit::onTriggerEnter(kestrune::engine::Collider2D& other) {
         if (e->BlockScorpionTrigger) BlockScorpionTrigger = true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(TriggerExit, t) {
-    t.field("EntrensScorpionTrigger", &TriggerExit::EntrensScorpionTrigger);
-    t.field("BlockScorpionTrigger", &TriggerExit::BlockScorpionTrigger);
-    t.field("_triggerEnter", &TriggerExit::_triggerEnter);
+KESTRUNE_COMPONENT(TriggerExit, t) {
+    KESTRUNE_FIELD(t, EntrensScorpionTrigger);
+    KESTRUNE_FIELD(t, BlockScorpionTrigger);
+    KESTRUNE_FIELD(t, _triggerEnter);
 }
 
 } // namespace Kestrune_456

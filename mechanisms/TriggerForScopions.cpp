@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "hazards/ResetOrder.h"
 #include "hazards/Scorpian.h"
 #include "mechanisms/FollowPaths.h"
@@ -45,12 +46,11 @@ void TriggerForScopions::ResetValue() {
     w->reset = true;
 }
 
-KESTRUNE_RESET_ORDER(TriggerForScopions);
-
-KESTRUNE_REGISTER_COMPONENT(TriggerForScopions, t) {
-    t.field("_followPaths", &TriggerForScopions::_followPaths);
-    t.field("scorpian_", &TriggerForScopions::scorpian_);
-    t.field("ChasingSound", &TriggerForScopions::ChasingSound);
+KESTRUNE_COMPONENT(TriggerForScopions, t) {
+    KESTRUNE_RESET_ORDER(TriggerForScopions);
+    KESTRUNE_FIELD(t, _followPaths);
+    KESTRUNE_FIELD(t, scorpian_);
+    KESTRUNE_FIELD(t, ChasingSound);
     t.method("ResetValue", &TriggerForScopions::ResetValue);
 }
 

@@ -32,7 +32,7 @@ struct ScorpionRig : test::HazardRig {
 
     static std::string hiss(int i) { return "hiss-" + std::to_string(i); }
 
-    Scorpian& make(int legs = 8, int sources = 8, float leadLegX = -1.0f) {
+    Scorpian& make(int legs = 8, int sourceCount = 8, float leadLegX = -1.0f) {
         wall("Floor", {0, -1, 0}, {60, 1});
         walkerParent = &at("Walker Parent", {0, 0, 0});
         auto& walker = at("Walker", {0, 0, 0}, walkerParent);
@@ -52,7 +52,7 @@ struct ScorpionRig : test::HazardRig {
             l.EndRay = &to.transform();
             scorpion->ScorpianLegs.push_back(l);
         }
-        for (int i = 0; i < sources; ++i) {
+        for (int i = 0; i < sourceCount; ++i) {
             auto& s = at(hiss(i), {0, 0, 0}, body).addComponent<engine::AudioSource>();
             s.setClip(hiss(i));
             scorpion->ScorpionSoundSource.emplace_back(&s);
