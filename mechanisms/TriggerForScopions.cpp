@@ -29,6 +29,8 @@ void TriggerForScopions::onStart() { find(); }
 
 void TriggerForScopions::onTriggerEnter(kestrune::engine::Collider2D& other) {
     if (!other.gameObject().compareTag("PalyerTrigger")) return;
+    // Shown by the stages with the boy already inside, the zone can report him before its start call.
+    if (!_followPaths) find();
     if (FollowPaths* w = _followPaths.get()) {
         w->StartMove = true;
         if (ChasingSound) w->Chasing = true;
