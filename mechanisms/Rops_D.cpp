@@ -101,6 +101,8 @@ void Rops_D::build() {
             left.transform().setLocalPosition(end ? Vector3(0, -2.4f, 0) : Vector3(-0.3f, -1, 0));
         }
     }
+    startSegments_.clear();
+    for (const RopeSegment& seg : ropeSegments) startSegments_.push_back(seg.posNow);
     jointRopePath = Mathf::Clamp(jointRopePath, 0, segmentLength - 1);
     Ropes.clear();
     for (Transform* c : rope.transform().children()) Ropes.emplace_back(c);
@@ -266,7 +268,17 @@ bool Rops_D::resetPoll() {
         EndRopeJoint = storeEndRopeJoint;
         NotClimbing = storeNotClimbing;
         its_Trigger = storeIts_Trigger;
-        if (EndRopeJoint) soundFrame = true;
+        if (EndRopeJoint) {
+            soundFrame = true;
+            // Tied again where the cut rope swung, its points would be torn apart at once: they hang
+            // as built, and the rope gets its first wait again before it can tear.
+            for (size_t i = 0; i < ropeSegments.size() && i < startSegments_.size(); ++i)
+                ropeSegments[i] = RopeSegment(startSegments_[i]);
+            if (!Normal) {
+                Normal = true;
+                startSequence(endNormal());
+            }
+        }
     }
     // The hub's flag serves one poll: whichever of the rope's two polls sees it first puts back all
     // there is, and the flag stays raised until the hook and its box stand exactly in place.

@@ -114,6 +114,7 @@ private:
     bool storeBrokenRope = false, storeEndRopeJoint = false, storeNotBrocknRope = false, storeNotClimbing = false,
          storeIts_Trigger = false;
     bool soundFrame = false;
+    std::vector<kestrune::engine::Vector2> startSegments_; // the points as built
     bool hookFalling_ = false;
     float hookFallTime_ = 0.0f;
     kestrune::engine::Ref<Camera_Zoom> Sounds;

@@ -17,6 +17,7 @@ public:
     void ResetValue();
     void onStart() override;
     void onTriggerEnter(kestrune::engine::Collider2D& other) override;
+    void onTriggerStay(kestrune::engine::Collider2D& other) override;
 
 private:
     void find();

@@ -164,7 +164,9 @@ def scorpion(p, top, walker, name, facing_left=True):
 
 def walker_with_scorpion(p, parent, name, x, points, facing_left=True, start=False, chase=False, stops=None,
                          speed=1.0, around=False, trigger=None):
-    """A scorpion object (what the stages show and hide) > its walker > the scorpion rig."""
+    """A scorpion object (what the stages show and hide) > its walker > the scorpion rig. The walker faces its
+    leader by turning, so a scorpion that walks right has a mirrored parent; its path stays outside that
+    mirror, in section-local points (x offsets from the scorpion's place)."""
     comps = []
     if trigger:
         comps = [p.comp("Rigidbody2D", bodyType=KINEMATIC), p.comp("BoxCollider2D", size=trigger, isTrigger=True),
@@ -172,7 +174,7 @@ def walker_with_scorpion(p, parent, name, x, points, facing_left=True, start=Fal
     top = p.obj(name, parent=parent, position=(x, 0), scale=(-1, 1, 1) if not facing_left else None, components=comps)
     walker = p.obj("Walker", parent=top, position=(0, 0))
     rig = scorpion(p, top, walker, "Scorpion")
-    pts = path(p, top, "Path", points)
+    pts = path(p, parent, name + " Path", [(x + px, py) for px, py in points])
     walker.add(p.comp("FollowPaths", _pathFollow=[{"pathObjects": q.ref(), "speed": 1.0} for q in pts],
                       defaltSpeed=speed, StartMove=start, ArowndPath=around, StopPath=stops or [], Chasing=chase,
                       distanceKill=chase, Scorpian_Update_Frames=True, Scorpian_Update=rig.ref("Scorpian")))
@@ -199,10 +201,10 @@ def level8(world, ctx):
     field(p, top, "Lamp Field", -2, 8, followPaths_=lamp.ref("FollowPaths"), followPaths_Bool=True)
 
     # The encounter. Walker points are local to each scorpion object.
-    ent_top, ent_walker, _ = walker_with_scorpion(p, top, "Entrance Scorpion", 34, [(0, 0), (-4, 0), (0, 0)],
-                                                  start=True, around=True, speed=1.0)
-    blk_top, blk_walker, _ = walker_with_scorpion(p, top, "Block Scorpion", 27, [(0, 0), (-2, 0), (-3, 0)],
-                                                  start=False, stops=[1], speed=1.5)
+    ent_top, ent_walker, _ = walker_with_scorpion(p, top, "Entrance Scorpion", 37, [(0, 0), (-3, 0), (-6, 0)],
+                                                  start=True, speed=1.0)
+    blk_top, blk_walker, _ = walker_with_scorpion(p, top, "Block Scorpion", 27, [(0, 0), (-1, 0), (-2, 0)],
+                                                  start=True, stops=[2], speed=1.5)
     chase_points = [(0.5 * i, 0) for i in range(60)]
     fol_top, fol_walker, _ = walker_with_scorpion(p, top, "Chase Scorpion", 10.5, chase_points, facing_left=False,
                                                   chase=True, speed=2.0, trigger=(22.0, 4.0))
@@ -264,8 +266,8 @@ def level9(world, ctx):
         p.comp("SpriteRenderer", size=(0.3, 0.3), color=METAL, shape="circle", sortingLayer="Default")])
     tied.add(p.comp("Rops_D", JointEnd=anchor.ref(), EndRopeJoint=True, jointRopePath=20, its_Trigger=True,
                     NeedToLevelReset=True, **f))
-    hub(p, tied, ctx, level, 16, Access=False)  # its cut zone stands on the check point at 16
-    zone(p, top, "Rope Cut Zone", 16, 1, 1.5, 2, extra=[p.comp("TriggerForPlayer", ropeBeat=tied.ref("Rops_D"))])
+    hub(p, tied, ctx, level, 16, Access=False)  # its cut zone stands past the check point at 16
+    zone(p, top, "Rope Cut Zone", 18.5, 1, 1.5, 2, extra=[p.comp("TriggerForPlayer", ropeBeat=tied.ref("Rops_D"))])
 
     hooked, f = rope(p, top, "Hook Rope", 26, 9, points=24)
     holder = p.obj("Box Hook", parent=hooked, position=(0, 0), components=[
