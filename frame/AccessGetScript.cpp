@@ -10,6 +10,7 @@
 #include "frame/Shadow_Material.h"
 #include "player/MovingPlatformStick.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 
 namespace Kestrune_456 {
 
@@ -26,7 +27,7 @@ AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& com
     return a;
 }
 
-// TorchFlipHand_, Climb_ and RIP_ join the scene fields here once
+// TorchFlipHand_ and RIP_ join the scene fields here once
 // their classes are built (a typed reference needs the complete class to be read).
 KESTRUNE_COMPONENT(AccessGetScript, t) {
     KESTRUNE_FIELD(t, BOY);
@@ -35,6 +36,7 @@ KESTRUNE_COMPONENT(AccessGetScript, t) {
     KESTRUNE_FIELD(t, shadow_Material_);
     KESTRUNE_FIELD(t, MyGameTargetFps_);
     KESTRUNE_FIELD(t, MovingPlatformStick_);
+    KESTRUNE_FIELD(t, Climb_);
     KESTRUNE_FIELD(t, Level32_OB);
     KESTRUNE_FIELD(t, Level56_OB);
 }

@@ -10,26 +10,18 @@ namespace Kestrune_456 {
 // name from here (PendingPeers::member_of_Class); a test checks the rows against the registry, so a
 // row whose class and member have since been built fails until its callers call it directly and
 // the row goes.
-#define KESTRUNE_PENDING_PEERS(X)                                                                                  \
+#define KESTRUNE_PENDING_PEERS(X)                                                                                   \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
     X(AudioMenager, MasterAudioPlay)                                                                                \
     X(BoxSound, FixedUpdateMeSub)                                                                                   \
     X(BridgBarule, climbs)                                                                                          \
-    X(FollowPaths, StartMove)                                                                                       \
-    X(FollowPaths, StopForBlock)                                                                                    \
+    X(ClimbWallSwitch, Switch_On)                                                                                   \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
     X(IkMenagemant, onGearFrame)                                                                                    \
     X(IkMenagemant, onPushFrame)                                                                                    \
     X(IkMenagemant, onSlideFrame)                                                                                   \
-    X(KillingArrows_, angleForce)                                                                                   \
-    X(KillingArrows_, iamHit)                                                                                       \
-    X(KillingArrows_, iamTraval)                                                                                    \
-    X(LadderWallClimb, LadderReset)                                                                                 \
-    X(LadderWallClimb, ResetAfterDead)                                                                              \
-    X(LadderWallClimb, ResetValue)                                                                                  \
-    X(LadderWallClimb, enabled)                                                                                     \
     X(Play_Boy, LevelFace)                                                                                          \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
     X(Play_Boy, ReSittingStartAnimation)                                                                            \
@@ -38,14 +30,6 @@ namespace Kestrune_456 {
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
     X(PlayerAttackAnimation, changeIndex)                                                                           \
     X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
-    X(RayCastsClimb, AnimationForSwitchMove)                                                                        \
-    X(RayCastsClimb, AtouClimb)                                                                                     \
-    X(RayCastsClimb, ResetAfterDead)                                                                                \
-    X(RayCastsClimb, ResetClimb)                                                                                    \
-    X(RayCastsClimb, ResetFlipRays)                                                                                 \
-    X(RayCastsClimb, enabled)                                                                                       \
-    X(RayCastsClimb, getDistance)                                                                                   \
-    X(RayCastsClimb, itsClimb)                                                                                      \
     X(SlidePlatform, hit)                                                                                           \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(SwipeLevel, StadingLevelView)                                                                                 \
@@ -53,9 +37,7 @@ namespace Kestrune_456 {
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggerForDorpPlatform, LastShadow)                                                                           \
-    X(triggeringForScorpian, AccsessKillInfo)                                                                       \
-    X(TriggersClimbing, ResetTriggerValue)
+    X(TriggerForDorpPlatform, LastShadow)
 
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \

@@ -18,7 +18,10 @@
 #include "player/BodyTuochRAYS.h"
 #include "player/InDarkTrigger.h"
 #include "player/MovingPlatformStick.h"
+#include "player/LadderWallClimb.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
+#include "player/TriggersClimbing.h"
 #include "player/VariableJoystick.h"
 
 namespace Kestrune_456 {
@@ -197,9 +200,13 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     DeadBody = false;
     if (BOY) BOY->animation_Reset_All_Zero_To_Idle = 1;
 
-    PeerLink::call(&boy, PendingPeers::LadderReset_of_LadderWallClimb);
-    PeerLink::call(&boy, PendingPeers::ResetValue_of_LadderWallClimb);
-    PeerLink::call(&boy, PendingPeers::ResetFlipRays_of_RayCastsClimb);
+    auto* ladder = boy.getComponent<LadderWallClimb>();
+    auto* climb = boy.getComponent<RayCastsClimb>();
+    if (ladder) {
+        ladder->LadderReset();
+        ladder->ResetValue();
+    }
+    if (climb) climb->ResetFlipRays();
 
     clipFrame = false;
     if (auto* riding = boy.getComponent<MovingPlatformStick>()) riding->Physics2D_Update = false;
@@ -212,7 +219,7 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     Strack_In_The_Wall = false;
     ArrowTransform = nullptr;
     Iam_Blass = false;
-    PeerLink::setField(&boy, PendingPeers::ResetClimb_of_RayCastsClimb, true);
+    if (climb) climb->ResetClimb = true;
 
     for (const auto& sensor : BodyTuochRAYS_) {
         BodyTuochRAYS* s = sensor.get();
@@ -228,8 +235,7 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     PlayerSriptAccses(true);
 
     if (auto* riding = boy.getComponent<MovingPlatformStick>()) riding->ResetAll();
-    PeerLink::call(PeerLink::findFirst(boy.world(), PendingPeers::ResetTriggerValue_of_TriggersClimbing),
-                   PendingPeers::ResetTriggerValue_of_TriggersClimbing);
+    if (auto* sensors = world().findFirst<TriggersClimbing>()) sensors->ResetTriggerValue();
     if (Sounds) Sounds->ResetAllLoopSounds();
 
     if (levelManager) levelManager->Refresh_all();

@@ -19,6 +19,7 @@
 #include "player/InObjectPointPosition.h"
 #include "player/ObjectWightSpeed.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 
 namespace Kestrune_456 {
 
@@ -50,8 +51,7 @@ void ObjectController::onEnable() {
     if (!Anim_) Anim_ = gameObject().getComponent<Animator>();
     if (!RIP_) RIP_ = gameObject().getComponent<RIP>();
     if (BOY) colitionMask = BOY->collisionMask;
-    climb_ = PeerLink::find(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb);
-    if (!climb_) PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false); // warns once
+    if (!_climb) _climb = gameObject().getComponent<RayCastsClimb>();
     animation0 = Animator::StringToHash("Box");
     animation1 = Animator::StringToHash("OnPushing");
     animation2 = Animator::StringToHash("Push Box");
@@ -65,7 +65,7 @@ void ObjectController::warnOnce(const std::string& key, const std::string& text)
 }
 
 bool ObjectController::climbing() const {
-    return climb_ && PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false);
+    return _climb && _climb->itsClimb;
 }
 
 void ObjectController::setIkFlag(const char* which, bool value) {

@@ -14,6 +14,7 @@ namespace Kestrune_456 {
 
 class ObjectWightSpeed;
 class Play_Boy;
+class RayCastsClimb;
 class RIP;
 
 // The boy's pushing, pulling and door handles. Its frame step, called inside the boy step, finds
@@ -66,6 +67,7 @@ public:
     bool timeMoveFrame = false;
     float pushBoxAnimationFrame = 0;
     Ref<Play_Boy> BOY;
+    Ref<RayCastsClimb> _climb;
     Ref<kestrune::engine::Animator> Anim_;
     Ref<RIP> RIP_;
     Ref<ObjectWightSpeed> objectWight;
@@ -99,8 +101,6 @@ private:
     void setIkFlag(const char* which, bool value);
     void warnOnce(const std::string& key, const std::string& text) const;
     bool looked_ = false;
-    // The climbing component, found once: while it is missing its flag reads as not climbing.
-    Ref<kestrune::engine::Component> climb_;
 };
 
 } // namespace Kestrune_456

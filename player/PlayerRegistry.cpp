@@ -5,11 +5,13 @@
 #include "player/BodyHit.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/CharectorSpritPosition.h"
+#include "player/FlipRaysClimbing.h"
 #include "player/GetUpdateFrame.h"
 #include "player/GravityChanger.h"
 #include "player/InDarkTrigger.h"
 #include "player/InObjectPointPosition.h"
 #include "player/Joystick.h"
+#include "player/LadderWallClimb.h"
 #include "player/MovingPlatformStick.h"
 #include "player/ObjectController.h"
 #include "player/ObjectWightSpeed.h"
@@ -17,10 +19,12 @@
 #include "player/Play_Boy.h"
 #include "player/pullingDoor.h"
 #include "player/Raycast_BoxCollider.h"
+#include "player/RayCastsClimb.h"
 #include "player/RopePlatform.h"
 #include "player/SlidDownPlayer.h"
 #include "player/SwitchMove.h"
 #include "player/SwitchTrigger.h"
+#include "player/TriggersClimbing.h"
 #include "player/VariableJoystick.h"
 
 namespace Kestrune_456 {
@@ -30,11 +34,13 @@ void PlayerRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, BodyHit);
     KESTRUNE_ADD_COMPONENT(registry, BodyTuochRAYS);
     KESTRUNE_ADD_COMPONENT(registry, CharectorSpritPosition);
+    KESTRUNE_ADD_COMPONENT(registry, FlipRaysClimbing);
     KESTRUNE_ADD_COMPONENT(registry, GetUpdateFrame);
     KESTRUNE_ADD_COMPONENT(registry, GravityChanger);
     KESTRUNE_ADD_COMPONENT(registry, InDarkTrigger);
     KESTRUNE_ADD_COMPONENT(registry, InObjectPointPosition);
     KESTRUNE_ADD_COMPONENT(registry, Joystick);
+    KESTRUNE_ADD_COMPONENT(registry, LadderWallClimb);
     KESTRUNE_ADD_COMPONENT(registry, MovingPlatformStick);
     KESTRUNE_ADD_COMPONENT(registry, ObjectController);
     KESTRUNE_ADD_COMPONENT(registry, ObjectWightSpeed);
@@ -42,10 +48,12 @@ void PlayerRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, Play_Boy);
     KESTRUNE_ADD_COMPONENT(registry, pullingDoor);
     KESTRUNE_ADD_COMPONENT(registry, Raycast_BoxCollider);
+    KESTRUNE_ADD_COMPONENT(registry, RayCastsClimb);
     KESTRUNE_ADD_COMPONENT(registry, RopePlatform);
     KESTRUNE_ADD_COMPONENT(registry, SlidDownPlayer);
     KESTRUNE_ADD_COMPONENT(registry, SwitchMove);
     KESTRUNE_ADD_COMPONENT(registry, SwitchTrigger);
+    KESTRUNE_ADD_COMPONENT(registry, TriggersClimbing);
     KESTRUNE_ADD_COMPONENT(registry, VariableJoystick);
 }
 

@@ -14,6 +14,7 @@
 #include "frame/PendingPeers.h"
 #include "player/ObjectController.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 
 namespace Kestrune_456 {
 
@@ -31,8 +32,7 @@ void SlidDownPlayer::onEnable() {
     if (!BOY) BOY = gameObject().getComponent<Play_Boy>();
     if (!Object_) Object_ = gameObject().getComponent<ObjectController>();
     if (BOY) mask = BOY->collisionMask;
-    climb_ = PeerLink::find(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb);
-    if (!climb_) PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false); // warns once
+    if (!climb) climb = gameObject().getComponent<RayCastsClimb>();
     hashSlidDown_ = Animator::StringToHash("Slid Down");
     hashJumpUpWallHit_ = Animator::StringToHash("jump_up_wall_hit_float");
     size = Vector2(0.35f, 2.15f);
@@ -101,7 +101,7 @@ float SlidDownPlayer::SlidingPlayer(Vector2 bottomRight, Vector2 bottomLeft, boo
                                     int face) {
     const float dt = time().deltaTime();
     if (BOY) OnLadderFrame = BOY->onLadder;
-    climbFrame = climb_ && PeerLink::getBool(&gameObject(), PendingPeers::itsClimb_of_RayCastsClimb, false);
+    climbFrame = climb && climb->itsClimb;
 
     if (gruond || Info_slid.itsSlidGround) {
         if (itsReadyToOpen)
@@ -144,8 +144,7 @@ void SlidDownPlayer::ChangeBoxColliderValues() {
     if (climbFrame) {
         SlidDownValue = 1.5f;
         size.y = 1.35f;
-        const auto reach = PeerLink::getField(&gameObject(), PendingPeers::getDistance_of_RayCastsClimb);
-        if (reach && reach->is_number() && reach->get<float>() >= 2.4f) {
+        if (climb && climb->getDistance >= 2.4f) {
             size.x = 0.25f;
             offset.x = 0.02f;
         }

@@ -13,6 +13,7 @@ namespace Kestrune_456 {
 
 class ObjectController;
 class Play_Boy;
+class RayCastsClimb;
 
 // Measures the head-room above the boy every boy step with a fan of 14 line casts; under a low
 // ceiling it crouches him (a shorter collider whose bottom stays at his feet), slows his walk
@@ -28,6 +29,7 @@ public:
     kestrune::engine::Ref<kestrune::engine::BoxCollider2D> BoxCollider;
     kestrune::engine::Ref<Play_Boy> BOY;
     kestrune::engine::Ref<ObjectController> Object_;
+    kestrune::engine::Ref<RayCastsClimb> climb;
     int mask = 0;
     Vector2 size{0.35f, 2.15f};
     Vector2 offset{0, 0};
@@ -63,8 +65,6 @@ private:
     void ChangeBoxColliderValues();
     void BoxColiderControler();
     bool looked_ = false;
-    // The climbing component, found once: while it is missing the boy never climbs.
-    kestrune::engine::Ref<kestrune::engine::Component> climb_;
     int hashSlidDown_ = 0;
     int hashJumpUpWallHit_ = 0;
 };

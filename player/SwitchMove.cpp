@@ -10,6 +10,7 @@
 #include "mechanisms/Gear_And_Switch.h"
 #include "player/ObjectController.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 #include "player/SwitchTrigger.h"
 
 namespace Kestrune_456 {
@@ -35,13 +36,13 @@ void SwitchMove::lookUp() {
     if (!BOY) BOY = gameObject().getComponent<Play_Boy>();
     if (!animator_) animator_ = gameObject().getComponent<Animator>();
     if (!Object_) Object_ = gameObject().getComponent<ObjectController>();
+    if (!_climb) _climb = gameObject().getComponent<RayCastsClimb>();
     if (!trigger) trigger = gameObject().getComponentInChildren<SwitchTrigger>(true);
     if (!trigger)
         Log::warning("SwitchMove on '" + gameObject().name() + "': no SwitchTrigger below the boy; he cannot grab");
 }
 
-// The climbing component comes with its own subsystem; until it is on the boy he is never climbing.
-bool SwitchMove::climbing() const { return false; }
+bool SwitchMove::climbing() const { return _climb && _climb->itsClimb; }
 bool SwitchMove::atDoorHandleOrPushing() const { return Object_ && (Object_->itsReadyToOpen || Object_->OnPush); }
 void SwitchMove::setObjectControllerSwitch(bool on) {
     if (Object_) Object_->switchs = on;

@@ -4,24 +4,15 @@
 
 namespace kestrune::test {
 
-KESTRUNE_REGISTER_COMPONENT(FollowPaths, t) {
-    t.field("StopForBlock", &FollowPaths::StopForBlock);
-    t.field("StartMove", &FollowPaths::StartMove);
-}
 KESTRUNE_REGISTER_COMPONENT(TriggerForDorpPlatform, t) { t.field("LastShadow", &TriggerForDorpPlatform::LastShadow); }
 KESTRUNE_REGISTER_COMPONENT(SpriteLayerTrigger, t) { t.field("dummy", &SpriteLayerTrigger::dummy); }
 KESTRUNE_REGISTER_COMPONENT(ArrowsContoler, t) { t.field("dont", &ArrowsContoler::dont); }
 KESTRUNE_REGISTER_COMPONENT(SlidePlatform, t) { t.field("hit", &SlidePlatform::hit); }
-KESTRUNE_REGISTER_COMPONENT(RayCastsClimb, t) {
-    t.field("itsClimb", &RayCastsClimb::itsClimb);
-    t.field("AnimationForSwitchMove", &RayCastsClimb::AnimationForSwitchMove);
-    t.field("getDistance", &RayCastsClimb::getDistance);
-}
 
 bool isStandIn(std::type_index type) {
-    static const std::type_index kStandIns[] = {typeid(FollowPaths),    typeid(TriggerForDorpPlatform),
+    static const std::type_index kStandIns[] = {typeid(TriggerForDorpPlatform),
                                                 typeid(SpriteLayerTrigger), typeid(ArrowsContoler),
-                                                typeid(SlidePlatform),  typeid(RayCastsClimb)};
+                                                typeid(SlidePlatform)};
     for (const auto& t : kStandIns)
         if (t == type) return true;
     return false;
