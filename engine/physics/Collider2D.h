@@ -78,6 +78,7 @@ private:
     Vector3 bakedScale_;             // the body object's scale the shape was baked with
     bool dirty_ = true;
     bool listedDirty_ = false;
+    int livePairs_ = 0;              // contact pairs naming this collider, so removal skips the scan when none
 };
 
 } // namespace kestrune::engine

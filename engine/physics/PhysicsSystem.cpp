@@ -579,8 +579,12 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
         return;
     }
     dropFixtures(c);
+    if (c.livePairs_ == 0) return;
     std::vector<Pair> ended;
-    for (size_t i = 0; i < order_.size();) {
+    // One compacting pass that keeps the order: erasing each match in place cost a move of the
+    // whole list per pair, which made removing a collider of a large overlapping pile quadratic.
+    size_t keep = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
         const uint32_t slot = order_[i];
         Pair& p = pairs_[slot];
         if (p.key.a == &c || p.key.b == &c) {
@@ -590,11 +594,11 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
                 ended.back().pendingCount = 0;
             }
             endPair(slot);
-            order_.erase(order_.begin() + static_cast<long>(i));
         } else {
-            ++i;
+            order_[keep++] = slot;
         }
     }
+    order_.resize(keep);
     if (dispatching_) {
         // Inside a handler: the event being sent goes out whole first, then these exits.
         deferredExits_.insert(deferredExits_.end(), ended.begin(), ended.end());
@@ -606,6 +610,8 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
 void PhysicsSystem::endPair(uint32_t slot) {
     Pair& p = pairs_[slot];
     pairIndex_.erase(p.key);
+    --p.key.a->livePairs_;
+    --p.key.b->livePairs_;
     p.id = 0;
     freeSlots_.push_back(slot);
 }
@@ -866,6 +872,8 @@ void PhysicsSystem::notePair(Collider2D* x, Collider2D* y, bool trigger, b2Conta
         p->key = key;
         p->id = nextPairId_++;
         p->fresh = true;
+        ++key.a->livePairs_;
+        ++key.b->livePairs_;
         pairIndex_.insert(key, slot);
         order_.push_back(slot);
     } else {
@@ -945,6 +953,8 @@ void PhysicsSystem::detectKinematicTriggers() {
                     if (!f->IsSensor() && !g->IsSensor()) continue;
                     Collider2D* oc = colliderOf(g);
                     if (!oc || oc == c || !filter_->ShouldCollide(f, g)) continue;
+                    // Two kinematic sides would find the same overlap twice: the older collider tests it.
+                    if (other->GetType() == b2_kinematicBody && oc->serial() < c->serial()) continue;
                     if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
                         continue;
                     notePair(c, oc, true, nullptr);
