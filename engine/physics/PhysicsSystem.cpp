@@ -420,6 +420,8 @@ void PhysicsSystem::syncBodies() {
             float angle = t.eulerAngles().z / kDegPerRad;
             if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
                 warnPosition(*this, *rb);
+                b->SetLinearVelocity(b2Vec2(0, 0));
+                b->SetAngularVelocity(0);
             } else {
                 // Keep the body's own angle when the transform's reads the same (0..360 read-back).
                 const float cur = b->GetAngle();
@@ -501,7 +503,17 @@ void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
     ShapeBuilder builder(c.transform(), *body, def, c.fixtures_);
     c.buildShapes(builder);
     c.body_ = body;
-    if (builder.skipped() > 0)
+    if (builder.outOfRange() > 0)
+        Log::warningOnce(onceKey("extent", c),
+                         "collider on '" + c.gameObject().name() + "': a shape reaching more than " +
+                             std::to_string(static_cast<int>(ShapeBuilder::kMaxExtent)) +
+                             " units from its body (size, offset or scale too large for the physics) was left out");
+    if (builder.unbalanced() > 0)
+        Log::warningOnce(onceKey("inertia", c),
+                         "collider on '" + c.gameObject().name() +
+                             "': a shape too far from its body's centre for its size (the body's turning inertia "
+                             "cancels out) was left out");
+    if (builder.skipped() > builder.outOfRange() + builder.unbalanced())
         Log::warningOnce(onceKey("degenerate", c),
                          "collider on '" + c.gameObject().name() + "': a shape too small or not finite was left out");
 }
@@ -729,7 +741,24 @@ void PhysicsSystem::applyJoints() {
             j.referenceAngle_ = b.GetAngle() - a.GetAngle();
         }
         j.joint_ = j.create(*b2_, a, b);
+        if (j.joint_ && !anchorsUsable(*j.joint_)) {
+            b2_->DestroyJoint(j.joint_);
+            j.joint_ = nullptr;
+            Log::warningOnce(onceKey("joint-anchor", j),
+                             "joint on '" + j.gameObject().name() + "': an anchor is not finite or lies more than " +
+                                 std::to_string(static_cast<long long>(kMaxAnchorReach)) +
+                                 " units from its body, left out");
+        }
     }
+}
+
+// Anchors far beyond any level (an anchor of 3e38 scaled by 2 is infinite) make the joint's
+// solver produce NaN poses.
+bool PhysicsSystem::anchorsUsable(b2Joint& joint) {
+    const b2Vec2 a = joint.GetAnchorA() - joint.GetBodyA()->GetPosition();
+    const b2Vec2 b = joint.GetAnchorB() - joint.GetBodyB()->GetPosition();
+    return a.IsValid() && b.IsValid() && std::fabs(a.x) <= kMaxAnchorReach && std::fabs(a.y) <= kMaxAnchorReach &&
+           std::fabs(b.x) <= kMaxAnchorReach && std::fabs(b.y) <= kMaxAnchorReach;
 }
 
 // ---- stepping -----------------------------------------------------------------------------------
@@ -826,6 +855,11 @@ bool PhysicsSystem::writeBack() {
         const b2Vec2 p = b->GetPosition();
         const float a = b->GetAngle();
         if (p.x == rb->writtenX_ && p.y == rb->writtenY_ && a == rb->writtenAngle_) continue;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(a) || !b->GetLinearVelocity().IsValid() ||
+            !std::isfinite(b->GetAngularVelocity())) {
+            stopBroken(*rb);
+            continue;
+        }
         Transform& t = rb->transform();
         if (p.x != rb->writtenX_ || p.y != rb->writtenY_) {
             const Vector3 cur = t.position();
@@ -849,6 +883,17 @@ bool PhysicsSystem::writeBack() {
         if (t.childCount() > 0) movedParents = true;
     }
     return movedParents;
+}
+
+// A pose or velocity that went non-finite in the step is never handed on: the body goes back to
+// its last finite pose, stopped, and the transform keeps that pose.
+void PhysicsSystem::stopBroken(Rigidbody2D& rb) {
+    b2Body* b = rb.body_;
+    b->SetTransform(b2Vec2(rb.writtenX_, rb.writtenY_), rb.writtenAngle_);
+    b->SetLinearVelocity(b2Vec2(0, 0));
+    b->SetAngularVelocity(0);
+    Log::warningOnce(onceKey("pose", rb), "Rigidbody2D on '" + rb.gameObject().name() +
+                                              "': its pose became non-finite; the body is stopped at its last pose");
 }
 
 // ---- contact pairs and events -------------------------------------------------------------------

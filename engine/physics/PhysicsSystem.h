@@ -17,6 +17,7 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Contact;
+class b2Joint;
 class b2ContactFilter;
 
 namespace kestrune::engine {
@@ -130,6 +131,9 @@ private:
     void applyMass(Rigidbody2D& rb);
     // Writes moved bodies' poses to their transforms; true when one of them has children.
     bool writeBack();
+    void stopBroken(Rigidbody2D& rb);
+    static constexpr float kMaxAnchorReach = 1e6f;
+    static bool anchorsUsable(b2Joint& joint);
     void wakeAround(b2Body& moved);
     void applyJoints();
     void collectPairs();
