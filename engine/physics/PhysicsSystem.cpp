@@ -591,26 +591,27 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
         return;
     }
     dropFixtures(c);
-    if (c.livePairs_ == 0) return;
-    std::vector<Pair> ended;
-    // One compacting pass that keeps the order: erasing each match in place cost a move of the
-    // whole list per pair, which made removing a collider of a large overlapping pile quadratic.
-    size_t keep = 0;
-    for (size_t i = 0; i < order_.size(); ++i) {
-        const uint32_t slot = order_[i];
-        Pair& p = pairs_[slot];
-        if (p.key.a == &c || p.key.b == &c) {
-            if (sendExits) {
-                ended.push_back(p);
-                ended.back().pointCount = 0;
-                ended.back().pendingCount = 0;
-            }
-            endPair(slot);
-        } else {
-            order_[keep++] = slot;
-        }
+    if (c.livePairs_ == 0) {
+        c.pairSlots_.clear();
+        return;
     }
-    order_.resize(keep);
+    // The collider's own list of slots, not the whole pair list: taking a pile of n overlapping
+    // colliders down cost n scans of n^2 / 2 pairs. Entries may be stale (the pair ended from
+    // its other side, the slot taken again): only a live pair that names this collider counts.
+    std::vector<Pair> ended;
+    for (const uint32_t slot : c.pairSlots_) {
+        Pair& p = pairs_[slot];
+        if (p.id == 0 || (p.key.a != &c && p.key.b != &c)) continue;
+        if (sendExits) {
+            ended.push_back(p);
+            ended.back().pointCount = 0;
+            ended.back().pendingCount = 0;
+        }
+        endPair(slot, /*slotReusable=*/false);
+    }
+    c.pairSlots_.clear();
+    // Oldest pair first, as the step's own exits go.
+    std::sort(ended.begin(), ended.end(), [](const Pair& x, const Pair& y) { return x.id < y.id; });
     if (dispatching_) {
         // Inside a handler: the event being sent goes out whole first, then these exits.
         deferredExits_.insert(deferredExits_.end(), ended.begin(), ended.end());
@@ -619,13 +620,15 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
     for (const Pair& p : ended) deliverPair(p, EventKind::Exit, PairTable::npos);
 }
 
-void PhysicsSystem::endPair(uint32_t slot) {
+void PhysicsSystem::endPair(uint32_t slot, bool slotReusable) {
     Pair& p = pairs_[slot];
     pairIndex_.erase(p.key);
     --p.key.a->livePairs_;
     --p.key.b->livePairs_;
     p.id = 0;
-    freeSlots_.push_back(slot);
+    p.pendingCount = 0;
+    // A slot still listed in order_ is freed once the next dispatch has dropped it from there.
+    (slotReusable ? freeSlots_ : unlistedSlots_).push_back(slot);
 }
 
 void PhysicsSystem::bodyLeaving(Rigidbody2D& rb) {
@@ -885,6 +888,21 @@ bool PhysicsSystem::writeBack() {
     return movedParents;
 }
 
+// Appends a new pair's slot to a collider's list; a list grown well past the collider's live
+// pairs (entries of pairs that ended from the other side) is pruned first.
+void PhysicsSystem::listSlot(Collider2D& c, uint32_t slot) {
+    auto& list = c.pairSlots_;
+    if (list.size() >= 16 && list.size() > 2 * static_cast<size_t>(c.livePairs_)) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](uint32_t s) {
+                                      const Pair& p = pairs_[s];
+                                      return p.id == 0 || (p.key.a != &c && p.key.b != &c);
+                                  }),
+                   list.end());
+    }
+    list.push_back(slot);
+}
+
 // A pose or velocity that went non-finite in the step is never handed on: the body goes back to
 // its last finite pose, stopped, and the transform keeps that pose.
 void PhysicsSystem::stopBroken(Rigidbody2D& rb) {
@@ -919,6 +937,8 @@ void PhysicsSystem::notePair(Collider2D* x, Collider2D* y, bool trigger, b2Conta
         p->fresh = true;
         ++key.a->livePairs_;
         ++key.b->livePairs_;
+        listSlot(*key.a, slot);
+        listSlot(*key.b, slot);
         pairIndex_.insert(key, slot);
         order_.push_back(slot);
     } else {
@@ -1018,6 +1038,7 @@ void PhysicsSystem::dispatch() {
     for (size_t i = 0; i < order_.size(); ++i) {
         const uint32_t slot = order_[i];
         Pair& p = pairs_[slot];
+        if (p.id == 0) continue; // ended by a collider taken out; its exit went out then
         if (p.seenStep == stepCount_) {
             events_.push_back(Event{p.fresh ? EventKind::Enter : EventKind::Stay, slot, p.id});
             p.fresh = false;
@@ -1031,6 +1052,8 @@ void PhysicsSystem::dispatch() {
         }
     }
     order_.resize(keep);
+    freeSlots_.insert(freeSlots_.end(), unlistedSlots_.begin(), unlistedSlots_.end());
+    unlistedSlots_.clear();
     // Handlers cannot start a step here, so these lists stay as they are while they run; no object
     // or component is freed before the end of the frame, so the pairs' colliders stay valid.
     for (size_t i = 0; i < events_.size(); ++i) {
