@@ -8,6 +8,7 @@
 #include "engine/io/JsonFile.h"
 #include "engine/io/RegularFile.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/GameRegistry.h"
 
 using namespace kestrune::engine;
 
@@ -19,6 +20,7 @@ constexpr std::size_t kMaxInputScriptBytes = 4u * 1024u * 1024u;
 } // namespace
 
 int main(int argc, char** argv) {
+    Kestrune_456::GameRegistry::registerAll();
     CLI::App app{"Runs a Kestrune scene headlessly, with no window and no sound device."};
     std::string scene, inputPath, dumpPath, saveDir, screenshot;
     int frames = 600;

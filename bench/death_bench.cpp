@@ -14,8 +14,10 @@
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/scene/SceneRunner.h"
+#include "support/DemoWorld.h"
 #include "hazards/RIP.h"
 #include "player/Play_Boy.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Play_Boy;
@@ -32,7 +34,7 @@ struct Demo {
 
     Demo() {
         std::string error;
-        if (!runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) {
+        if (!kestrune::bench::loadDemoWorld(runner, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return;
         }
@@ -157,7 +159,7 @@ BENCHMARK(BM_AliveFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // frame is the boy's own (controller, death controller, ragdoll).
 std::string boyStage() {
     using nlohmann::json;
-    auto text = ContentFolder::readText(ContentFolder::root() / "scenes" / "world.json");
+    auto text = kestrune::bench::demoWorldText();
     if (!text) return {};
     json world = json::parse(*text);
     std::map<int64_t, const json*> byId;
@@ -245,4 +247,4 @@ BENCHMARK(BM_BoyStageFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kM
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

@@ -11,6 +11,8 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/GameRegistry.h"
+#include "support/DemoWorld.h"
 
 using namespace kestrune::engine;
 
@@ -25,7 +27,7 @@ void StartUpToFirstTitleFrame(benchmark::State& state) {
     for (auto _ : state) {
         SceneRunner runner;
         std::string error;
-        if (!runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) {
+        if (!kestrune::bench::loadDemoWorld(runner, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
@@ -43,6 +45,7 @@ BENCHMARK(StartUpToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(1
 } // namespace
 
 int main(int argc, char** argv) {
+    Kestrune_456::GameRegistry::registerAll();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);

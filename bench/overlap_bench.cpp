@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 
 using namespace kestrune::engine;

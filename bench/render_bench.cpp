@@ -13,7 +13,9 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneRunner.h"
+#include "support/DemoWorld.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 
@@ -97,7 +99,7 @@ void BM_DemoWorldFrame(benchmark::State& state) {
     render.setBackend(std::make_unique<SdlRenderBackend>(options));
     std::string error;
     if (!render.backend().start(error) ||
-        !runner.loadScene(std::string(KESTRUNE_SOURCE_DIR) + "/content/scenes/world.json", error)) {
+        !kestrune::bench::loadDemoWorld(runner, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -117,4 +119,4 @@ BENCHMARK(BM_DemoWorldFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

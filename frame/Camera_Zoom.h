@@ -1,5 +1,5 @@
 #pragma once
-#include <initializer_list>
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,7 +26,27 @@ class Ui_Manu;
 // Camera role (Camera_ZoomCamera.cpp): zoom easing, shake, follow target, end title, big-dust overlay.
 // Scene fields and the end title's widgets: Camera_Zoom.cpp.
 class Camera_Zoom : public kestrune::engine::Component {
+    // Per-channel state, one entry per row of the loop table. Declared first: the named views below refer into it.
+    struct LoopState {
+        bool latch = false;  // the start clips have played (or: the fade has begun)
+        bool change = false; // the ping-pong pair: which sound plays next
+        float time = 0;      // and the time since its last start
+        float volume = 0;    // the ramp or distance volume
+    };
+    static constexpr int kLoopChannels = 33; // rows of the loop table; a new channel adds a row and counts it here
+    std::array<LoopState, kLoopChannels> loops_{};
+    LoopState bigWheelSecond_{}; // the big wheel's second pair
+    float roolerDistanceVolume_ = 0;
+    bool roolerWaitStarted_ = false, roolerWaitPassed_ = false;
+    kestrune::engine::SequenceId roolerWaitId_ = 0;
+
 public:
+    Camera_Zoom();
+    struct LoopRow; // a row of the loop table, defined with it
+    // The named views refer into this object's own state.
+    Camera_Zoom(const Camera_Zoom&) = delete;
+    Camera_Zoom& operator=(const Camera_Zoom&) = delete;
+
     // ---- sound hub -----------------------------------------------------------------------
     std::vector<kestrune::engine::Ref<kestrune::engine::AudioSource>> SoundSources;
     float FirstClipLength = 0;
@@ -51,111 +71,72 @@ public:
     void Pause(int index);
 
     // ---- loop channels -------------------------------------------------------------------
-    // 1 GearLoop
-    bool GearLoop = false, gearLoopFrame = false, gearLoopChange = false;
-    float gearLoopTime = 0;
-    // 2 LittleStone
-    bool LittleStone = false, LittleStoneFrame = false, LittleStoneChanger = false;
-    float LittleStoneTime = 0;
-    // 3 WoodSlid
-    bool WoodSlid = false, woodSlidFrame = false, woodSlidChange = false;
-    float woodSlidTime = 0;
-    // 4 MediamStoneMoveUpVolume
-    bool MediamStoneMoveUpVolume = false, MediamStoneMoveFrame = false, MediamStoneMoveChanger = false;
-    float MediamStoneMoveTime = 0;
-    // 5 RoolorElevator
-    bool RoolorElevator = false, roolorElevatorFrame = false, roolorElevatorChange = false;
-    float roolorElevatorTime = 0;
-    // 6-8 the roller machine's distance channels
-    kestrune::engine::Vector2 RoolerVolumrOb{};
-    float roolerDistanceVolume = 0;
-    bool RoolerGear = false, roolerGearFrame = false, roolerGearChange = false;
-    float roolerGearTime = 0, roolerGearVolume = 0;
-    bool DustVolume = false, dustVolumeFrame = false, dustVolumeChange = false;
-    float dustVolumeTime = 0, dustVolumeVolume = 0;
-    bool Rooler = false, roolerFrame = false, roolerChange = false;
-    float roolerTime = 0, roolerVolume = 0;
-    bool roolerWaitStarted = false, roolerWaitPassed = false;
-    kestrune::engine::SequenceId roolerWaitId = 0;
-    // 9 GearEffect (clicks)
+    // The flags others raise and the inputs they write, in table order (Camera_ZoomLoops.cpp holds the table).
+    bool GearLoop = false;
+    bool LittleStone = false;
+    bool WoodSlid = false;
+    bool MediamStoneMoveUpVolume = false;
+    bool RoolorElevator = false;
+    kestrune::engine::Vector2 RoolerVolumrOb{}; // the roller machine's point, for the next three
+    bool RoolerGear = false;
+    bool DustVolume = false;
+    bool Rooler = false;
     bool GearEffect = false;
-    float GearClickEffect = 1, gearSpeed = 0;
+    float GearClickEffect = 1, gearSpeed = 0; // the clicks' rate and turn
     int gearClick = 0;
-    // 10 MetalFeri
-    bool MetalFeri = false, heatFrame = false, heatChanger = false;
-    float heatTime = 0, heatVolume = 0;
-    // 11 DustFalling
-    bool DustFalling = false, dustFallingFrame = false, dustFallingChange = false;
-    float dustFallingTime = 0, dustFallingPos = 0, dustFallingVolume = 0;
-    // 12 ScorpionChasingSound
-    bool ScorpionChasingSound = false, scorpionFrame = false, scorpionChange = false;
-    float scorpionTime = 0;
-    // 13 BigStoneLift
-    bool BigStoneLift = false, bigStoneLiftFrame = false, bigStoneLiftChange = false;
-    float bigStoneLiftTime = 0;
-    // 14 MediamStoneLift
-    bool MediamStoneLift = false, MediamStoneLiftFrame = false, MediamStoneLiftChange = false;
-    float MediamStoneLiftTime = 0;
-    // 15 SmollWoodLiftVolumeBool
-    bool SmollWoodLiftVolumeBool = false, SmollWoodLiftVolumeFrame = false, smollWoodLiftVolumeChange = false;
-    float smollWoodLiftVolumeTime = 0, SmollWoodLiftVolume = 0;
-    // 16 SmollWoodLift
-    bool SmollWoodLift = false, smollWoodLiftFrame = false, smollWoodLiftChange = false;
-    float smollWoodLiftTime = 0;
-    // 17 BigWheel
-    bool BigWheel = false, bigWheelFrame = false, BigWheelChange = false, BigWheelChange2 = false;
-    float BigWheelTime = 0, BigWheelTime2 = 0, WheelVolume = 0, BigWheelAndPlayerDistanceVolume = 0;
-    // 18 Gear
-    bool Gear = false, gearFrame = false;
-    // 19 BassMove
-    bool BassMove = false, bassMoveChange = false;
-    float bassMoveTime = 0, bassMoveVolume = 0;
-    // 20 Slide
-    bool Slide = false, slideChanger = false;
-    float slideTime = 0, slideVolume = 0;
-    // 21 RolerWall
+    bool MetalFeri = false;
+    bool DustFalling = false;
+    float dustFallingPos = 0, dustFallingVolume = 0;
+    bool ScorpionChasingSound = false;
+    bool BigStoneLift = false;
+    bool MediamStoneLift = false;
+    bool SmollWoodLiftVolumeBool = false;
+    float SmollWoodLiftVolume = 0;
+    bool SmollWoodLift = false;
+    bool BigWheel = false;
+    float WheelVolume = 0, BigWheelAndPlayerDistanceVolume = 0;
+    bool Gear = false;
+    bool BassMove = false;
+    bool Slide = false;
     bool RolerWall = false;
-    float rolerWallVolume = 0;
-    // 22 LastMusic
-    bool LastMusic = false, lastMusicChange = false;
-    float lastMusicTime = 0, lastMusicVolume = 0;
-    // 23 ReturnPlatform
-    bool ReturnPlatform = false, returnPlatformFrame = false;
-    // 24 SoulAndHartbeat
-    bool SoulAndHartbeat = false, soulChange = false;
-    float soulTime = 0, soulVolume = 0;
-    // 25 Drums
-    bool Drums = false, drumFrame = false, drumChange = false;
-    float drumTime = 0;
-    // 26 Laser
-    bool Laser = false, laserFrame = false, laserChange = false;
-    float laserTime = 0;
-    // 27 EvilSpalle, with the one-shot echo
-    bool EvilSpalle = false, evilChange = false, Acho = false;
-    float evilTime = 0, evilVolume = 0;
-    // 28 ImageMagic
-    bool ImageMagic = false, imageMagicFrame = false, imageMagicChange = false;
-    float imageMagicTime = 0;
-    // 29 Sheild
-    bool Sheild = false, sheildFrame = false, sheildChange = false;
-    float sheildTime = 0;
-    // 30 Cry
-    bool Cry = false, cryFrame = false, cryChange = false;
-    float cryTime = 0;
-    // 31 MagicSpall
-    bool MagicSpall = false, magicChange = false;
-    float magicTime = 0, magicRamp = 0;
-    // 32 Vaibrete
-    bool Vaibrete = false, vaibreteChange = false, frameVaibrate = false;
-    float vaibreteTime = 0;
-    kestrune::engine::Vector2 volumeObject{};
-    // 33 wind (VolumeLoop)
+    bool LastMusic = false;
+    bool ReturnPlatform = false;
+    bool SoulAndHartbeat = false;
+    bool Drums = false;
+    bool Laser = false;
+    bool EvilSpalle = false;
+    bool Acho = false; // the evil spell's one-shot echo
+    bool ImageMagic = false;
+    bool Sheild = false;
+    bool Cry = false;
+    bool MagicSpall = false;
+    bool Vaibrete = false;
+    kestrune::engine::Vector2 volumeObject{}; // the vibration's source
+    // The wind loop's request and state (VolumeLoop).
     bool wind = false, volu = false, windChange = false;
     float tast = 0, windTime = 0;
     // Pushing flag, lowered with the other story loops after a respawn.
     bool PushBox = false;
     // Reset to 1 with a level choice; read by the elevators.
     float EvevatorDisVolume = 1;
+
+    // Named views of channel state that a level choice keeps, and that tests read.
+    bool& gearLoopFrame;
+    bool &LittleStoneFrame, &LittleStoneChanger;
+    float& LittleStoneTime;
+    bool& MediamStoneMoveChanger;
+    bool &heatFrame, &heatChanger;
+    float& heatVolume;
+    bool &MediamStoneLiftFrame, &MediamStoneLiftChange;
+    bool& SmollWoodLiftVolumeFrame;
+    bool &BigWheelChange2;
+    float& BigWheelTime2;
+    bool& gearFrame;
+    bool& slideChanger;
+    bool &drumFrame, &drumChange;
+    float& drumTime;
+    bool& cryFrame;
+    bool& frameVaibrate;
 
     // ---- camera --------------------------------------------------------------------------
     float CorentZoomerSize = 6;
@@ -208,18 +189,21 @@ private:
     bool isPlaying(int index) const;
     kestrune::engine::Sequence stopLater(int index, float seconds);
 
-    // Loop channels, in their order.
+    // Loop channels (Camera_ZoomLoops.cpp), run in table order.
     void runLoopChannels();
-    void raisedStep(bool& latch, std::initializer_list<int> starts, int first, int second, bool& change,
-                    float& time, float period);
-    void loweredEnd(bool& latch, int first, int second, bool& change, float& time, float stopDelay);
+    void plainChannel(const LoopRow& row, LoopState& s, float dt);
+    void fadeChannel(const LoopRow& row, LoopState& s, float dt, bool running);
+    void specialChannel(const LoopRow& row, LoopState& s, float dt, bool running);
+    void raisedStep(const LoopRow& row, LoopState& s);
+    void loweredEnd(const LoopRow& row, LoopState& s);
     void volumes(int first, int second, float volume);
     float listenerDistance(kestrune::engine::Vector2 point) const;
     bool roolerDistance(); // false once the listener is 50 units or more away
     void gearClicks(float dt);
-    void bigWheel();
-    void vaibrete();
+    void bigWheel(const LoopRow& row, LoopState& s);
+    void vaibrete(const LoopRow& row, LoopState& s);
     void clearLoopChannelsForLevelChoice();
+    void lowerStoryLoops();
     kestrune::engine::Sequence roolerWait();
 
     // Camera role.

@@ -221,9 +221,7 @@ void Camera_Zoom::ResetChoiceLevel() {
 }
 
 void Camera_Zoom::ResetAllLoopSounds() {
-    ScorpionChasingSound = RolerWall = LastMusic = SoulAndHartbeat = Drums = Laser = EvilSpalle = false;
-    Sheild = Vaibrete = ImageMagic = wind = MagicSpall = PushBox = Cry = WoodSlid = false;
-    rolerWallVolume = 0;
+    lowerStoryLoops();
     EnemyAnglePoint = nullptr;
     followPlayer = true;
     followEnemyAnglePoint = false;

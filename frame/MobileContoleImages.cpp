@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "frame/PeerLink.h"
+#include "player/BodyHit.h"
 
 namespace Kestrune_456 {
 using kestrune::engine::Vector3;
@@ -26,8 +26,8 @@ void MobileContoleImages::onTriggerEnter(kestrune::engine::Collider2D& collider)
     kestrune::engine::Object& other = collider.gameObject();
     if (!other.compareTag("PalyerTrigger")) return;
     // The body part's unlock threshold says whether this player still needs the hints.
-    const auto unlock = PeerLink::getField(&other, "BodyHit", "unlockValue");
-    if (unlock && unlock->is_number_integer() && unlock->get<int>() <= FinishValue) StartShow = true;
+    const BodyHit* part = other.isDestroying() ? nullptr : other.getComponent<BodyHit>();
+    if (part && part->unlockValue <= FinishValue) StartShow = true;
 }
 
 void MobileContoleImages::onTriggerExit(kestrune::engine::Collider2D& collider) {
@@ -87,18 +87,18 @@ void MobileContoleImages::onFrame() {
         paintSprite(AnimationArrow, arrowAlpha * setBritnuss);
 }
 
-KESTRUNE_REGISTER_COMPONENT(MobileContoleImages, t) {
-    t.field("LeftFinger", &MobileContoleImages::LeftFinger);
-    t.field("RightFinger", &MobileContoleImages::RightFinger);
-    t.field("AnimationArrow", &MobileContoleImages::AnimationArrow);
-    t.field("RenderValue", &MobileContoleImages::RenderValue);
-    t.field("FinishValue", &MobileContoleImages::FinishValue);
-    t.field("leftIsHorizantalMove", &MobileContoleImages::leftIsHorizantalMove);
-    t.field("rightIsVarticleMove", &MobileContoleImages::rightIsVarticleMove);
-    t.field("rightHold", &MobileContoleImages::rightHold);
-    t.field("StartShow", &MobileContoleImages::StartShow);
-    t.field("setBritnuss", &MobileContoleImages::setBritnuss);
-    t.field("cosin", &MobileContoleImages::cosin);
+KESTRUNE_COMPONENT(MobileContoleImages, t) {
+    KESTRUNE_FIELD(t, LeftFinger);
+    KESTRUNE_FIELD(t, RightFinger);
+    KESTRUNE_FIELD(t, AnimationArrow);
+    KESTRUNE_FIELD(t, RenderValue);
+    KESTRUNE_FIELD(t, FinishValue);
+    KESTRUNE_FIELD(t, leftIsHorizantalMove);
+    KESTRUNE_FIELD(t, rightIsVarticleMove);
+    KESTRUNE_FIELD(t, rightHold);
+    KESTRUNE_FIELD(t, StartShow);
+    KESTRUNE_FIELD(t, setBritnuss);
+    KESTRUNE_FIELD(t, cosin);
 }
 
 } // namespace Kestrune_456

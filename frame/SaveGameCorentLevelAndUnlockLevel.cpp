@@ -11,6 +11,7 @@
 #include "engine/io/NumberedCopies.h"
 #include "engine/io/RegularFile.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/MainLevels.h"
 #include "frame/Ui_Manu.h"
 
 namespace Kestrune_456 {
@@ -102,13 +103,14 @@ SaveGameCorentLevelAndUnlockLevel::ReadOutcome SaveGameCorentLevelAndUnlockLevel
     }
     out.kind = ReadOutcome::Kind::Ok;
     out.text.clear();
-    // A level outside the 19 starts would index past them: it reads as the first level.
-    if (level < firstLevel || level > lastLevel) {
+    // A level outside the starts would index past them: it reads as the first level.
+    if (!MainLevels::contains(level)) {
         out.note = where + "field '" + levelField + "' is " + std::to_string(level) + ", outside " +
-                   std::to_string(firstLevel) + ".." + std::to_string(lastLevel) + "; level 1 is used";
-        level = firstLevel;
+                   std::to_string(MainLevels::first) + ".." + std::to_string(MainLevels::last) + "; level " +
+                   std::to_string(MainLevels::first) + " is used";
+        level = MainLevels::first;
     }
-    unlocked = std::clamp<std::int64_t>(unlocked, firstLevel, lastLevel);
+    unlocked = std::clamp<std::int64_t>(unlocked, MainLevels::first, MainLevels::last);
     unlocked = std::max(unlocked, level);
     out.save.charectorLevelPosition = static_cast<int>(level);
     out.save.unlockingLevels = static_cast<int>(unlocked);
@@ -230,12 +232,12 @@ void SaveGameCorentLevelAndUnlockLevel::onEnable() {
     }
     // Temporary files of a writer that was killed mid-save; a live writer's are left alone.
     RegularFile::removeStaleTemporaries(saveLocation);
-    if (itsNewGame) GetSaveGameData(1, 1);
+    if (itsNewGame) GetSaveGameData(MainLevels::first, MainLevels::first);
     GetLoadGame();
 }
 
-KESTRUNE_REGISTER_COMPONENT(SaveGameCorentLevelAndUnlockLevel, t) {
-    t.field("itsNewGame", &SaveGameCorentLevelAndUnlockLevel::itsNewGame);
+KESTRUNE_COMPONENT(SaveGameCorentLevelAndUnlockLevel, t) {
+    KESTRUNE_FIELD(t, itsNewGame);
 }
 
 } // namespace Kestrune_456

@@ -16,10 +16,14 @@
 #include "frame/ChackPointsEnable.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelSetPosition.h"
+#include "frame/MainLevels.h"
 #include "frame/Shadow_Material.h"
+#include "hazards/RIP.h"
+#include "player/BodyHit.h"
 #include "player/Play_Boy.h"
 #include "frame/MobileContoleImages.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "frame/PushbuttneBritnuss.h"
 #include "frame/SaveGameCorentLevelAndUnlockLevel.h"
 
@@ -27,9 +31,32 @@ namespace Kestrune_456 {
 using kestrune::engine::Color;
 using kestrune::engine::Log;
 using kestrune::engine::Object;
+using kestrune::engine::PeerLink;
 using kestrune::engine::Sequence;
 
 namespace {
+
+// The boy's death controller and the hint's body part are held by object: a missing one is
+// reported once per use and the step skipped.
+template <class T>
+T* partnerOn(Object* object, const char* typeName, const char* member) {
+    T* c = object && !object->isDestroying() ? object->getComponent<T>() : nullptr;
+    if (!c) {
+        const std::string where = object ? "'" + object->name() + "'" : std::string("an unset reference");
+        Log::warningOnce(std::string("peer:") + typeName + "." + member,
+                         std::string("no ") + typeName + " with " + member + " on " + where + "; that step is skipped");
+    }
+    return c;
+}
+
+RIP* ripOf(Object* object, const char* member) { return partnerOn<RIP>(object, "RIP", member); }
+BodyHit* bodyHitOf(Object* object) { return partnerOn<BodyHit>(object, "BodyHit", "unlockValue"); }
+
+// A level choice and a new game put the death controller back the same way.
+void resetRipForChoice(Object* object) {
+    if (RIP* rip = ripOf(object, "RESET_FOR_PLATFORM_CHOICE")) rip->RESET_FOR_PLATFORM_CHOICE();
+    if (RIP* rip = ripOf(object, "RESET_FROE_PLATFORM_CHOICE_Final_Level")) rip->RESET_FROE_PLATFORM_CHOICE_Final_Level();
+}
 
 constexpr float coverSpeed = 5.0f;    // alpha per second of the front cover and the pause backdrop
 constexpr float helpSpeed = 3.0f;     // alpha per second of the control help backdrop
@@ -72,7 +99,8 @@ void Ui_Manu::onCreate() {
     show(BlackDisplay, true);
 
     resolvePartners();
-    if (dpiScaleFactor != 1.0f) PeerLink::setField(ripObject(), "RIP", "LowAndMobile", true);
+    if (dpiScaleFactor != 1.0f)
+        if (RIP* rip = ripOf(ripObject(), "LowAndMobile")) rip->LowAndMobile = true;
 
     // The scene's colours are the remembered ones; only the alphas change from here on.
     paint(BlackDisplay, BlackDisplayColor);
@@ -117,15 +145,15 @@ Sequence Ui_Manu::endNewGameHoldAfter(double seconds) {
 
 void Ui_Manu::resolvePartners() {
     if (!camera_) camera_ = world().findFirst<Camera_Zoom>();
-    if (!audioMenager_) audioMenager_ = PeerLink::findFirst(world(), "AudioMenager");
-    if (!RIP_ && PeerLink::find(boyObject(), "RIP")) RIP_ = boyObject();
+    if (!audioMenager_) audioMenager_ = PeerLink::findFirst(world(), PendingPeers::MasterAudioPlay_of_AudioMenager);
+    if (!RIP_ && boyObject() && !boyObject()->isDestroying() && boyObject()->getComponent<RIP>()) RIP_ = boyObject();
     if (!LevelSetPosition_ && BOY) LevelSetPosition_ = BOY->gameObject().getComponent<LevelSetPosition>();
     if (!saveGame_) saveGame_ = gameObject().getComponent<SaveGameCorentLevelAndUnlockLevel>();
 }
 
 void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
     resolvePartners();
-    const int level = std::clamp(_charectorLevelPosition, firstLevel, lastLevel);
+    const int level = _charectorLevelPosition;
     if (LevelSetPosition_) LevelSetPosition_->LevelPostion(level);
     Unlock_Levels_For_Save = _unlockingLevels;
     // The loaded level is the current and the last saved one, so the first frame neither
@@ -137,11 +165,11 @@ void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
     backTime = 2.0f;
     if (level == 1) {
         setCameraZoom(4.0f);
-        PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
-        PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
+        if (RIP* rip = ripOf(ripObject(), "sittingAnimationFrame")) rip->sittingAnimationFrame = false;
+        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, true);
     } else {
         setCameraZoom(6.0f);
-        PeerLink::setField(IK_, "IkMenagemant", "Hold", false);
+        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, false);
     }
 }
 
@@ -165,8 +193,8 @@ void Ui_Manu::SaveLevels() {
     } else {
         failedSaveLevel_ = Standing_Level_For_Save;
     }
-    PeerLink::setField(getUnlockLevelsForExampleImage, "BodyHit", "unlockValue", Unlock_Levels_For_Save);
-    PeerLink::setField(swipeLevel_, "SwipeLevel", "StandLevel", Unlock_Levels_For_Save - 1);
+    if (BodyHit* hint = bodyHitOf(getUnlockLevelsForExampleImage)) hint->unlockValue = Unlock_Levels_For_Save;
+    PeerLink::setField(swipeLevel_, PendingPeers::StandLevel_of_SwipeLevel, Unlock_Levels_For_Save - 1);
 }
 
 // ---- each frame -----------------------------------------------------------------------------
@@ -175,7 +203,8 @@ void Ui_Manu::onFrame() {
     const float dt = time().unscaledDeltaTime();
     if (reset_times > 0) {
         --reset_times;
-        PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
+        if (RIP* rip = ripOf(ripObject(), "RESET_FROE_PLATFORM_CHOICE_Final_Level"))
+            rip->RESET_FROE_PLATFORM_CHOICE_Final_Level();
         if (camera_) camera_->ResetChoiceLevel();
     }
     backKey();
@@ -286,7 +315,7 @@ void Ui_Manu::newGameCover(float dt) {
             newGameStage_ = 0;
             pauseFrame = false;
             setBoyBlocked(false);
-            PeerLink::setField(audioMenager_, "AudioMenager", "MasterAudioPlay", true);
+            PeerLink::setField(audioMenager_, PendingPeers::MasterAudioPlay_of_AudioMenager, true);
             world().time().setTimeScale(1.0f);
         }
     }
@@ -314,7 +343,7 @@ void Ui_Manu::Pause_Tha_Game() {
     show(LevelSet, true);
     show(LevelIndicator, true);
     showMenu(true);
-    PeerLink::call(swipeLevel_, "SwipeLevel", "StadingLevelView", Standing_Level_For_Save - 1);
+    PeerLink::call(swipeLevel_, PendingPeers::StadingLevelView_of_SwipeLevel, Standing_Level_For_Save - 1);
     show(pushButtne, false);
     setDriverRunning(false);
 }
@@ -338,16 +367,15 @@ void Ui_Manu::Back_To_Game() {
 
 void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
     int n = GetButtonNumber;
-    if (n < firstLevel || n > lastLevel) {
-        Log::warning("Ui_Manu on '" + gameObject().name() + "': level choice " + std::to_string(n) +
-                     " is outside " + std::to_string(firstLevel) + ".." + std::to_string(lastLevel) + ", clamped");
-        n = std::clamp(n, firstLevel, lastLevel);
+    if (!MainLevels::contains(n)) {
+        Log::warning("Ui_Manu on '" + gameObject().name() + "': level choice " + std::to_string(n) + " is outside " +
+                     std::to_string(MainLevels::first) + ".." + std::to_string(MainLevels::last) + ", clamped");
+        n = MainLevels::clamp(n);
     }
     if (shadow_Material_) shadow_Material_->ResetAllComponant();
-    PeerLink::call(boyObject(), "Play_Boy", "NewLevelChoiceReset");
-    PeerLink::call(ripObject(), "RIP", "RESET_FOR_PLATFORM_CHOICE");
-    PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
-    for (auto& changer : TagToTagChanger_) PeerLink::call(changer, "TagToTagChanger", "MakeReaet");
+    PeerLink::call(boyObject(), PendingPeers::NewLevelChoiceReset_of_Play_Boy);
+    resetRipForChoice(ripObject());
+    for (auto& changer : TagToTagChanger_) PeerLink::call(changer, PendingPeers::MakeReaet_of_TagToTagChanger);
     for (auto& point : chackPoints_)
         if (point) point->ResetLevelPoint();
     reset_times = 2;
@@ -359,14 +387,14 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
     backTime = 2.0f;
     if (n == 1) {
         setCameraZoom(4.0f);
-        if (main_level_Frame != 1) PeerLink::call(boyObject(), "Play_Boy", "ReSittingStartAnimation");
-        PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
-        PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
+        if (main_level_Frame != 1) PeerLink::call(boyObject(), PendingPeers::ReSittingStartAnimation_of_Play_Boy);
+        if (RIP* rip = ripOf(ripObject(), "sittingAnimationFrame")) rip->sittingAnimationFrame = false;
+        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, true);
     } else {
         setCameraZoom(6.0f);
-        PeerLink::setField(IK_, "IkMenagemant", "Hold", false);
+        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, false);
     }
-    PeerLink::call(boyObject(), "Play_Boy", "LevelFace", n == 4 ? -1 : 1);
+    PeerLink::call(boyObject(), PendingPeers::LevelFace_of_Play_Boy, n == 4 ? -1 : 1);
     if (camera_) camera_->ResetChoiceLevel();
     choiceLevelPushFrame = true;
     if (LevelSetPosition_) {
@@ -380,13 +408,12 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
 void Ui_Manu::GameOverAngNewGame() {
     if (gameOverFrame || newGameStage_ != 0) return;
     gameOverFrame = true;
-    PeerLink::call(ripObject(), "RIP", "RESET_FOR_PLATFORM_CHOICE");
-    PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
+    resetRipForChoice(ripObject());
     if (levelCreater_) levelCreater_->ResetAllStandingLevel();
     setCameraZoom(4.0f);
-    PeerLink::call(boyObject(), "Play_Boy", "ReSittingStartAnimation");
-    PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
-    PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
+    PeerLink::call(boyObject(), PendingPeers::ReSittingStartAnimation_of_Play_Boy);
+    if (RIP* rip = ripOf(ripObject(), "sittingAnimationFrame")) rip->sittingAnimationFrame = false;
+    PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, true);
     show(LastTitleCover, true);
     LastTitleCoverColor = Color(0, 0, 0, 0);
     paint(LastTitleCover, LastTitleCoverColor);
@@ -478,64 +505,64 @@ void Ui_Manu::paint(kestrune::engine::Image* image, const Color& color) {
     if (image) image->color = color;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Ui_Manu, t) {
-    t.field("Standing_Level_For_Save", &Ui_Manu::Standing_Level_For_Save);
-    t.field("Unlock_Levels_For_Save", &Ui_Manu::Unlock_Levels_For_Save);
-    t.field("main_level_Frame", &Ui_Manu::main_level_Frame);
-    t.field("ram_4gb", &Ui_Manu::ram_4gb);
-    t.field("dpiScaleFactor", &Ui_Manu::dpiScaleFactor);
-    t.field("FrontDisplay", &Ui_Manu::FrontDisplay);
-    t.field("FrontDisplayColor", &Ui_Manu::FrontDisplayColor);
-    t.field("DisplayBlank", &Ui_Manu::DisplayBlank);
-    t.field("FrontDisplayFrame", &Ui_Manu::FrontDisplayFrame);
-    t.field("backTime", &Ui_Manu::backTime);
-    t.field("BlackDisplay", &Ui_Manu::BlackDisplay);
-    t.field("BlackDisplayColor", &Ui_Manu::BlackDisplayColor);
-    t.field("BackButton", &Ui_Manu::BackButton);
-    t.field("ControlButtoe", &Ui_Manu::ControlButtoe);
-    t.field("EXIT", &Ui_Manu::EXIT);
-    t.field("BackButtonColor", &Ui_Manu::BackButtonColor);
-    t.field("pushButtne", &Ui_Manu::pushButtne);
-    t.field("LastTitleCover", &Ui_Manu::LastTitleCover);
-    t.field("LastTitleCoverColor", &Ui_Manu::LastTitleCoverColor);
-    t.field("ControlManuImage", &Ui_Manu::ControlManuImage);
-    t.field("ControlManuBackround", &Ui_Manu::ControlManuBackround);
-    t.field("ControlManuColor", &Ui_Manu::ControlManuColor);
-    t.field("TitleScreen", &Ui_Manu::TitleScreen);
-    t.field("BOY", &Ui_Manu::BOY);
-    t.field("LevelSetPosition_", &Ui_Manu::LevelSetPosition_);
-    t.field("IK_", &Ui_Manu::IK_);
-    t.field("swipeLevel_", &Ui_Manu::swipeLevel_);
-    t.field("getUnlockLevelsForExampleImage", &Ui_Manu::getUnlockLevelsForExampleImage);
-    t.field("levelCreater_", &Ui_Manu::levelCreater_);
-    t.field("shadow_Material_", &Ui_Manu::shadow_Material_);
-    t.field("RIP_", &Ui_Manu::RIP_);
-    t.field("camera_", &Ui_Manu::camera_);
-    t.field("audioMenager_", &Ui_Manu::audioMenager_);
-    t.field("PauseButtneBritnuss", &Ui_Manu::PauseButtneBritnuss);
-    t.field("TagToTagChanger_", &Ui_Manu::TagToTagChanger_);
-    t.field("chackPoints_", &Ui_Manu::chackPoints_);
-    t.field("MobileContoleImages_", &Ui_Manu::MobileContoleImages_);
-    t.field("LeftBut", &Ui_Manu::LeftBut);
-    t.field("RightBut", &Ui_Manu::RightBut);
-    t.field("BackBut", &Ui_Manu::BackBut);
-    t.field("ControlBut", &Ui_Manu::ControlBut);
-    t.field("ExitButton", &Ui_Manu::ExitButton);
-    t.field("LevelSet", &Ui_Manu::LevelSet);
-    t.field("LevelIndicator", &Ui_Manu::LevelIndicator);
-    t.field("Pause", &Ui_Manu::Pause);
-    t.field("pauseFrame", &Ui_Manu::pauseFrame);
-    t.field("uiManuFrame", &Ui_Manu::uiManuFrame);
-    t.field("PushFrame", &Ui_Manu::PushFrame);
-    t.field("audioFrame", &Ui_Manu::audioFrame);
-    t.field("gamePushInOrOut", &Ui_Manu::gamePushInOrOut);
-    t.field("BackEscapeButton", &Ui_Manu::BackEscapeButton);
-    t.field("ControlImage", &Ui_Manu::ControlImage);
-    t.field("gameOverFrame", &Ui_Manu::gameOverFrame);
-    t.field("newGameFrame", &Ui_Manu::newGameFrame);
-    t.field("choiceLevelPushFrame", &Ui_Manu::choiceLevelPushFrame);
-    t.field("UnshowPushButton", &Ui_Manu::UnshowPushButton);
-    t.field("reset_times", &Ui_Manu::reset_times);
+KESTRUNE_COMPONENT(Ui_Manu, t) {
+    KESTRUNE_FIELD(t, Standing_Level_For_Save);
+    KESTRUNE_FIELD(t, Unlock_Levels_For_Save);
+    KESTRUNE_FIELD(t, main_level_Frame);
+    KESTRUNE_FIELD(t, ram_4gb);
+    KESTRUNE_FIELD(t, dpiScaleFactor);
+    KESTRUNE_FIELD(t, FrontDisplay);
+    KESTRUNE_FIELD(t, FrontDisplayColor);
+    KESTRUNE_FIELD(t, DisplayBlank);
+    KESTRUNE_FIELD(t, FrontDisplayFrame);
+    KESTRUNE_FIELD(t, backTime);
+    KESTRUNE_FIELD(t, BlackDisplay);
+    KESTRUNE_FIELD(t, BlackDisplayColor);
+    KESTRUNE_FIELD(t, BackButton);
+    KESTRUNE_FIELD(t, ControlButtoe);
+    KESTRUNE_FIELD(t, EXIT);
+    KESTRUNE_FIELD(t, BackButtonColor);
+    KESTRUNE_FIELD(t, pushButtne);
+    KESTRUNE_FIELD(t, LastTitleCover);
+    KESTRUNE_FIELD(t, LastTitleCoverColor);
+    KESTRUNE_FIELD(t, ControlManuImage);
+    KESTRUNE_FIELD(t, ControlManuBackround);
+    KESTRUNE_FIELD(t, ControlManuColor);
+    KESTRUNE_FIELD(t, TitleScreen);
+    KESTRUNE_FIELD(t, BOY);
+    KESTRUNE_FIELD(t, LevelSetPosition_);
+    KESTRUNE_FIELD(t, IK_);
+    KESTRUNE_FIELD(t, swipeLevel_);
+    KESTRUNE_FIELD(t, getUnlockLevelsForExampleImage);
+    KESTRUNE_FIELD(t, levelCreater_);
+    KESTRUNE_FIELD(t, shadow_Material_);
+    KESTRUNE_FIELD(t, RIP_);
+    KESTRUNE_FIELD(t, camera_);
+    KESTRUNE_FIELD(t, audioMenager_);
+    KESTRUNE_FIELD(t, PauseButtneBritnuss);
+    KESTRUNE_FIELD(t, TagToTagChanger_);
+    KESTRUNE_FIELD(t, chackPoints_);
+    KESTRUNE_FIELD(t, MobileContoleImages_);
+    KESTRUNE_FIELD(t, LeftBut);
+    KESTRUNE_FIELD(t, RightBut);
+    KESTRUNE_FIELD(t, BackBut);
+    KESTRUNE_FIELD(t, ControlBut);
+    KESTRUNE_FIELD(t, ExitButton);
+    KESTRUNE_FIELD(t, LevelSet);
+    KESTRUNE_FIELD(t, LevelIndicator);
+    KESTRUNE_FIELD(t, Pause);
+    KESTRUNE_FIELD(t, pauseFrame);
+    KESTRUNE_FIELD(t, uiManuFrame);
+    KESTRUNE_FIELD(t, PushFrame);
+    KESTRUNE_FIELD(t, audioFrame);
+    KESTRUNE_FIELD(t, gamePushInOrOut);
+    KESTRUNE_FIELD(t, BackEscapeButton);
+    KESTRUNE_FIELD(t, ControlImage);
+    KESTRUNE_FIELD(t, gameOverFrame);
+    KESTRUNE_FIELD(t, newGameFrame);
+    KESTRUNE_FIELD(t, choiceLevelPushFrame);
+    KESTRUNE_FIELD(t, UnshowPushButton);
+    KESTRUNE_FIELD(t, reset_times);
     t.method("Push", &Ui_Manu::Push);
     t.method("Back_To_Game", &Ui_Manu::Back_To_Game);
     t.method("ChoiceLevel", &Ui_Manu::ChoiceLevel);

@@ -17,11 +17,14 @@
 #include "frame/LevelPrefabCreater.h"
 #include "frame/MyGameTargetFPS.h"
 #include "hazards/BlassBloods.h"
-#include "hazards/ScriptLinks.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
+#include "frame/Ui_Manu.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/CharectorSpritPosition.h"
 #include "player/InDarkTrigger.h"
 #include "player/Play_Boy.h"
+#include "player/SwitchMove.h"
 
 namespace Kestrune_456 {
 
@@ -29,6 +32,7 @@ using kestrune::engine::Color;
 using kestrune::engine::Input;
 using kestrune::engine::Key;
 using kestrune::engine::Object;
+using kestrune::engine::PeerLink;
 using kestrune::engine::Physics2D;
 using kestrune::engine::Quaternion;
 using kestrune::engine::Rigidbody2D;
@@ -36,77 +40,77 @@ using kestrune::engine::RigidbodyType2D;
 using kestrune::engine::Transform;
 using kestrune::engine::WaitForSeconds;
 
-KESTRUNE_REGISTER_COMPONENT(RIP, t) {
-    t.field("DeadBody", &RIP::DeadBody);
-    t.field("EnableBodyTuochRAYS", &RIP::EnableBodyTuochRAYS);
-    t.field("DEAD", &RIP::DEAD);
-    t.field("VarticalDead", &RIP::VarticalDead);
-    t.field("HorizontalDead", &RIP::HorizontalDead);
-    t.field("Strack_In_The_Wall", &RIP::Strack_In_The_Wall);
-    t.field("Iam_Blass", &RIP::Iam_Blass);
-    t.field("DeadArrow", &RIP::DeadArrow);
-    t.field("ArrowParth", &RIP::ArrowParth);
-    t.field("Iam_Dead_For_Arrow", &RIP::Iam_Dead_For_Arrow);
-    t.field("bloofFollowTheBody", &RIP::bloofFollowTheBody);
-    t.field("bloodSprayAgain", &RIP::bloodSprayAgain);
-    t.field("SprayHandCut", &RIP::SprayHandCut);
-    t.field("StopMovingArrows", &RIP::StopMovingArrows);
-    t.field("ShakingBody", &RIP::ShakingBody);
-    t.field("PhysicDead", &RIP::PhysicDead);
-    t.field("RanderBody", &RIP::RanderBody);
-    t.field("BodyTuochRAYS_", &RIP::BodyTuochRAYS_);
-    t.field("blassBloods_", &RIP::blassBloods_);
-    t.field("BoySpriteRenderer", &RIP::BoySpriteRenderer);
-    t.field("IkSet", &RIP::IkSet);
-    t.field("RigidBodyMaterial", &RIP::RigidBodyMaterial);
-    t.field("BoxColliderMaterial", &RIP::BoxColliderMaterial);
-    t.field("Prefab_NewBloodSpray", &RIP::Prefab_NewBloodSpray);
-    t.field("Prefab_HandCutSpray", &RIP::Prefab_HandCutSpray);
-    t.field("Prefab_BodyPieces", &RIP::Prefab_BodyPieces);
-    t.field("Prefab_BloodSpray", &RIP::Prefab_BloodSpray);
-    t.field("Prefab_RainBlood", &RIP::Prefab_RainBlood);
-    t.field("Prefab_BloodRope", &RIP::Prefab_BloodRope);
-    t.field("Prefab_BodyPeas", &RIP::Prefab_BodyPeas);
-    t.field("BloodColor", &RIP::BloodColor);
-    t.field("BloodColorBackround", &RIP::BloodColorBackround);
-    t.field("BackroundBloodColor", &RIP::BackroundBloodColor);
-    t.field("Mask", &RIP::Mask);
-    t.field("_ripStruct", &RIP::_ripStruct);
-    t.field("FootDust", &RIP::FootDust);
-    t.field("Dustbin", &RIP::Dustbin);
-    t.field("DustChanger", &RIP::DustChanger);
-    t.field("FootStapsSoundFrame", &RIP::FootStapsSoundFrame);
-    t.field("LowAndMobile", &RIP::LowAndMobile);
-    t.field("bodyBritnuss", &RIP::bodyBritnuss);
-    t.field("sittingAnimationFrame", &RIP::sittingAnimationFrame);
-    t.field("clipFrame", &RIP::clipFrame);
-    t.field("MAIN_LEVEL_SAVE", &RIP::MAIN_LEVEL_SAVE);
-    t.field("Ui_Manu_", &RIP::Ui_Manu_);
-    t.field("zones", &RIP::zones);
-    t.field("ResetSpitePosition", &RIP::ResetSpitePosition);
-    t.field("ResetSpitePositionTime", &RIP::ResetSpitePositionTime);
-    t.field("TimeOfReset", &RIP::TimeOfReset);
-    t.field("resetTimeFrame", &RIP::resetTimeFrame);
-    t.field("DarkDispay", &RIP::DarkDispay);
-    t.field("DarkDispaySpeed", &RIP::DarkDispaySpeed);
-    t.field("backroandRenderVector", &RIP::backroandRenderVector);
-    t.field("deadFrame", &RIP::deadFrame);
-    t.field("backroandRenderDark", &RIP::backroandRenderDark);
-    t.field("backroandRenderFrame", &RIP::backroandRenderFrame);
-    t.field("resetTimer", &RIP::resetTimer);
-    t.field("deadResetTime", &RIP::deadResetTime);
-    t.field("deadKeyResetTime", &RIP::deadKeyResetTime);
-    t.field("DeadPlayer", &RIP::DeadPlayer);
-    t.field("KeysAndTuochInputs", &RIP::KeysAndTuochInputs);
-    t.field("Reset_Deat", &RIP::Reset_Deat);
-    t.field("Reset_MainLevel", &RIP::Reset_MainLevel);
-    t.field("Reset_NewGame", &RIP::Reset_NewGame);
-    t.field("LEVAL", &RIP::LEVAL);
-    t.field("MAIN_LEVAL", &RIP::MAIN_LEVAL);
-    t.field("ChackPoint_Pos", &RIP::ChackPoint_Pos);
-    t.field("_checkPointChecker", &RIP::_checkPointChecker);
-    t.field("levelManager", &RIP::levelManager);
-    t.field("prefabCreater", &RIP::prefabCreater);
+KESTRUNE_COMPONENT(RIP, t) {
+    KESTRUNE_FIELD(t, DeadBody);
+    KESTRUNE_FIELD(t, EnableBodyTuochRAYS);
+    KESTRUNE_FIELD(t, DEAD);
+    KESTRUNE_FIELD(t, VarticalDead);
+    KESTRUNE_FIELD(t, HorizontalDead);
+    KESTRUNE_FIELD(t, Strack_In_The_Wall);
+    KESTRUNE_FIELD(t, Iam_Blass);
+    KESTRUNE_FIELD(t, DeadArrow);
+    KESTRUNE_FIELD(t, ArrowParth);
+    KESTRUNE_FIELD(t, Iam_Dead_For_Arrow);
+    KESTRUNE_FIELD(t, bloofFollowTheBody);
+    KESTRUNE_FIELD(t, bloodSprayAgain);
+    KESTRUNE_FIELD(t, SprayHandCut);
+    KESTRUNE_FIELD(t, StopMovingArrows);
+    KESTRUNE_FIELD(t, ShakingBody);
+    KESTRUNE_FIELD(t, PhysicDead);
+    KESTRUNE_FIELD(t, RanderBody);
+    KESTRUNE_FIELD(t, BodyTuochRAYS_);
+    KESTRUNE_FIELD(t, blassBloods_);
+    KESTRUNE_FIELD(t, BoySpriteRenderer);
+    KESTRUNE_FIELD(t, IkSet);
+    KESTRUNE_FIELD(t, RigidBodyMaterial);
+    KESTRUNE_FIELD(t, BoxColliderMaterial);
+    KESTRUNE_FIELD(t, Prefab_NewBloodSpray);
+    KESTRUNE_FIELD(t, Prefab_HandCutSpray);
+    KESTRUNE_FIELD(t, Prefab_BodyPieces);
+    KESTRUNE_FIELD(t, Prefab_BloodSpray);
+    KESTRUNE_FIELD(t, Prefab_RainBlood);
+    KESTRUNE_FIELD(t, Prefab_BloodRope);
+    KESTRUNE_FIELD(t, Prefab_BodyPeas);
+    KESTRUNE_FIELD(t, BloodColor);
+    KESTRUNE_FIELD(t, BloodColorBackround);
+    KESTRUNE_FIELD(t, BackroundBloodColor);
+    KESTRUNE_FIELD(t, Mask);
+    KESTRUNE_FIELD(t, _ripStruct);
+    KESTRUNE_FIELD(t, FootDust);
+    KESTRUNE_FIELD(t, Dustbin);
+    KESTRUNE_FIELD(t, DustChanger);
+    KESTRUNE_FIELD(t, FootStapsSoundFrame);
+    KESTRUNE_FIELD(t, LowAndMobile);
+    KESTRUNE_FIELD(t, bodyBritnuss);
+    KESTRUNE_FIELD(t, sittingAnimationFrame);
+    KESTRUNE_FIELD(t, clipFrame);
+    KESTRUNE_FIELD(t, MAIN_LEVEL_SAVE);
+    KESTRUNE_FIELD(t, Ui_Manu_);
+    KESTRUNE_FIELD(t, zones);
+    KESTRUNE_FIELD(t, ResetSpitePosition);
+    KESTRUNE_FIELD(t, ResetSpitePositionTime);
+    KESTRUNE_FIELD(t, TimeOfReset);
+    KESTRUNE_FIELD(t, resetTimeFrame);
+    KESTRUNE_FIELD(t, DarkDispay);
+    KESTRUNE_FIELD(t, DarkDispaySpeed);
+    KESTRUNE_FIELD(t, backroandRenderVector);
+    KESTRUNE_FIELD(t, deadFrame);
+    KESTRUNE_FIELD(t, backroandRenderDark);
+    KESTRUNE_FIELD(t, backroandRenderFrame);
+    KESTRUNE_FIELD(t, resetTimer);
+    KESTRUNE_FIELD(t, deadResetTime);
+    KESTRUNE_FIELD(t, deadKeyResetTime);
+    KESTRUNE_FIELD(t, DeadPlayer);
+    KESTRUNE_FIELD(t, KeysAndTuochInputs);
+    KESTRUNE_FIELD(t, Reset_Deat);
+    KESTRUNE_FIELD(t, Reset_MainLevel);
+    KESTRUNE_FIELD(t, Reset_NewGame);
+    KESTRUNE_FIELD(t, LEVAL);
+    KESTRUNE_FIELD(t, MAIN_LEVAL);
+    KESTRUNE_FIELD(t, ChackPoint_Pos);
+    KESTRUNE_FIELD(t, _checkPointChecker);
+    KESTRUNE_FIELD(t, levelManager);
+    KESTRUNE_FIELD(t, prefabCreater);
     t.method("FootStapsDust", &RIP::FootStapsDust);
     t.method("CollingFromAnimation", &RIP::CollingFromAnimation);
     t.method("SoundFromAnimation", &RIP::SoundFromAnimation);
@@ -139,7 +143,7 @@ void RIP::onFrame() {
     const Input* input = world().service<Input>();
 
     if (MAIN_LEVEL_SAVE != 0 && MAIN_LEVEL_SAVE != MAIN_LEVAL_frame) {
-        if (Ui_Manu_) ScriptLinks::setField(*Ui_Manu_, "Standing_Level_For_Save", MAIN_LEVEL_SAVE);
+        if (auto* menu = dynamic_cast<Ui_Manu*>(Ui_Manu_.get())) menu->Standing_Level_For_Save = MAIN_LEVEL_SAVE;
         MAIN_LEVAL_frame = MAIN_LEVEL_SAVE;
     }
     if (input && input->keyDown(Key::R)) DEAD = true;
@@ -275,10 +279,10 @@ void RIP::worldZones() {
     }
 
     Object& boy = gameObject();
-    Component* torch = ScriptLinks::find(boy, "TorchFlipHandIK");
+    Component* torch = PeerLink::find(&boy, PendingPeers::Light_Off_of_TorchFlipHandIK);
     if (x < zones.darkStartEnd) {
         bodyBritnuss = 0.3f;
-        if (torch) ScriptLinks::setField(*torch, "Light_Off", true);
+        if (torch) PeerLink::setField(&boy, PendingPeers::Light_Off_of_TorchFlipHandIK, true);
         if (!sittingAnimationFrame && !clipFrame) {
             clipFrame = true;
             sittingAnimationFrame = true;
@@ -289,7 +293,7 @@ void RIP::worldZones() {
         }
     } else if (x < zones.darkAreaEnd) {
         if (clipFrame) {
-            if (BOY) ScriptLinks::call(*BOY, "ResetSittingAnimation");
+            if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::ResetSittingAnimation_of_Play_Boy);
             clipFrame = false;
         }
     }
@@ -300,10 +304,10 @@ void RIP::worldZones() {
         if (!bodyBritnussLCFrame) {
             bodyBritnussLCFrame = true;
             bodyBritnuss = 0.8f;
-            if (torch) ScriptLinks::setField(*torch, "Light_Off", false);
-            if (BOY) ScriptLinks::call(*BOY, "StartSitDownAnimation_Play_Reset");
+            if (torch) PeerLink::setField(&boy, PendingPeers::Light_Off_of_TorchFlipHandIK, false);
+            if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::StartSitDownAnimation_Play_Reset_of_Play_Boy);
             if (clipFrame) {
-                if (BOY) ScriptLinks::call(*BOY, "ResetSittingAnimation");
+                if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::ResetSittingAnimation_of_Play_Boy);
                 clipFrame = false;
             }
         }
@@ -393,18 +397,18 @@ void RIP::PinnedRagdoll(int part, bool trigger) {
 void RIP::PlayerSriptAccses(bool enabled) {
     Object& boy = gameObject();
     if (auto* animator = boy.getComponent<kestrune::engine::Animator>()) animator->setEnabled(enabled);
-    ScriptLinks::setEnabled(boy, "RayCastsClimb", enabled);
-    ScriptLinks::setEnabled(boy, "SwitchMove", enabled);
-    ScriptLinks::setEnabled(boy, "LadderWallClimb", enabled);
-    ScriptLinks::setEnabled(boy, "IkMenagemant", enabled);
-    ScriptLinks::setEnabled(boy, "ObjectController", enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_RayCastsClimb, enabled);
+    if (auto* levers = boy.getComponent<SwitchMove>()) levers->setEnabled(enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_LadderWallClimb, enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_IkMenagemant, enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_ObjectController, enabled);
     if (BOY) BOY->setEnabled(enabled);
-    ScriptLinks::setEnabled(boy, "MovingPlatformStick", enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_MovingPlatformStick, enabled);
     if (!enabled) return;
     if (BOY) BOY->ResetAfterDead();
     // The climbing and ladder components clear their records' death state through this method.
-    ScriptLinks::call(boy, "RayCastsClimb", "ResetAfterDead");
-    ScriptLinks::call(boy, "LadderWallClimb", "ResetAfterDead");
+    PeerLink::call(&boy, PendingPeers::ResetAfterDead_of_RayCastsClimb);
+    PeerLink::call(&boy, PendingPeers::ResetAfterDead_of_LadderWallClimb);
 }
 
 void RIP::ArrowHit(int rayOrder, Transform* arrowObject) {

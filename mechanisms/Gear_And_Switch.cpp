@@ -11,6 +11,7 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
+#include "hazards/ResetOrder.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RigetbodyTrigger.h"
 
@@ -372,42 +373,43 @@ void Gear_And_Switch::ResetValue() {
     nunOparetor = nunOparetorReset;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Gear_And_Switch, t) {
+KESTRUNE_COMPONENT(Gear_And_Switch, t) {
+    KESTRUNE_RESET_ORDER(Gear_And_Switch);
     t.base<GEAR_TYPE>();
-    t.field("Gear_List", &Gear_And_Switch::Gear_List);
-    t.field("Speed", &Gear_And_Switch::Speed);
-    t.field("Object_Speed", &Gear_And_Switch::Object_Speed);
-    t.field("DoObject", &Gear_And_Switch::DoObject);
-    t.field("TypeOfMove", &Gear_And_Switch::TypeOfMove);
-    t.field("rigetbodyTrigger", &Gear_And_Switch::rigetbodyTrigger);
-    t.field("Moving_Posi", &Gear_And_Switch::Moving_Posi);
-    t.field("Its_Up_And_Down", &Gear_And_Switch::Its_Up_And_Down);
-    t.field("WeelRotatPath", &Gear_And_Switch::WeelRotatPath);
-    t.field("Elevator", &Gear_And_Switch::Elevator);
-    t.field("dropDust", &Gear_And_Switch::dropDust);
-    t.field("nunOparetor", &Gear_And_Switch::nunOparetor);
-    t.field("sendNunOparetorFrame", &Gear_And_Switch::sendNunOparetorFrame);
-    t.field("LittleBrickMoveSound", &Gear_And_Switch::LittleBrickMoveSound);
-    t.field("MoveBrickSoundInGear", &Gear_And_Switch::MoveBrickSoundInGear);
-    t.field("Next_Gear_And_Switch", &Gear_And_Switch::Next_Gear_And_Switch);
-    t.field("NextUpdate", &Gear_And_Switch::NextUpdate);
-    t.field("info_Gear", &Gear_And_Switch::info_Gear);
-    t.field("GEAR_Rotat", &Gear_And_Switch::GEAR_Rotat);
-    t.field("Side_", &Gear_And_Switch::Side_);
-    t.field("Move_Side", &Gear_And_Switch::Move_Side);
-    t.field("ItsTrigger", &Gear_And_Switch::ItsTrigger);
-    t.field("climb_switch", &Gear_And_Switch::climb_switch);
-    t.field("ClimbingGear", &Gear_And_Switch::ClimbingGear);
-    t.field("Gear_is_on_Grund", &Gear_And_Switch::Gear_is_on_Grund);
-    t.field("MoveUp", &Gear_And_Switch::MoveUp);
-    t.field("MoveDown", &Gear_And_Switch::MoveDown);
-    t.field("ON_OFF", &Gear_And_Switch::ON_OFF);
-    t.field("Atack", &Gear_And_Switch::Atack);
-    t.field("BlockGear", &Gear_And_Switch::BlockGear);
-    t.field("ResetAcssesOtherScript", &Gear_And_Switch::ResetAcssesOtherScript);
-    t.field("NunOparetorElevator", &Gear_And_Switch::NunOparetorElevator);
-    t.field("LineRope", &Gear_And_Switch::LineRope);
-    t.field("LineRopeMexFloat", &Gear_And_Switch::LineRopeMexFloat);
+    KESTRUNE_FIELD(t, Gear_List);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, Object_Speed);
+    KESTRUNE_FIELD(t, DoObject);
+    KESTRUNE_FIELD(t, TypeOfMove);
+    KESTRUNE_FIELD(t, rigetbodyTrigger);
+    KESTRUNE_FIELD(t, Moving_Posi);
+    KESTRUNE_FIELD(t, Its_Up_And_Down);
+    KESTRUNE_FIELD(t, WeelRotatPath);
+    KESTRUNE_FIELD(t, Elevator);
+    KESTRUNE_FIELD(t, dropDust);
+    KESTRUNE_FIELD(t, nunOparetor);
+    KESTRUNE_FIELD(t, sendNunOparetorFrame);
+    KESTRUNE_FIELD(t, LittleBrickMoveSound);
+    KESTRUNE_FIELD(t, MoveBrickSoundInGear);
+    KESTRUNE_FIELD(t, Next_Gear_And_Switch);
+    KESTRUNE_FIELD(t, NextUpdate);
+    KESTRUNE_FIELD(t, info_Gear);
+    KESTRUNE_FIELD(t, GEAR_Rotat);
+    KESTRUNE_FIELD(t, Side_);
+    KESTRUNE_FIELD(t, Move_Side);
+    KESTRUNE_FIELD(t, ItsTrigger);
+    KESTRUNE_FIELD(t, climb_switch);
+    KESTRUNE_FIELD(t, ClimbingGear);
+    KESTRUNE_FIELD(t, Gear_is_on_Grund);
+    KESTRUNE_FIELD(t, MoveUp);
+    KESTRUNE_FIELD(t, MoveDown);
+    KESTRUNE_FIELD(t, ON_OFF);
+    KESTRUNE_FIELD(t, Atack);
+    KESTRUNE_FIELD(t, BlockGear);
+    KESTRUNE_FIELD(t, ResetAcssesOtherScript);
+    KESTRUNE_FIELD(t, NunOparetorElevator);
+    KESTRUNE_FIELD(t, LineRope);
+    KESTRUNE_FIELD(t, LineRopeMexFloat);
     t.method("FixedUpdateMe", &Gear_And_Switch::FixedUpdateMe);
     t.method("ResetValue", &Gear_And_Switch::ResetValue);
 }

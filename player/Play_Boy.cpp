@@ -1106,70 +1106,57 @@ void Play_Boy::ActRefrash() {}
 // Links to the boy's other components.
 //
 // Each function below is the one place where the step reaches a neighbour. The neighbour's class
-// arrives with its own subsystem; when it does, its lookup goes into LookUpLinks and the commented
-// call is switched on. Until then each link does what the step needs when the component is absent.
+// arrives with its own subsystem; when it does, its lookup goes into LookUpLinks and the link
+// calls it. Until then each link does what the step needs when the component is absent.
 
 void Play_Boy::LookUpLinks() {
     Anim_ = gameObject().getComponent<Animator>();
-    // object_ = gameObject().getComponent<ObjectController>();
-    // Ladder_ = gameObject().getComponent<LadderWallClimb>();
-    // Sliding_ = gameObject().getComponent<SlidDownPlayer>();
     gear_ = gameObject().getComponent<SwitchMove>();
-    // climbs_ = gameObject().getComponent<RayCastsClimb>();
-    // platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     _rip = gameObject().getComponent<RIP>();
-    // ik = gameObject().getComponent<IkMenagemant>();
-    // if (auto* third = transform().child(2)) FlipHandIK = third->gameObject().getComponent<TorchFlipHandIK>();
-    // camera_ = world().findFirst<Camera_Zoom>();
 }
 
-// IkMenagemant: ik->FixedUpdateMe(Its_Grund, AnimationChanger, Face_Right, DarectMoveX);
+// The arm aiming of the IK component.
 void Play_Boy::LinkAiming() {}
 
-// SlidDownPlayer: return Sliding_->SlidingPlayer(raycastOrigins.bottomRight, raycastOrigins.bottomLeft,
-//                                                 Its_Grund, itsReadyToOpenPlayer, Face_Right);
+// The head-room test of the sliding component, from the top ray origins.
 float Play_Boy::LinkHeadRoom() { return 0; }
 
-// RayCastsClimb: climbs_->IN_Climbing(OnSuperMan, OutputRightTouch.y + Move.y, DarectMoveX, onLadder);
+// The climbing component's step.
 void Play_Boy::LinkClimbing() {}
 
-// ObjectController: object_->Object_Control_Updatse(raycastOrigins.topRight, raycastOrigins.topLeft);
+// The object handling's step, from the top ray origins.
 void Play_Boy::LinkObjects() {}
 
-// LadderWallClimb: return Ladder_ ? Ladder_->Ladder(info_player.Input_, Its_Grund) : onLadder;
+// The ladder component decides whether the boy is on a ladder.
 bool Play_Boy::LinkLadder() { return onLadder; }
 
 bool Play_Boy::LinkLevers() { return gear_ ? gear_->GearMecanical(Its_Grund) : onGear; }
 
-// RayCastsClimb runs the stick pick-up clip:
-//   climbs_->BoyCallStickAnimationOn = true; return climbs_->stickAnimationOn;
+// The climbing component runs the stick pick-up clip and says when it has started.
 bool Play_Boy::LinkStickAnimationStarted() { return false; }
 
-// RayCastsClimb and Camera_Zoom at the end of the stick clip:
-//   climbs_->stickAnimationOn = false; if (alsoCall) climbs_->BoyCallStickAnimationOn = false;
-//   if (!alsoCall) camera_->continueBigDust = false;
+// The end of the stick clip, told to the climbing component (and the dust loop of the audio hub).
 void Play_Boy::LinkStickAnimationEnded(bool /*alsoCall*/) {}
 
-// MovingPlatformStick: platformMove_->ResetPosition() after a respawn.
+// The riding component puts itself back after a respawn.
 void Play_Boy::LinkRidingReset() {}
 
-// MovingPlatformStick: platformMove_->PlayAnimation = paused;
+// The riding component's animation pause.
 void Play_Boy::LinkRidingPaused(bool /*paused*/) {}
 
 // The walk-to-light sequence of the boy's scripted moves.
 void Play_Boy::LinkWalkToLight() {}
 
-// MovingPlatformStick: platformMove_->Its_Grund = grounded;
+// The riding component's ground flag.
 void Play_Boy::LinkPlatformGrounded(bool /*grounded*/) {}
 
-// MovingPlatformStick: platformMove_->withMovengPlatfomJumpDesable = blocked;
+// The riding component's jump block.
 void Play_Boy::LinkPlatformJumpBlock(bool /*blocked*/) {}
 
-// Camera_Zoom loop flag: camera_->Slide = sliding;
+// The slide loop flag of the audio hub.
 void Play_Boy::LinkSlideLoop(bool /*sliding*/) {}
 
-// AudioMenager: audioMenager_->MasterAudioPlay = play. A missing mixer control is reported once
-// and the write skipped.
+// The mixer control's master switch. A missing mixer control is reported once and the write skipped.
 void Play_Boy::LinkMasterAudio(bool /*play*/) {
     if (!audioMenager_) {
         Log::warningOnce("Play_Boy.audioMenager_:" + std::to_string(serial()),
@@ -1177,7 +1164,6 @@ void Play_Boy::LinkMasterAudio(bool /*play*/) {
                              "': audioMenager_ is not set; the master sound switch is not changed");
         return;
     }
-    // audioMenager_->MasterAudioPlay = play;
 }
 
 void Play_Boy::LinkFootDust(int value) {
@@ -1188,85 +1174,80 @@ void Play_Boy::LinkFatalLanding() {
     if (_rip) _rip->DeadBody = true;
 }
 
-// LadderWallClimb and RayCastsClimb: Ladder_->Jump = false; climbs_->climbInfo.Jump = false;
+// The ladder's and the climb's jump records are cleared at the end of the step.
 void Play_Boy::LinkEndOfStepJumps() {}
 
-// Who holds the boy decides his facing, later ones overriding:
-//   onLadder: Face_Right = Ladder_->ladderInfo.face_right;
-//   onClimb:  lastClimbFlip ? Face_Right = sign(DarectMoveX) : Face_Right = climbs_->facingClimb;
-//   onGear:   Face_Right = gear_->info_switch.face_right;
-//   itsReadyToOpenPlayer: Face_Right = object_->faceingRight;
+// Who holds the boy decides his facing, later ones overriding: the ladder, the climb (its own
+// facing, or the input's after a flip), the lever, the object handling.
 void Play_Boy::LinkHeldFacing() {
     if (onClimb && lastClimbFlip && DarectMoveX != 0) Face_Right = DarectMoveX > 0 ? 1 : -1;
     if (onGear && gear_ && gear_->info_switch.face_right != 0) Face_Right = gear_->info_switch.face_right;
 }
 
-// RayCastsClimb: climbs_->changePlatformSpeed = factor;
+// The climbing component's platform speed factor.
 void Play_Boy::LinkClimbSpeedFactor(float /*factor*/) {}
 
-// SlidDownPlayer: Sliding_ && Sliding_->inUnderGrundNoJump
+// The sliding component: no jump under low ground.
 bool Play_Boy::headRoomNoJump() const { return false; }
 
-// SlidDownPlayer: Sliding_ && Sliding_->OnSlide
+// The sliding component: on a slide.
 bool Play_Boy::headRoomOnSlide() const { return false; }
 
-// SlidDownPlayer: Sliding_ ? Sliding_->SlideSlopeSpeed : 0
+// The sliding component: the slope speed.
 float Play_Boy::headRoomSlopeSpeed() const { return 0; }
 
-// RayCastsClimb: climbs_ && climbs_->climbLissind
+// The climbing component: landing from a climb.
 bool Play_Boy::climbLanding() const { return false; }
 
-// RayCastsClimb: if (climbs_ && climbs_->climbInfo.JumpMoveValue) { climbs_->climbInfo.JumpMoveValue = false; return true; }
+// The climbing component's one-shot jump-move flag, lowered when read.
 bool Play_Boy::climbJumpMoveValue() { return false; }
 
-// PlayerAttackAnimation and RayCastsClimb: the boy starts the hand-over walk.
-//   if (playerAttack_) { playerAttack_->controlFromAnimator = false; playerAttack_->changeIndex = 100; }
-//   climbs_->AtouClimb = true;
-// and the last auto-walk sequence starts (1 s, -1, animation speed 0.95).
+// The hand-over walk: the attack animation and the climbing component hand the boy over, and the
+// last auto-walk sequence starts (1 s, -1, animation speed 0.95).
 void Play_Boy::LinkStickGiveStart() { changer = 0; }
 
-// MovingPlatformStick: platformMove_ && platformMove_->hitCanter
+// The riding component: the boy's head hits the platform.
 bool Play_Boy::ridingHitsPlatform() const { return false; }
 
 // ---------------------------------------------------------------------------------------------
 
-KESTRUNE_REGISTER_COMPONENT(Play_Boy, t) {
+KESTRUNE_COMPONENT(Play_Boy, t) {
     t.base<Raycast_BoxCollider>();
-    t.field("variableJoystick_Left", &Play_Boy::variableJoystick_Left);
-    t.field("variableJoystick_Right", &Play_Boy::variableJoystick_Right);
-    t.field("hand_OB_IK", &Play_Boy::hand_OB_IK);
-    t.field("slideObject", &Play_Boy::slideObject);
-    t.field("FlashTargetPoint", &Play_Boy::FlashTargetPoint);
-    t.field("enableTouch", &Play_Boy::enableTouch);
-    t.field("AngleSmooth", &Play_Boy::AngleSmooth);
-    t.field("MoveSpeed", &Play_Boy::MoveSpeed);
-    t.field("StopSpeed", &Play_Boy::StopSpeed);
-    t.field("maxSlopeAngle", &Play_Boy::maxSlopeAngle);
-    t.field("GraundValue", &Play_Boy::GraundValue);
-    t.field("velocity", &Play_Boy::velocity);
-    t.field("Info_collisions", &Play_Boy::Info_collisions);
-    t.field("info_player", &Play_Boy::info_player);
-    t.field("Info_Move", &Play_Boy::Info_Move);
-    t.field("TouchMove", &Play_Boy::TouchMove);
-    t.field("OutputRightTouch", &Play_Boy::OutputRightTouch);
-    t.field("Move", &Play_Boy::Move);
-    t.field("DarectMoveX", &Play_Boy::DarectMoveX);
-    t.field("DarectMoveY", &Play_Boy::DarectMoveY);
-    t.field("JumpOutput", &Play_Boy::JumpOutput);
-    t.field("ContolKye", &Play_Boy::ContolKye);
-    t.field("Mobile__", &Play_Boy::Mobile__);
-    t.field("Desktop__", &Play_Boy::Desktop__);
-    t.field("PlatformeRunning", &Play_Boy::PlatformeRunning);
-    t.field("PlatformeBlockInput", &Play_Boy::PlatformeBlockInput);
-    t.field("blockKeyControl", &Play_Boy::blockKeyControl);
-    t.field("PauseGame", &Play_Boy::PauseGame);
-    t.field("AudioPlay", &Play_Boy::AudioPlay);
-    t.field("Its_Grund", &Play_Boy::Its_Grund);
-    t.field("Face_Right", &Play_Boy::Face_Right);
-    t.field("JumpForce", &Play_Boy::JumpForce);
-    t.field("BrokeGroundHit", &Play_Boy::BrokeGroundHit);
-    t.field("LittleForce", &Play_Boy::LittleForce);
-    t.field("forceValue", &Play_Boy::forceValue);
+    KESTRUNE_FIELD(t, variableJoystick_Left);
+    KESTRUNE_FIELD(t, variableJoystick_Right);
+    KESTRUNE_FIELD(t, hand_OB_IK);
+    KESTRUNE_FIELD(t, slideObject);
+    KESTRUNE_FIELD(t, FlashTargetPoint);
+    KESTRUNE_FIELD(t, enableTouch);
+    KESTRUNE_FIELD(t, AngleSmooth);
+    KESTRUNE_STATE(t, MoveSpeed);
+    KESTRUNE_STATE(t, StopSpeed);
+    KESTRUNE_STATE(t, maxSlopeAngle);
+    KESTRUNE_STATE(t, GraundValue);
+    KESTRUNE_FIELD(t, velocity);
+    KESTRUNE_FIELD(t, Info_collisions);
+    KESTRUNE_FIELD(t, info_player);
+    KESTRUNE_FIELD(t, Info_Move);
+    KESTRUNE_FIELD(t, TouchMove);
+    KESTRUNE_FIELD(t, OutputRightTouch);
+    KESTRUNE_FIELD(t, Move);
+    KESTRUNE_FIELD(t, DarectMoveX);
+    KESTRUNE_FIELD(t, DarectMoveY);
+    KESTRUNE_FIELD(t, JumpOutput);
+    KESTRUNE_FIELD(t, ContolKye);
+    KESTRUNE_FIELD(t, Mobile__);
+    KESTRUNE_FIELD(t, Desktop__);
+    KESTRUNE_FIELD(t, PlatformeRunning);
+    KESTRUNE_FIELD(t, PlatformeBlockInput);
+    KESTRUNE_FIELD(t, blockKeyControl);
+    KESTRUNE_FIELD(t, PauseGame);
+    KESTRUNE_FIELD(t, AudioPlay);
+    KESTRUNE_FIELD(t, Its_Grund);
+    KESTRUNE_FIELD(t, Face_Right);
+    KESTRUNE_FIELD(t, JumpForce);
+    KESTRUNE_FIELD(t, BrokeGroundHit);
+    KESTRUNE_FIELD(t, LittleForce);
+    KESTRUNE_FIELD(t, forceValue);
 }
 
 } // namespace Kestrune_456

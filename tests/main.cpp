@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/GameRegistry.h"
+
 namespace {
 
 // Every test gets a private data folder and a temporary folder of its own, fresh at its start
@@ -33,6 +35,7 @@ class OwnFolders : public ::testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    Kestrune_456::GameRegistry::registerAll();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new OwnFolders);
     return RUN_ALL_TESTS();

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -90,6 +90,6 @@ void Collider2D::describe(ComponentType<Collider2D>& t) {
     t.field("sharedMaterial", &Collider2D::material_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Collider2D, t) { Collider2D::describe(t); }
+KESTRUNE_COMPONENT(Collider2D, t) { Collider2D::describe(t); }
 
 } // namespace kestrune::engine

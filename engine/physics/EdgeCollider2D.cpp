@@ -1,7 +1,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace kestrune::engine {
@@ -35,6 +35,6 @@ void EdgeCollider2D::describe(ComponentType<EdgeCollider2D>& t) {
     t.field("edgeRadius", &EdgeCollider2D::edgeRadius_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(EdgeCollider2D, t) { EdgeCollider2D::describe(t); }
+KESTRUNE_COMPONENT(EdgeCollider2D, t) { EdgeCollider2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -68,6 +68,6 @@ void Joint2D::describe(ComponentType<Joint2D>& t) {
     t.field("enableCollision", &Joint2D::enableCollision_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Joint2D, t) { Joint2D::describe(t); }
+KESTRUNE_COMPONENT(Joint2D, t) { Joint2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace kestrune::engine {
@@ -29,6 +29,6 @@ void PolygonCollider2D::describe(ComponentType<PolygonCollider2D>& t) {
     t.field("points", &PolygonCollider2D::points_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(PolygonCollider2D, t) { PolygonCollider2D::describe(t); }
+KESTRUNE_COMPONENT(PolygonCollider2D, t) { PolygonCollider2D::describe(t); }
 
 } // namespace kestrune::engine

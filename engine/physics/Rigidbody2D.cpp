@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace kestrune::engine {
@@ -238,6 +238,6 @@ void Rigidbody2D::describe(ComponentType<Rigidbody2D>& t) {
     t.field("sharedMaterial", &Rigidbody2D::material_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Rigidbody2D, t) { Rigidbody2D::describe(t); }
+KESTRUNE_COMPONENT(Rigidbody2D, t) { Rigidbody2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -4,8 +4,8 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/Letterbox.h"
-#include "engine/render/PngFile.h"
+#include "engine/math/Letterbox.h"
+#include "engine/render/detail/PngFile.h"
 
 namespace kestrune::engine {
 

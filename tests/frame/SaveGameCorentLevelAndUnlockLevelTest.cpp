@@ -20,17 +20,17 @@
 #include "engine/io/FixedDeviceInfo.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/RegularFile.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/scene/SceneRunner.h"
-#include "frame/LevelSetPosition.h"
+#include "frame/MainLevels.h"
 #include "frame/SaveGameCorentLevelAndUnlockLevel.h"
 #include "frame/Ui_Manu.h"
 
 namespace fs = std::filesystem;
 using namespace kestrune::engine;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 using kestrune::engine::RegularFile;
-using Kestrune_456::LevelSetPosition;
+using Kestrune_456::MainLevels;
 using Kestrune_456::SaveGameCorentLevelAndUnlockLevel;
 using Kestrune_456::Ui_Manu;
 
@@ -96,7 +96,7 @@ struct SaveWorld {
 std::string save(int level, int unlocked) { return SaveGameCorentLevelAndUnlockLevel::formatSave(level, unlocked); }
 
 Vector3 startOf(int level) {
-    const Vector2 p = LevelSetPosition::startOf(level);
+    const Vector2 p = MainLevels::startOf(level);
     return {p.x, p.y, 0};
 }
 
@@ -394,7 +394,9 @@ TEST(SaveGame, SymbolicLinksAreNotFollowed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         SaveWorld w;
-        TempFolder outside;
+        // Outside the data folder: the test's own temporary folder.
+        const fs::path outside = fs::path(std::getenv("TMPDIR")) / "outside";
+        fs::create_directories(outside);
         const fs::path target = outside / (std::string("target-") + (c.linkSave ? "save" : "bad"));
         TempFolder::write(target, save(9, 9));
         if (c.linkSave) fs::create_symlink(target, w.file());

@@ -8,13 +8,14 @@
 #include "engine/io/Application.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/scene/SceneRunner.h"
 #include "engine/ui/Button.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
 #include "frame/LevelSetPosition.h"
+#include "frame/MainLevels.h"
 #include "frame/OpenGametitle.h"
 #include "frame/SaveGameCorentLevelAndUnlockLevel.h"
 #include "frame/Shadow_Material.h"
@@ -22,7 +23,7 @@
 #include "player/Play_Boy.h"
 
 using namespace kestrune::engine;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 using namespace Kestrune_456;
 
 namespace {
@@ -92,7 +93,7 @@ struct MenuWorld {
 };
 
 Vector3 startOf(int level) {
-    const Vector2 p = LevelSetPosition::startOf(level);
+    const Vector2 p = MainLevels::startOf(level);
     return {p.x, p.y, 0};
 }
 
@@ -210,7 +211,7 @@ TEST(MenuScenario, ALevelChoicePutsTheBoyAtEachOfTheNineteenStartsAndResetsTheWo
     ASSERT_NE(levels, nullptr);
     ASSERT_NE(camera, nullptr);
     w.until(kPlaying);
-    for (int n = 1; n <= 19; ++n) {
+    for (int n = MainLevels::first; n <= MainLevels::last; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         w.click("Pause Button");
         w.until(w.frame + 70); // the cover closes, holds 0.5 s and opens on the menu

@@ -1,7 +1,7 @@
 #include "engine/io/DataFolder.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace fs = std::filesystem;
 using kestrune::engine::DataFolder;
 using kestrune::engine::LogCapture;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/io/RegularFile.h"
 
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 using kestrune::engine::RegularFile;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 using Status = RegularFile::Status;
 using Links = RegularFile::Links;
 

@@ -12,14 +12,14 @@
 #include "engine/core/EngineSetup.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/SaveGameCorentLevelAndUnlockLevel.h"
 #include "support/JsonMutator.h"
 
 using namespace kestrune::engine;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 
 namespace {
 
