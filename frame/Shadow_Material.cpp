@@ -118,6 +118,7 @@ void Shadow_Material::stepRange(std::size_t first, std::size_t end) {
 
 KESTRUNE_REGISTER_COMPONENT(Shadow_Material, t) {
     t.field("RunShadowScript", &Shadow_Material::RunShadowScript);
+    t.field("InShadowsMat", &Shadow_Material::InShadowsMat);
     t.field("tiny_Bugs_", &Shadow_Material::tiny_Bugs_);
     t.field("tinyBug", &Shadow_Material::tinyBug);
     t.field("rotatDropPlatform_", &Shadow_Material::rotatDropPlatform_);

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "frame/MechanismRef.h"
 
 namespace Kestrune_456 {
@@ -63,6 +65,8 @@ public:
     static const SlotInfo* slotForClass(std::string_view className);
 
     bool RunShadowScript = false;
+    // The material the level's shadow walls share.
+    kestrune::engine::Ref<kestrune::engine::Material> InShadowsMat;
 
     MechanismRef tiny_Bugs_;
     bool tinyBug = false;

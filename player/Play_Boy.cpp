@@ -15,6 +15,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/AudioMenager.h"
 #include "player/SwitchMove.h"
 #include "player/VariableJoystick.h"
 
@@ -1118,6 +1119,7 @@ void Play_Boy::LookUpLinks() {
     // climbs_ = gameObject().getComponent<RayCastsClimb>();
     // platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     _rip = gameObject().getComponent<RIP>();
+    if (!audioMenager_) audioMenager_ = world().findFirst<AudioMenager>();
     // ik = gameObject().getComponent<IkMenagemant>();
     // if (auto* third = transform().child(2)) FlipHandIK = third->gameObject().getComponent<TorchFlipHandIK>();
     // camera_ = world().findFirst<Camera_Zoom>();
@@ -1168,16 +1170,15 @@ void Play_Boy::LinkPlatformJumpBlock(bool /*blocked*/) {}
 // Camera_Zoom loop flag: camera_->Slide = sliding;
 void Play_Boy::LinkSlideLoop(bool /*sliding*/) {}
 
-// AudioMenager: audioMenager_->MasterAudioPlay = play. A missing mixer control is reported once
-// and the write skipped.
-void Play_Boy::LinkMasterAudio(bool /*play*/) {
+// A missing mixer control is reported once and the write skipped.
+void Play_Boy::LinkMasterAudio(bool play) {
     if (!audioMenager_) {
         Log::warningOnce("Play_Boy.audioMenager_:" + std::to_string(serial()),
                          "Play_Boy on '" + gameObject().name() +
                              "': audioMenager_ is not set; the master sound switch is not changed");
         return;
     }
-    // audioMenager_->MasterAudioPlay = play;
+    audioMenager_->MasterAudioPlay = play;
 }
 
 void Play_Boy::LinkFootDust(int value) {

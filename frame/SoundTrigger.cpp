@@ -1,0 +1,34 @@
+#include "frame/SoundTrigger.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "frame/PeerLink.h"
+
+using kestrune::engine::Object;
+
+namespace Kestrune_456 {
+
+void SoundTrigger::touch(const Object& other, bool on) {
+    if (other.layer() != kWallLayer) return;
+    if (on && oneFrame) return;
+    oneFrame = on;
+    Object* record = objectWightSpeed_.get();
+    if (!record && transform().parent()) record = &transform().parent()->gameObject();
+    PeerLink::setField(record, "ObjectWightSpeed", flagName(), on);
+}
+
+void SoundTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { touch(other.gameObject(), true); }
+void SoundTrigger::onTriggerExit(kestrune::engine::Collider2D& other) { touch(other.gameObject(), false); }
+void SoundTrigger::onCollisionEnter(const kestrune::engine::Collision2D& c) { touch(c.gameObject(), true); }
+void SoundTrigger::onCollisionExit(const kestrune::engine::Collision2D& c) { touch(c.gameObject(), false); }
+
+KESTRUNE_REGISTER_COMPONENT(SoundTrigger, t) {
+    t.field("wheelPos", &SoundTrigger::wheelPos);
+    t.field("objectWightSpeed_", &SoundTrigger::objectWightSpeed_);
+    t.field("oneFrame", &SoundTrigger::oneFrame);
+}
+
+} // namespace Kestrune_456

@@ -1,0 +1,23 @@
+#include "frame/WoodClickingSoundTrigger.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "frame/Camera_Zoom.h"
+
+namespace Kestrune_456 {
+
+void WoodClickingSoundTrigger::onCreate() { count = world().random().RangeInclusive(0, 3); }
+
+void WoodClickingSoundTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) {
+    if (!other.gameObject().compareTag(kSensorTag)) return;
+    ++count;
+    if (count == 1)
+        if (Camera_Zoom* hub = Camera_Zoom::For(*this)) hub->Play(47);
+    if (count > 4) count = 0;
+}
+
+KESTRUNE_REGISTER_COMPONENT(WoodClickingSoundTrigger, t) { t.field("count", &WoodClickingSoundTrigger::count); }
+
+} // namespace Kestrune_456
