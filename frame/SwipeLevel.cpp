@@ -136,6 +136,7 @@ void SwipeLevel::onFrame() {
     const int n = pages();
     const float d = 1.0f / static_cast<float>(n - 1);
     const float u = Component::time().unscaledDeltaTime();
+    if (!scrollbar_ && scrollbar) scrollbar_ = scrollbar->getComponent<kestrune::engine::Scrollbar>();
     kestrune::engine::Scrollbar* bar = scrollbar_.get();
     float v = bar ? bar->value : scroll_pos;
     if (pos.size() != static_cast<size_t>(n)) {
