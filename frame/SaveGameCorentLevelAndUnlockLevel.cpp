@@ -9,6 +9,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/MainLevels.h"
 #include "frame/Ui_Manu.h"
 
 namespace Kestrune_456 {
@@ -77,13 +78,14 @@ SaveGameCorentLevelAndUnlockLevel::ReadOutcome SaveGameCorentLevelAndUnlockLevel
         return out;
     }
     out.kind = ReadOutcome::Kind::Ok;
-    // A level outside the 19 starts would index past them: it reads as the first level.
-    if (level < firstLevel || level > lastLevel) {
+    // A level outside the starts would index past them: it reads as the first level.
+    if (!MainLevels::contains(level)) {
         out.note = where + "field '" + levelField + "' is " + std::to_string(level) + ", outside " +
-                   std::to_string(firstLevel) + ".." + std::to_string(lastLevel) + "; level 1 is used";
-        level = firstLevel;
+                   std::to_string(MainLevels::first) + ".." + std::to_string(MainLevels::last) + "; level " +
+                   std::to_string(MainLevels::first) + " is used";
+        level = MainLevels::first;
     }
-    unlocked = std::clamp<std::int64_t>(unlocked, firstLevel, lastLevel);
+    unlocked = std::clamp<std::int64_t>(unlocked, MainLevels::first, MainLevels::last);
     unlocked = std::max(unlocked, level);
     out.save.charectorLevelPosition = static_cast<int>(level);
     out.save.unlockingLevels = static_cast<int>(unlocked);
@@ -157,7 +159,7 @@ void SaveGameCorentLevelAndUnlockLevel::onEnable() {
                    "': no private data folder, the game is not saved");
         return;
     }
-    if (itsNewGame) GetSaveGameData(1, 1);
+    if (itsNewGame) GetSaveGameData(MainLevels::first, MainLevels::first);
     GetLoadGame();
 }
 

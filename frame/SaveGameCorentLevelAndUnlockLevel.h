@@ -17,8 +17,6 @@ class SaveGameCorentLevelAndUnlockLevel : public kestrune::engine::Component {
 public:
     static constexpr std::string_view fileName = "saveData.json";
     static constexpr std::string_view badCopyName = "saveData.json.bad";
-    static constexpr int firstLevel = 1;
-    static constexpr int lastLevel = 19;
 
     bool itsNewGame = false;
     // Always built from the private data folder; never taken from scene data.
@@ -31,7 +29,8 @@ public:
     // Reads the file if it exists and hands a valid save to Ui_Manu::LoadLevels.
     void GetLoadGame();
 
-    // What reading a save file found. Only Ok carries a save, already brought into range.
+    // What reading a save file found. Only Ok carries a save, already brought into MainLevels' range:
+    // this is the one place a saved level is checked.
     struct ReadOutcome {
         enum class Kind { Missing, Ok, Bad } kind = Kind::Missing;
         GetSaveGame save;

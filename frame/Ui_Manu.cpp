@@ -16,6 +16,7 @@
 #include "frame/ChackPointsEnable.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelSetPosition.h"
+#include "frame/MainLevels.h"
 #include "frame/Shadow_Material.h"
 #include "player/Play_Boy.h"
 #include "frame/MobileContoleImages.h"
@@ -125,7 +126,7 @@ void Ui_Manu::resolvePartners() {
 
 void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
     resolvePartners();
-    const int level = std::clamp(_charectorLevelPosition, firstLevel, lastLevel);
+    const int level = _charectorLevelPosition;
     if (LevelSetPosition_) LevelSetPosition_->LevelPostion(level);
     Unlock_Levels_For_Save = _unlockingLevels;
     // The loaded level is the current and the last saved one, so the first frame neither
@@ -327,10 +328,10 @@ void Ui_Manu::Back_To_Game() {
 
 void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
     int n = GetButtonNumber;
-    if (n < firstLevel || n > lastLevel) {
-        Log::warning("Ui_Manu on '" + gameObject().name() + "': level choice " + std::to_string(n) +
-                     " is outside " + std::to_string(firstLevel) + ".." + std::to_string(lastLevel) + ", clamped");
-        n = std::clamp(n, firstLevel, lastLevel);
+    if (!MainLevels::contains(n)) {
+        Log::warning("Ui_Manu on '" + gameObject().name() + "': level choice " + std::to_string(n) + " is outside " +
+                     std::to_string(MainLevels::first) + ".." + std::to_string(MainLevels::last) + ", clamped");
+        n = MainLevels::clamp(n);
     }
     if (shadow_Material_) shadow_Material_->ResetAllComponant();
     PeerLink::call(boyObject(), "Play_Boy", "NewLevelChoiceReset");

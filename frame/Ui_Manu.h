@@ -26,8 +26,6 @@ class SaveGameCorentLevelAndUnlockLevel;
 // real time, since the title and the pause stop game time.
 class Ui_Manu : public kestrune::engine::Component {
 public:
-    static constexpr int firstLevel = 1;
-    static constexpr int lastLevel = 19;
     static constexpr int lowMemoryLimitMB = 4999;
 
     // Levels and save.
@@ -107,6 +105,7 @@ public:
 
     // Start-up and save.
     void SetDpiScale();
+    // Takes a save as the save read it: both numbers already checked against MainLevels.
     void LoadLevels(int _charectorLevelPosition, int _unlockingLevels);
     void SaveLevels();
 

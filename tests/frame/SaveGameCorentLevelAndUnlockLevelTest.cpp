@@ -13,14 +13,14 @@
 #include "engine/io/JsonFile.h"
 #include "engine/io/TempFolder.h"
 #include "engine/scene/SceneRunner.h"
-#include "frame/LevelSetPosition.h"
+#include "frame/MainLevels.h"
 #include "frame/SaveGameCorentLevelAndUnlockLevel.h"
 #include "frame/Ui_Manu.h"
 
 namespace fs = std::filesystem;
 using namespace kestrune::engine;
 using kestrune::engine::testing::TempFolder;
-using Kestrune_456::LevelSetPosition;
+using Kestrune_456::MainLevels;
 using Kestrune_456::SaveGameCorentLevelAndUnlockLevel;
 using Kestrune_456::Ui_Manu;
 
@@ -83,7 +83,7 @@ struct SaveWorld {
 std::string save(int level, int unlocked) { return SaveGameCorentLevelAndUnlockLevel::formatSave(level, unlocked); }
 
 Vector3 startOf(int level) {
-    const Vector2 p = LevelSetPosition::startOf(level);
+    const Vector2 p = MainLevels::startOf(level);
     return {p.x, p.y, 0};
 }
 

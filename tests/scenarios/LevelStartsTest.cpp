@@ -5,11 +5,13 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/LevelSetPosition.h"
+#include "frame/MainLevels.h"
 #include "player/Play_Boy.h"
 #include "support/SkipTitle.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::LevelSetPosition;
+using Kestrune_456::MainLevels;
 using Kestrune_456::Play_Boy;
 
 // Every level the pause menu can choose puts the boy on ground of the demo world: after a second
@@ -24,11 +26,11 @@ TEST(LevelStarts, EveryLevelStartOfTheDemoWorldHasGroundUnderTheBoy) {
     ASSERT_NE(boy, nullptr);
     ASSERT_NE(starts, nullptr);
     runner.runFrame(1.0f / 60.0f);
-    for (int level = 1; level <= 19; ++level) {
+    for (int level = MainLevels::first; level <= MainLevels::last; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         starts->LevelPostion(level);
         for (int f = 0; f < 60; ++f) runner.runFrame(1.0f / 60.0f);
-        const Vector2 start = LevelSetPosition::startOf(level);
+        const Vector2 start = MainLevels::startOf(level);
         const Vector3 at = boy->transform().position();
         EXPECT_NEAR(at.y, start.y, 0.3f);
         EXPECT_NEAR(at.x, start.x, 0.5f);

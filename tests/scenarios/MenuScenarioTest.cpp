@@ -15,6 +15,7 @@
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
 #include "frame/LevelSetPosition.h"
+#include "frame/MainLevels.h"
 #include "frame/OpenGametitle.h"
 #include "frame/SaveGameCorentLevelAndUnlockLevel.h"
 #include "frame/Shadow_Material.h"
@@ -92,7 +93,7 @@ struct MenuWorld {
 };
 
 Vector3 startOf(int level) {
-    const Vector2 p = LevelSetPosition::startOf(level);
+    const Vector2 p = MainLevels::startOf(level);
     return {p.x, p.y, 0};
 }
 
@@ -210,7 +211,7 @@ TEST(MenuScenario, ALevelChoicePutsTheBoyAtEachOfTheNineteenStartsAndResetsTheWo
     ASSERT_NE(levels, nullptr);
     ASSERT_NE(camera, nullptr);
     w.until(kPlaying);
-    for (int n = 1; n <= 19; ++n) {
+    for (int n = MainLevels::first; n <= MainLevels::last; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         w.click("Pause Button");
         w.until(w.frame + 70); // the cover closes, holds 0.5 s and opens on the menu

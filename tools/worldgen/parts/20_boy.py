@@ -122,6 +122,3 @@ def build(world, ctx):
     for x in (0, 12, 24, 32):
         s.obj("Section Light", parent=level, position=(x, 5), components=[
             s.comp("Light2D", intensity=0.8, outerRadius=12.0, color=(0.85, 0.85, 1.0, 1))])
-
-    # Until the title screen hands the boy over, the demo releases him on the first frame.
-    s.obj("Boy Release", parent=root, components=[s.comp("BoyRelease", boy=boy.ref("Play_Boy"))])

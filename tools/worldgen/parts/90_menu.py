@@ -3,7 +3,7 @@ menu with its level choice and control help, the new-game cover and a touch-hint
 
 Canvases, back to front: the dark wall in front of the level (5), the title texts of 04_view (10), the title
 cover and loading mark (15), the pause menu (20), the front cover that hides level changes (30).
-The boy starts held (no step, no input) until the title hands him over, so the demo's stand-in release goes.
+The boy starts held (no step, no input) until the title hands him over.
 
 Shared through ctx: "menu" (the Ui_Manu object), "driver" (the step driver's object, made here when no
 earlier part made one), "title" (the object with the title screen's component).
@@ -43,10 +43,6 @@ def call(target, method, argument=None):
     return c
 
 
-def drop_object(s, name):
-    s.objects[:] = [e for e in s.objects if e.get("name") != name]
-
-
 def build(world, ctx):
     s = world
     root = ctx["world_root"]
@@ -58,7 +54,6 @@ def build(world, ctx):
         if comp["type"] == "Play_Boy":
             comp.setdefault("fields", {}).update(PlatformeRunning=True, blockKeyControl=True, PlatformeBlockInput=True)
     boy.add(s.comp("LevelSetPosition"))
-    drop_object(s, "Boy Release")
 
     # The title starts the step driver; until then it stands still.
     driver = ctx.get("driver")
