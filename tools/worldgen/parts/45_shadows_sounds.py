@@ -4,7 +4,8 @@ clears around the boy's light marker, a box that a marker turns into a trigger, 
 a dust-fall zone.
 
 Everything is placed relative to section 1 (ctx["level_sections"][1], origin at the world origin) and is zones
-and sprites only: nothing solid on the walk. The casters work while the step driver's activation trigger (on
+and sprites only: nothing solid on the walk. The zones are bands at the boy's sensor height, so only his
+sensors and a few body parts meet them. The casters work while the step driver's activation trigger (on
 the boy) is inside their zones, which carry kinematic bodies so they meet it. The scene light is the level
 root's AccessGetScript.light2D_; the shadow walls' material is the step driver's InShadowsMat.
 """
@@ -17,10 +18,19 @@ STONE_COLOR = (0.36, 0.35, 0.37, 1)
 PILLAR_X = 10.8  # left of the light, so its shadow wall falls to the left
 
 
-def zone(s, name, parent, position, size, components, tag=None, **extra):
+SENSOR_Y = 1.0       # the step driver's trigger and the boy's sensors ride this far above his feet
+BAND = 0.8           # zones are bands at that height, so few of the boy's body colliders touch them
+
+
+def zone(s, name, parent, position, size, components, tag=None, floor=None):
+    """A kinematic trigger zone; with `floor`, a band of width size[0] at the boy's sensor height over it."""
+    offset = (0.0, 0.0)
+    if floor is not None:
+        offset = (0.0, floor + SENSOR_Y - position[1])
+        size = (size[0], BAND)
     return s.obj(name, parent=parent, position=position, tag=tag, components=[
         s.comp("Rigidbody2D", bodyType=KINEMATIC),
-        s.comp("BoxCollider2D", size=size, isTrigger=True)] + components, **extra)
+        s.comp("BoxCollider2D", size=size, offset=offset, isTrigger=True)] + components)
 
 
 def build(world, ctx):
@@ -28,10 +38,15 @@ def build(world, ctx):
     section = ctx["level_sections"][1]
     boy = ctx["boy"]
 
-    # The scene light the casters cast away from, high over the ledge.
-    light = s.obj("Shadow Light", parent=section, position=(12, 7), components=[
-        s.comp("Light2D", intensity=0.6, outerRadius=14.0, color=(0.95, 0.9, 0.8, 1))])
-    ctx["access"]["fields"]["light2D_"] = light.ref("Light2D")
+    # The scene light the casters cast away from: the section's light over the ledge (20_boy), or one of our own.
+    light = next((e for e in s.objects if e.get("name") == "Section Light" and e.get("position", [0])[0] == 12.0),
+                 None)
+    if light is not None:
+        ctx["access"]["fields"]["light2D_"] = {"ref": light["id"], "component": "Light2D"}
+    else:
+        own = s.obj("Shadow Light", parent=section, position=(12, 5), components=[
+            s.comp("Light2D", intensity=0.8, outerRadius=12.0, color=(0.85, 0.85, 1.0, 1))])
+        ctx["access"]["fields"]["light2D_"] = own.ref("Light2D")
     material = s.obj("Shadow Material", parent=section, components=[s.comp("Material", color=(0, 0, 0, 0.55))])
     for comp in ctx["driver"].entry.get("components", []):
         if comp["type"] == "Shadow_Material":
@@ -39,16 +54,16 @@ def build(world, ctx):
 
     # A crate hanging from the low ceiling: its shadow mirrors it away from the light.
     crate = zone(s, "Hanging Crate", section, (4.0, 2.5), (7, 5), [
-        s.comp("SpriteRenderer", size=(0.3, 0.5), color=PROP_COLOR, sortingOrder=3)])
+        s.comp("SpriteRenderer", size=(0.3, 0.5), color=PROP_COLOR, sortingOrder=3)], floor=0.0)
     crate.add(s.comp("Drop_Shadow", ShadowType=0, ShadowSize=(1, 0.5), colorHiglight=0.5))
     # A barrel by the start: its shadow falls on the wall behind, offset away from the light.
     barrel = zone(s, "Barrel", section, (-3.0, 0.5), (7, 4), [
-        s.comp("SpriteRenderer", size=(0.8, 1.0), color=PROP_COLOR, shape="capsule", sortingOrder=3)])
+        s.comp("SpriteRenderer", size=(0.8, 1.0), color=PROP_COLOR, shape="capsule", sortingOrder=3)], floor=0.0)
     barrel.add(s.comp("Drop_Shadow", ShadowType=1, ShadowSize=(0.8, 1.0), WallDistance=0.08, colorHiglight=0.45))
 
     # A pillar on the ledge, its outline casting a shadow wall (the points are the caster's children).
     pillar = zone(s, "Shadow Pillar", section, (PILLAR_X, LEDGE_Y), (9, 7), [
-        s.comp("MeshRenderer", sortingOrder=1)])
+        s.comp("MeshRenderer", sortingOrder=1)], floor=LEDGE_Y)
     for i, (x, y) in enumerate(((-0.35, 0.0), (-0.35, 1.4), (0.35, 1.4), (0.35, 0.0))):
         s.obj("Pillar Point %d" % i, parent=pillar, position=(x, y))
     pillar.add(s.comp("Shadow_Mesh", ShadowDistance=(0.6, 0.25)))
@@ -60,7 +75,7 @@ def build(world, ctx):
         s.comp("BoxCollider2D", size=(0.3, 0.3), isTrigger=True)])
     zone(s, "Lit Room", section, (28.5, LOW_Y + 2.25), (9, 4.5), [
         s.comp("SpriteRenderer", size=(9, 4.5), color=(0.02, 0.02, 0.04, 1), sortingOrder=-8),
-        s.comp("LightRoomShadow", thisDistance=5.0)])
+        s.comp("LightRoomShadow", thisDistance=5.0)], floor=LOW_Y)
 
     # A box over the room that a marker lets through (it stands in the marker for good).
     zone(s, "Nothing Marker", section, (31.0, 3.0), (0.6, 0.6), [], tag="Nothing")
@@ -73,9 +88,9 @@ def build(world, ctx):
     # A loose plank on the far ledge (the boy's "PalyerTrigger" sensor rides 1 above his feet).
     s.obj("Loose Plank Board", parent=section, position=(17.5, LEDGE_Y + 0.04), components=[
         s.comp("SpriteRenderer", size=(1.4, 0.08), color=PROP_COLOR, sortingOrder=4)])
-    zone(s, "Loose Plank", section, (17.5, LEDGE_Y + 1.0), (1.4, 1.2), [s.comp("WoodClickingSoundTrigger")])
+    zone(s, "Loose Plank", section, (17.5, LEDGE_Y + SENSOR_Y), (1.4, BAND), [s.comp("WoodClickingSoundTrigger")])
 
     # Dust trickling from the ceiling over the low floor, heard while the boy is under it.
     zone(s, "Dust Fall", section, (25.0, LOW_Y + 1.5), (3, 3), [
         s.comp("SpriteRenderer", size=(0.15, 4.0), color=(0.72, 0.66, 0.55, 0.35), sortingOrder=-1),
-        s.comp("DustFallingSoundVolume")])
+        s.comp("DustFallingSoundVolume")], floor=LOW_Y)
