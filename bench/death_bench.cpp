@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/scene/SceneRunner.h"
+#include "support/DemoWorld.h"
 #include "hazards/RIP.h"
 #include "player/Play_Boy.h"
 
@@ -32,7 +33,7 @@ struct Demo {
 
     Demo() {
         std::string error;
-        if (!runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) {
+        if (!kestrune::bench::loadDemoWorld(runner, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return;
         }
@@ -157,7 +158,7 @@ BENCHMARK(BM_AliveFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // frame is the boy's own (controller, death controller, ragdoll).
 std::string boyStage() {
     using nlohmann::json;
-    auto text = ContentFolder::readText(ContentFolder::root() / "scenes" / "world.json");
+    auto text = kestrune::bench::demoWorldText();
     if (!text) return {};
     json world = json::parse(*text);
     std::map<int64_t, const json*> byId;

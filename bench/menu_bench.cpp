@@ -11,6 +11,7 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/scene/SceneRunner.h"
+#include "support/DemoWorld.h"
 
 using namespace kestrune::engine;
 
@@ -25,7 +26,7 @@ void StartUpToFirstTitleFrame(benchmark::State& state) {
     for (auto _ : state) {
         SceneRunner runner;
         std::string error;
-        if (!runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) {
+        if (!kestrune::bench::loadDemoWorld(runner, error)) {
             state.SkipWithError(error.c_str());
             break;
         }

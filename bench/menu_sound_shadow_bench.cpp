@@ -27,6 +27,7 @@
 #include "frame/SwipeLevel.h"
 #include "player/Play_Boy.h"
 #include "support/AllocationCounter.h"
+#include "support/DemoWorld.h"
 #include "tests/support/SkipTitle.h"
 
 using namespace kestrune::engine;
@@ -126,7 +127,7 @@ void BM_SectionOneFrame(benchmark::State& state) {
     LogCapture quiet;
     SceneRunner runner;
     std::string error;
-    if (!runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) {
+    if (!kestrune::bench::loadDemoWorld(runner, error)) {
         state.SkipWithError(error.c_str());
         return;
     }

@@ -13,6 +13,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneRunner.h"
+#include "support/DemoWorld.h"
 #include "support/AllocationCounter.h"
 
 using namespace kestrune::engine;
@@ -97,7 +98,7 @@ void BM_DemoWorldFrame(benchmark::State& state) {
     render.setBackend(std::make_unique<SdlRenderBackend>(options));
     std::string error;
     if (!render.backend().start(error) ||
-        !runner.loadScene(std::string(KESTRUNE_SOURCE_DIR) + "/content/scenes/world.json", error)) {
+        !kestrune::bench::loadDemoWorld(runner, error)) {
         state.SkipWithError(error.c_str());
         return;
     }

@@ -21,11 +21,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/Box2DMirrorHook.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/Shadow_Material.h"
 #include "player/Play_Boy.h"
 #include "support/AllocationCounter.h"
+#include "support/DemoWorld.h"
 
 using namespace kestrune::engine;
 
@@ -55,8 +56,6 @@ std::string pacingScript(bool rightFirst) {
     return s;
 }
 
-std::filesystem::path worldFile() { return ContentFolder::root() / "scenes" / "world.json"; }
-
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 double peakRssMb() {
@@ -83,7 +82,7 @@ struct DemoWorld {
         setup.seed = 1;
         runner = std::make_unique<SceneRunner>(setup);
         if (!runner->setInputScript(pacingScript(throughDust), "pacing.txt", error)) return;
-        if (!runner->loadScene(worldFile(), error)) return;
+        if (!kestrune::bench::loadDemoWorld(*runner, error)) return;
         // The title starts the step driver 7 s after its tap, long before the warm-up ends.
         while (frame < kFirstLap + kWarmLaps * kLapFrames) step();
         const auto* driver = runner->world().findFirst<Kestrune_456::Shadow_Material>();
@@ -213,7 +212,7 @@ void BM_DemoWorldSteadyFrameVsBareBox2D(benchmark::State& state) {
         return;
     }
     PhysicsSystem& physics = PhysicsSystem::of(demo.world());
-    BareMirror bare(physics.box2d());
+    BareMirror bare(Box2DMirrorHook::simulation(physics));
     const float fixedDt = demo.world().time().fixedDeltaTime();
     double ours = 0, theirs = 0;
     long long frames = 0, steps = 0;
@@ -287,7 +286,7 @@ void BM_LoadDemoWorld(benchmark::State& state) {
         SceneRunner runner(setup);
         const auto t1 = std::chrono::steady_clock::now();
         std::string error;
-        if (!runner.loadScene(worldFile(), error)) {
+        if (!kestrune::bench::loadDemoWorld(runner, error)) {
             state.SkipWithError(error.c_str());
             return;
         }

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/AccessGetScript.h"
 #include "frame/MechanismRefCodec.h"
+#include "mechanisms/LineRenderRope.h"
 
 namespace Kestrune_456 {
 
@@ -16,43 +17,24 @@ using kestrune::engine::Log;
 using Slot = Shadow_Material::Slot;
 
 namespace {
-const std::array<AccessFeeldPlatform::Kind, AccessFeeldPlatform::KindCount> kKinds{{
-    {Slot::DropDoor, "dropDoor_", "dropDoor_Bool", &AccessFeeldPlatform::dropDoor_, &AccessFeeldPlatform::dropDoor_Bool},
-    {Slot::WightDoor, "wightDoor_", "wightDoor_Bool", &AccessFeeldPlatform::wightDoor_, &AccessFeeldPlatform::wightDoor_Bool},
-    {Slot::ScorpionShaduls, "scorpionShaduls_", "scorpionShaduls_Bool", &AccessFeeldPlatform::scorpionShaduls_, &AccessFeeldPlatform::scorpionShaduls_Bool},
-    {Slot::ScorpianHand, "scorpianHand_", "scorpianHand_Bool", &AccessFeeldPlatform::scorpianHand_, &AccessFeeldPlatform::scorpianHand_Bool},
-    {Slot::Scorpian, "scorpian_", "scorpian_Bool", &AccessFeeldPlatform::scorpian_, &AccessFeeldPlatform::scorpian_Bool},
-    {Slot::FollowPaths, "followPaths_", "followPaths_Bool", &AccessFeeldPlatform::followPaths_, &AccessFeeldPlatform::followPaths_Bool},
-    {Slot::DropBoxTriggerDoor, "dropBoxTriggerDoor_", "dropBoxTriggerDoor_Bool", &AccessFeeldPlatform::dropBoxTriggerDoor_, &AccessFeeldPlatform::dropBoxTriggerDoor_Bool},
-    {Slot::MovingClimbBox, "movingClimbBox_", "movingClimbBox_Bool", &AccessFeeldPlatform::movingClimbBox_, &AccessFeeldPlatform::movingClimbBox_Bool},
-    {Slot::TriggerForScriptRun, "triggerForScriptRun_", "triggerForScriptRun_Bool", &AccessFeeldPlatform::triggerForScriptRun_, &AccessFeeldPlatform::triggerForScriptRun_Bool},
-    {Slot::LineRenderRope, "lineRenderRope_", "lineRenderRope_Bool", &AccessFeeldPlatform::lineRenderRope_, &AccessFeeldPlatform::lineRenderRope_Bool},
-    {Slot::RotatingWheels, "rotatingWheels_", "rotatingWheels_Bool", &AccessFeeldPlatform::rotatingWheels_, &AccessFeeldPlatform::rotatingWheels_Bool},
-    {Slot::GrundTriggerSwitch, "grundTriggerSwitch_", "grundTriggerSwitch_Bool", &AccessFeeldPlatform::grundTriggerSwitch_, &AccessFeeldPlatform::grundTriggerSwitch_Bool},
-    {Slot::ArrowsContoler, "arrowsContoler_", "arrowsContoler_Bool", &AccessFeeldPlatform::arrowsContoler_, &AccessFeeldPlatform::arrowsContoler_Bool},
-    {Slot::FlyAndSlidePlatform, "flyAndSlidePlatform_", "flyAndSlidePlatform_Bool", &AccessFeeldPlatform::flyAndSlidePlatform_, &AccessFeeldPlatform::flyAndSlidePlatform_Bool},
-    {Slot::SwitchBridge, "switchBridge_", "switchBridge_Bool", &AccessFeeldPlatform::switchBridge_, &AccessFeeldPlatform::switchBridge_Bool},
-    {Slot::BridgBarule, "bridgBarule_", "bridgBarule_Bool", &AccessFeeldPlatform::bridgBarule_, &AccessFeeldPlatform::bridgBarule_Bool},
-    {Slot::ObjectWightSpeed, "objectWightSpeed_", "objectWightSpeed_Bool", &AccessFeeldPlatform::objectWightSpeed_, &AccessFeeldPlatform::objectWightSpeed_Bool},
-    {Slot::SwingKiller, "swingKiller_", "SwingKiller_Bool", &AccessFeeldPlatform::swingKiller_, &AccessFeeldPlatform::SwingKiller_Bool},
-    {Slot::DropWoodToKill, "dropWoodToKill_", "dropWoodToKill_Bool", &AccessFeeldPlatform::dropWoodToKill_, &AccessFeeldPlatform::dropWoodToKill_Bool},
-    {Slot::GearRotat, "gearRotat_", "gearRotat_Bool", &AccessFeeldPlatform::gearRotat_, &AccessFeeldPlatform::gearRotat_Bool},
-    {Slot::Gear_And_Switch, "gear_And_Switch_", "gear_And_Switch_Bool", &AccessFeeldPlatform::gear_And_Switch_, &AccessFeeldPlatform::gear_And_Switch_Bool},
-    {Slot::SwiftPlatformWithGearSwitch, "SwiftPlatformWithGearSwitch_", "SwiftPlatformWithGearSwitch_Bool", &AccessFeeldPlatform::SwiftPlatformWithGearSwitch_, &AccessFeeldPlatform::SwiftPlatformWithGearSwitch_Bool},
-    {Slot::DubbleAsxePlatform, "dubbleAsxePlatform_", "dubbleAsxePlatform_Bool", &AccessFeeldPlatform::dubbleAsxePlatform_, &AccessFeeldPlatform::dubbleAsxePlatform_Bool},
-    {Slot::ClimbWallSwitch, "climbWallSwitch_", "climbWallSwitch_Bool", &AccessFeeldPlatform::climbWallSwitch_, &AccessFeeldPlatform::climbWallSwitch_Bool},
-    {Slot::LightTrigger, "lightTrigger_", "lightTrigger_Bool", &AccessFeeldPlatform::lightTrigger_, &AccessFeeldPlatform::lightTrigger_Bool},
-    {Slot::TriggerForArrows, "triggerForArrows_", "triggerForArrows_Bool", &AccessFeeldPlatform::triggerForArrows_, &AccessFeeldPlatform::triggerForArrows_Bool},
-    {Slot::SlidePlatform, "slidePlatform_", "slidePlatform_Bool", &AccessFeeldPlatform::slidePlatform_, &AccessFeeldPlatform::slidePlatform_Bool},
-    {Slot::AsxePlatform, "asxePlatform_", "asxePlatform_Bool", &AccessFeeldPlatform::asxePlatform_, &AccessFeeldPlatform::asxePlatform_Bool},
-    {Slot::RotatDropPlatform, "rotatDropPlatform_", "rotatDropPlatform_Bool", &AccessFeeldPlatform::rotatDropPlatform_, &AccessFeeldPlatform::rotatDropPlatform_Bool},
-}};
+using KindTable = std::array<AccessFeeldPlatform::Kind, AccessFeeldPlatform::KindCount>;
 
-void callNamed(kestrune::engine::Component& c, const char* method) {
-    const auto& registry = ComponentRegistry::instance();
-    if (const auto* info = registry.typeOf(c))
-        if (const auto* m = registry.findMethod(*info, method)) m->call(c, 0.0);
+// In the order the kinds are written into the driver, from the kind table.
+constexpr KindTable makeKinds() {
+    KindTable kinds{};
+#define KESTRUNE_FIELD_KIND_INFO(Class, order, reference, flag)                                                    \
+    kinds[order] = {Slot::Class, #reference, #flag, &AccessFeeldPlatform::reference, &AccessFeeldPlatform::flag};
+    KESTRUNE_FIELD_KINDS(KESTRUNE_FIELD_KIND_INFO)
+#undef KESTRUNE_FIELD_KIND_INFO
+    return kinds;
 }
+constexpr KindTable kKinds = makeKinds();
+
+#define KESTRUNE_FIELD_KIND_ORDER(Class, order, reference, flag) order,
+constexpr std::array<int, AccessFeeldPlatform::KindCount> kKindOrders{KESTRUNE_FIELD_KINDS(KESTRUNE_FIELD_KIND_ORDER)};
+#undef KESTRUNE_FIELD_KIND_ORDER
+static_assert(kindOrderIsDense(kKindOrders), "the field orders of the kind table must run 0..n-1, each once");
+
 } // namespace
 
 const std::array<AccessFeeldPlatform::Kind, AccessFeeldPlatform::KindCount>& AccessFeeldPlatform::kinds() {
@@ -121,7 +103,8 @@ void AccessFeeldPlatform::ActivationEnter(kestrune::engine::Object& other) {
         }
         const Shadow_Material::SlotInfo& s = Shadow_Material::info(k.slot);
         (d->*s.reference) = ref;
-        if (k.slot == Slot::LineRenderRope) callNamed(*ref.component(), "LineRenderEnable");
+        if (k.slot == Slot::LineRenderRope)
+            if (auto* rope = ref.as<LineRenderRope>()) rope->LineRenderEnable();
         d->*s.flag = true;
     }
 }
@@ -138,7 +121,7 @@ void AccessFeeldPlatform::ActivationExit(kestrune::engine::Object& other) {
         // Cleared even when another field wrote the slot since.
         d->ClearSlot(k.slot);
         if (k.slot == Slot::LineRenderRope)
-            if (kestrune::engine::Component* c = (this->*k.reference).component()) callNamed(*c, "LineRenderDesable");
+            if (auto* rope = (this->*k.reference).as<LineRenderRope>()) rope->LineRenderDesable();
     }
 }
 
@@ -157,64 +140,11 @@ void AccessFeeldPlatform::onDisable() {
 
 KESTRUNE_REGISTER_COMPONENT(AccessFeeldPlatform, t) {
     t.field("Shadow_Material_", &AccessFeeldPlatform::Shadow_Material_);
-    t.field("dropDoor_", &AccessFeeldPlatform::dropDoor_);
-    t.field("dropDoor_Bool", &AccessFeeldPlatform::dropDoor_Bool);
-    t.field("wightDoor_", &AccessFeeldPlatform::wightDoor_);
-    t.field("wightDoor_Bool", &AccessFeeldPlatform::wightDoor_Bool);
-    t.field("scorpionShaduls_", &AccessFeeldPlatform::scorpionShaduls_);
-    t.field("scorpionShaduls_Bool", &AccessFeeldPlatform::scorpionShaduls_Bool);
-    t.field("scorpianHand_", &AccessFeeldPlatform::scorpianHand_);
-    t.field("scorpianHand_Bool", &AccessFeeldPlatform::scorpianHand_Bool);
-    t.field("scorpian_", &AccessFeeldPlatform::scorpian_);
-    t.field("scorpian_Bool", &AccessFeeldPlatform::scorpian_Bool);
-    t.field("followPaths_", &AccessFeeldPlatform::followPaths_);
-    t.field("followPaths_Bool", &AccessFeeldPlatform::followPaths_Bool);
-    t.field("dropBoxTriggerDoor_", &AccessFeeldPlatform::dropBoxTriggerDoor_);
-    t.field("dropBoxTriggerDoor_Bool", &AccessFeeldPlatform::dropBoxTriggerDoor_Bool);
-    t.field("movingClimbBox_", &AccessFeeldPlatform::movingClimbBox_);
-    t.field("movingClimbBox_Bool", &AccessFeeldPlatform::movingClimbBox_Bool);
-    t.field("triggerForScriptRun_", &AccessFeeldPlatform::triggerForScriptRun_);
-    t.field("triggerForScriptRun_Bool", &AccessFeeldPlatform::triggerForScriptRun_Bool);
-    t.field("lineRenderRope_", &AccessFeeldPlatform::lineRenderRope_);
-    t.field("lineRenderRope_Bool", &AccessFeeldPlatform::lineRenderRope_Bool);
-    t.field("rotatingWheels_", &AccessFeeldPlatform::rotatingWheels_);
-    t.field("rotatingWheels_Bool", &AccessFeeldPlatform::rotatingWheels_Bool);
-    t.field("grundTriggerSwitch_", &AccessFeeldPlatform::grundTriggerSwitch_);
-    t.field("grundTriggerSwitch_Bool", &AccessFeeldPlatform::grundTriggerSwitch_Bool);
-    t.field("arrowsContoler_", &AccessFeeldPlatform::arrowsContoler_);
-    t.field("arrowsContoler_Bool", &AccessFeeldPlatform::arrowsContoler_Bool);
-    t.field("flyAndSlidePlatform_", &AccessFeeldPlatform::flyAndSlidePlatform_);
-    t.field("flyAndSlidePlatform_Bool", &AccessFeeldPlatform::flyAndSlidePlatform_Bool);
-    t.field("switchBridge_", &AccessFeeldPlatform::switchBridge_);
-    t.field("switchBridge_Bool", &AccessFeeldPlatform::switchBridge_Bool);
-    t.field("bridgBarule_", &AccessFeeldPlatform::bridgBarule_);
-    t.field("bridgBarule_Bool", &AccessFeeldPlatform::bridgBarule_Bool);
-    t.field("objectWightSpeed_", &AccessFeeldPlatform::objectWightSpeed_);
-    t.field("objectWightSpeed_Bool", &AccessFeeldPlatform::objectWightSpeed_Bool);
-    t.field("swingKiller_", &AccessFeeldPlatform::swingKiller_);
-    t.field("SwingKiller_Bool", &AccessFeeldPlatform::SwingKiller_Bool);
-    t.field("dropWoodToKill_", &AccessFeeldPlatform::dropWoodToKill_);
-    t.field("dropWoodToKill_Bool", &AccessFeeldPlatform::dropWoodToKill_Bool);
-    t.field("gearRotat_", &AccessFeeldPlatform::gearRotat_);
-    t.field("gearRotat_Bool", &AccessFeeldPlatform::gearRotat_Bool);
-    t.field("gear_And_Switch_", &AccessFeeldPlatform::gear_And_Switch_);
-    t.field("gear_And_Switch_Bool", &AccessFeeldPlatform::gear_And_Switch_Bool);
-    t.field("SwiftPlatformWithGearSwitch_", &AccessFeeldPlatform::SwiftPlatformWithGearSwitch_);
-    t.field("SwiftPlatformWithGearSwitch_Bool", &AccessFeeldPlatform::SwiftPlatformWithGearSwitch_Bool);
-    t.field("dubbleAsxePlatform_", &AccessFeeldPlatform::dubbleAsxePlatform_);
-    t.field("dubbleAsxePlatform_Bool", &AccessFeeldPlatform::dubbleAsxePlatform_Bool);
-    t.field("climbWallSwitch_", &AccessFeeldPlatform::climbWallSwitch_);
-    t.field("climbWallSwitch_Bool", &AccessFeeldPlatform::climbWallSwitch_Bool);
-    t.field("lightTrigger_", &AccessFeeldPlatform::lightTrigger_);
-    t.field("lightTrigger_Bool", &AccessFeeldPlatform::lightTrigger_Bool);
-    t.field("triggerForArrows_", &AccessFeeldPlatform::triggerForArrows_);
-    t.field("triggerForArrows_Bool", &AccessFeeldPlatform::triggerForArrows_Bool);
-    t.field("slidePlatform_", &AccessFeeldPlatform::slidePlatform_);
-    t.field("slidePlatform_Bool", &AccessFeeldPlatform::slidePlatform_Bool);
-    t.field("asxePlatform_", &AccessFeeldPlatform::asxePlatform_);
-    t.field("asxePlatform_Bool", &AccessFeeldPlatform::asxePlatform_Bool);
-    t.field("rotatDropPlatform_", &AccessFeeldPlatform::rotatDropPlatform_);
-    t.field("rotatDropPlatform_Bool", &AccessFeeldPlatform::rotatDropPlatform_Bool);
+#define KESTRUNE_FIELD_KIND_FIELDS(Class, order, reference, flag)                                                  \
+    t.field(#reference, &AccessFeeldPlatform::reference);                                                           \
+    t.field(#flag, &AccessFeeldPlatform::flag);
+    KESTRUNE_FIELD_KINDS(KESTRUNE_FIELD_KIND_FIELDS)
+#undef KESTRUNE_FIELD_KIND_FIELDS
     t.field("Rigidbody2D_", &AccessFeeldPlatform::Rigidbody2D_);
     t.field("Rigidbody2D_Bool", &AccessFeeldPlatform::Rigidbody2D_Bool);
 }

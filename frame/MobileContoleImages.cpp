@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "frame/PeerLink.h"
+#include "player/BodyHit.h"
 
 namespace Kestrune_456 {
 using kestrune::engine::Vector3;
@@ -26,8 +26,8 @@ void MobileContoleImages::onTriggerEnter(kestrune::engine::Collider2D& collider)
     kestrune::engine::Object& other = collider.gameObject();
     if (!other.compareTag("PalyerTrigger")) return;
     // The body part's unlock threshold says whether this player still needs the hints.
-    const auto unlock = PeerLink::getField(&other, "BodyHit", "unlockValue");
-    if (unlock && unlock->is_number_integer() && unlock->get<int>() <= FinishValue) StartShow = true;
+    const BodyHit* part = other.isDestroying() ? nullptr : other.getComponent<BodyHit>();
+    if (part && part->unlockValue <= FinishValue) StartShow = true;
 }
 
 void MobileContoleImages::onTriggerExit(kestrune::engine::Collider2D& collider) {

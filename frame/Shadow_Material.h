@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
+#include "frame/MechanismKinds.h"
 #include "frame/MechanismRef.h"
 
 namespace Kestrune_456 {
@@ -15,41 +16,19 @@ namespace Kestrune_456 {
 // and slots 27-30 after every frame update. Activation fields fill and clear the slots.
 class Shadow_Material : public kestrune::engine::Component {
 public:
+    // Valued by slot number, from the kind table.
     enum class Slot : int {
-        Tiny_Bugs,
-        RotatDropPlatform,
-        TriggerForArrows,
-        LightTrigger,
-        ClimbWallSwitch,
-        SwiftPlatformWithGearSwitch,
-        Gear_And_Switch,
-        GearRotat,
-        DropWoodToKill,
-        SwingKiller,
-        ObjectWightSpeed,
-        BridgBarule,
-        SwitchBridge,
-        FlyAndSlidePlatform,
-        ArrowsContoler,
-        GrundTriggerSwitch,
-        RotatingWheels,
-        LineRenderRope,
-        TriggerForScriptRun,
-        MovingClimbBox,
-        DropBoxTriggerDoor,
-        FollowPaths,
-        Scorpian,
-        ScorpianHand,
-        ScorpionShaduls,
-        DropDoor,
-        WightDoor,
-        AsxePlatform,
-        DubbleAsxePlatform,
-        SlidePlatform
+#define KESTRUNE_SLOT_VALUE(Class, number, reference, flag, step) Class = number,
+        KESTRUNE_SLOT_KINDS(KESTRUNE_SLOT_VALUE)
+#undef KESTRUNE_SLOT_VALUE
     };
-    static constexpr std::size_t SlotCount = 30;
-    // Slots from this index on are stepped after the frame updates.
-    static constexpr std::size_t FirstLateSlot = 26;
+#define KESTRUNE_SLOT_COUNT(Class, number, reference, flag, step) +1
+    static constexpr std::size_t SlotCount = 0 KESTRUNE_SLOT_KINDS(KESTRUNE_SLOT_COUNT);
+#undef KESTRUNE_SLOT_COUNT
+    // Slots from this index on are stepped after the frame updates (the late slots come last).
+#define KESTRUNE_SLOT_PHYSICS(Class, number, reference, flag, step) +(KESTRUNE_KIND_IS_LATE(step) ? 0 : 1)
+    static constexpr std::size_t FirstLateSlot = 0 KESTRUNE_SLOT_KINDS(KESTRUNE_SLOT_PHYSICS);
+#undef KESTRUNE_SLOT_PHYSICS
 
     struct SlotInfo {
         const char* referenceField;
@@ -68,66 +47,12 @@ public:
     // The material the level's shadow walls share.
     kestrune::engine::Ref<kestrune::engine::Material> InShadowsMat;
 
-    MechanismRef tiny_Bugs_;
-    bool tinyBug = false;
-    MechanismRef rotatDropPlatform_;
-    bool rotatDropPlatform_Bool = false;
-    MechanismRef triggerForArrows_;
-    bool triggerForArrows_Bool = false;
-    MechanismRef lightTrigger_;
-    bool lightTrigger_Bool = false;
-    MechanismRef climbWallSwitch_;
-    bool climbWallSwitch_Bool = false;
-    MechanismRef SwiftPlatformWithGearSwitch_;
-    bool SwiftPlatformWithGearSwitch_Bool = false;
-    MechanismRef gear_And_Switch_;
-    bool gear_And_Switch_Bool = false;
-    MechanismRef gearRotat_;
-    bool gearRotat_Bool = false;
-    MechanismRef dropWoodToKill_;
-    bool dropWoodToKill_Bool = false;
-    MechanismRef swingKiller_;
-    bool swingKiller_Bool = false;
-    MechanismRef objectWightSpeed_;
-    bool objectWightSpeed_Bool = false;
-    MechanismRef bridgBarule_;
-    bool bridgBarule_Bool = false;
-    MechanismRef switchBridge_;
-    bool switchBridge_Bool = false;
-    MechanismRef flyAndSlidePlatform_;
-    bool flyAndSlidePlatform_Bool = false;
-    MechanismRef arrowsContoler_;
-    bool arrowsContoler_Bool = false;
-    MechanismRef grundTriggerSwitch_;
-    bool grundTriggerSwitch_Bool = false;
-    MechanismRef rotatingWheels_;
-    bool rotatingWheels_Bool = false;
-    MechanismRef lineRenderRope_;
-    bool lineRenderRope_Bool = false;
-    MechanismRef triggerForScriptRun_;
-    bool triggerForScriptRun_Bool = false;
-    MechanismRef movingClimbBox_;
-    bool movingClimbBox_Bool = false;
-    MechanismRef dropBoxTriggerDoor_;
-    bool dropBoxTriggerDoor_Bool = false;
-    MechanismRef followPaths_;
-    bool followPaths_Bool = false;
-    MechanismRef scorpian_;
-    bool scorpian_Bool = false;
-    MechanismRef scorpianHand_;
-    bool scorpianHand_Bool = false;
-    MechanismRef scorpionShaduls_;
-    bool scorpionShaduls_Bool = false;
-    MechanismRef dropDoor_;
-    bool dropDoor_Bool = false;
-    MechanismRef wightDoor_;
-    bool wightDoor_Bool = false;
-    MechanismRef asxePlatform_;
-    bool asxePlatform_Bool = false;
-    MechanismRef dubbleAsxePlatform_;
-    bool dubbleAsxePlatform_Bool = false;
-    MechanismRef slidePlatform_;
-    bool slidePlatform_Bool = false;
+    // Each slot's mechanism and its flag.
+#define KESTRUNE_SLOT_MEMBERS(Class, number, reference, flag, step)                                                \
+    MechanismRef reference;                                                                                         \
+    bool flag = false;
+    KESTRUNE_SLOT_KINDS(KESTRUNE_SLOT_MEMBERS)
+#undef KESTRUNE_SLOT_MEMBERS
 
     // Writes a mechanism into its slot (replacing what the slot held). A component that is not
     // a stepped mechanism leaves the slot empty. Returns whether the slot is now filled.

@@ -5,7 +5,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 
 using kestrune::engine::Object;
 
@@ -17,7 +18,10 @@ void SoundTrigger::touch(const Object& other, bool on) {
     oneFrame = on;
     Object* record = objectWightSpeed_.get();
     if (!record && transform().parent()) record = &transform().parent()->gameObject();
-    PeerLink::setField(record, "ObjectWightSpeed", flagName(), on);
+    kestrune::engine::PeerLink::setField(record,
+                                         wheelPos == 1 ? PendingPeers::LeftWheelInGraund_of_ObjectWightSpeed
+                                                       : PendingPeers::RightWheelInGraund_of_ObjectWightSpeed,
+                                         on);
 }
 
 void SoundTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { touch(other.gameObject(), true); }

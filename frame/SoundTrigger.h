@@ -23,8 +23,6 @@ public:
     void onCollisionEnter(const kestrune::engine::Collision2D& collision) override;
     void onCollisionExit(const kestrune::engine::Collision2D& collision) override;
 
-    const char* flagName() const { return wheelPos == 1 ? "LeftWheelInGraund" : "RightWheelInGraund"; }
-
 private:
     void touch(const kestrune::engine::Object& other, bool on);
 };

@@ -12,15 +12,20 @@
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/Display.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/AudioMenager.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/ChackPointsEnable.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelSetPosition.h"
 #include "frame/MainLevels.h"
 #include "frame/Shadow_Material.h"
+#include "frame/SwipeLevel.h"
+#include "hazards/RIP.h"
+#include "player/BodyHit.h"
 #include "player/Play_Boy.h"
 #include "frame/MobileContoleImages.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "frame/PushbuttneBritnuss.h"
 #include "frame/SaveGameCorentLevelAndUnlockLevel.h"
 
@@ -28,9 +33,32 @@ namespace Kestrune_456 {
 using kestrune::engine::Color;
 using kestrune::engine::Log;
 using kestrune::engine::Object;
+using kestrune::engine::PeerLink;
 using kestrune::engine::Sequence;
 
 namespace {
+
+// The boy's death controller and the hint's body part are held by object: a missing one is
+// reported once per use and the step skipped.
+template <class T>
+T* partnerOn(Object* object, const char* typeName, const char* member) {
+    T* c = object && !object->isDestroying() ? object->getComponent<T>() : nullptr;
+    if (!c) {
+        const std::string where = object ? "'" + object->name() + "'" : std::string("an unset reference");
+        Log::warningOnce(std::string("peer:") + typeName + "." + member,
+                         std::string("no ") + typeName + " with " + member + " on " + where + "; that step is skipped");
+    }
+    return c;
+}
+
+RIP* ripOf(Object* object, const char* member) { return partnerOn<RIP>(object, "RIP", member); }
+BodyHit* bodyHitOf(Object* object) { return partnerOn<BodyHit>(object, "BodyHit", "unlockValue"); }
+
+// A level choice and a new game put the death controller back the same way.
+void resetRipForChoice(Object* object) {
+    if (RIP* rip = ripOf(object, "RESET_FOR_PLATFORM_CHOICE")) rip->RESET_FOR_PLATFORM_CHOICE();
+    if (RIP* rip = ripOf(object, "RESET_FROE_PLATFORM_CHOICE_Final_Level")) rip->RESET_FROE_PLATFORM_CHOICE_Final_Level();
+}
 
 constexpr float coverSpeed = 5.0f;    // alpha per second of the front cover and the pause backdrop
 constexpr float helpSpeed = 3.0f;     // alpha per second of the control help backdrop
@@ -73,7 +101,8 @@ void Ui_Manu::onCreate() {
     show(BlackDisplay, true);
 
     resolvePartners();
-    if (dpiScaleFactor != 1.0f) PeerLink::setField(ripObject(), "RIP", "LowAndMobile", true);
+    if (dpiScaleFactor != 1.0f)
+        if (RIP* rip = ripOf(ripObject(), "LowAndMobile")) rip->LowAndMobile = true;
 
     // The scene's colours are the remembered ones; only the alphas change from here on.
     paint(BlackDisplay, BlackDisplayColor);
@@ -118,8 +147,8 @@ Sequence Ui_Manu::endNewGameHoldAfter(double seconds) {
 
 void Ui_Manu::resolvePartners() {
     if (!camera_) camera_ = world().findFirst<Camera_Zoom>();
-    if (!audioMenager_) audioMenager_ = PeerLink::findFirst(world(), "AudioMenager");
-    if (!RIP_ && PeerLink::find(boyObject(), "RIP")) RIP_ = boyObject();
+    if (!audioMenager_) audioMenager_ = world().findFirst<AudioMenager>();
+    if (!RIP_ && boyObject() && !boyObject()->isDestroying() && boyObject()->getComponent<RIP>()) RIP_ = boyObject();
     if (!LevelSetPosition_ && BOY) LevelSetPosition_ = BOY->gameObject().getComponent<LevelSetPosition>();
     if (!saveGame_) saveGame_ = gameObject().getComponent<SaveGameCorentLevelAndUnlockLevel>();
 }
@@ -137,11 +166,11 @@ void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
     backTime = 2.0f;
     if (level == 1) {
         setCameraZoom(4.0f);
-        PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
-        PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
+        if (RIP* rip = ripOf(ripObject(), "sittingAnimationFrame")) rip->sittingAnimationFrame = false;
+        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, true);
     } else {
         setCameraZoom(6.0f);
-        PeerLink::setField(IK_, "IkMenagemant", "Hold", false);
+        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, false);
     }
 }
 
@@ -155,8 +184,8 @@ void Ui_Manu::SaveLevels() {
         Log::warningOnce("Ui_Manu.save", "Ui_Manu on '" + gameObject().name() +
                                              "': please add SaveGameCorentLevelAndUnlockLevel Script");
     }
-    PeerLink::setField(getUnlockLevelsForExampleImage, "BodyHit", "unlockValue", Unlock_Levels_For_Save);
-    PeerLink::setField(swipeLevel_, "SwipeLevel", "StandLevel", Unlock_Levels_For_Save - 1);
+    if (BodyHit* hint = bodyHitOf(getUnlockLevelsForExampleImage)) hint->unlockValue = Unlock_Levels_For_Save;
+    if (SwipeLevel* swipe = swipeLevel_.get()) swipe->StandLevel = Unlock_Levels_For_Save - 1;
 }
 
 // ---- each frame -----------------------------------------------------------------------------
@@ -165,7 +194,8 @@ void Ui_Manu::onFrame() {
     const float dt = time().unscaledDeltaTime();
     if (reset_times > 0) {
         --reset_times;
-        PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
+        if (RIP* rip = ripOf(ripObject(), "RESET_FROE_PLATFORM_CHOICE_Final_Level"))
+            rip->RESET_FROE_PLATFORM_CHOICE_Final_Level();
         if (camera_) camera_->ResetChoiceLevel();
     }
     backKey();
@@ -276,7 +306,7 @@ void Ui_Manu::newGameCover(float dt) {
             newGameStage_ = 0;
             pauseFrame = false;
             setBoyBlocked(false);
-            PeerLink::setField(audioMenager_, "AudioMenager", "MasterAudioPlay", true);
+            if (AudioMenager* mixer = audioMenager_.get()) mixer->MasterAudioPlay = true;
             world().time().setTimeScale(1.0f);
         }
     }
@@ -304,7 +334,7 @@ void Ui_Manu::Pause_Tha_Game() {
     show(LevelSet, true);
     show(LevelIndicator, true);
     showMenu(true);
-    PeerLink::call(swipeLevel_, "SwipeLevel", "StadingLevelView", Standing_Level_For_Save - 1);
+    if (SwipeLevel* swipe = swipeLevel_.get()) swipe->StadingLevelView(Standing_Level_For_Save - 1);
     show(pushButtne, false);
     setDriverRunning(false);
 }
@@ -334,10 +364,9 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
         n = MainLevels::clamp(n);
     }
     if (shadow_Material_) shadow_Material_->ResetAllComponant();
-    PeerLink::call(boyObject(), "Play_Boy", "NewLevelChoiceReset");
-    PeerLink::call(ripObject(), "RIP", "RESET_FOR_PLATFORM_CHOICE");
-    PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
-    for (auto& changer : TagToTagChanger_) PeerLink::call(changer, "TagToTagChanger", "MakeReaet");
+    PeerLink::call(boyObject(), PendingPeers::NewLevelChoiceReset_of_Play_Boy);
+    resetRipForChoice(ripObject());
+    for (auto& changer : TagToTagChanger_) PeerLink::call(changer, PendingPeers::MakeReaet_of_TagToTagChanger);
     for (auto& point : chackPoints_)
         if (point) point->ResetLevelPoint();
     reset_times = 2;
@@ -349,14 +378,14 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
     backTime = 2.0f;
     if (n == 1) {
         setCameraZoom(4.0f);
-        if (main_level_Frame != 1) PeerLink::call(boyObject(), "Play_Boy", "ReSittingStartAnimation");
-        PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
-        PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
+        if (main_level_Frame != 1) PeerLink::call(boyObject(), PendingPeers::ReSittingStartAnimation_of_Play_Boy);
+        if (RIP* rip = ripOf(ripObject(), "sittingAnimationFrame")) rip->sittingAnimationFrame = false;
+        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, true);
     } else {
         setCameraZoom(6.0f);
-        PeerLink::setField(IK_, "IkMenagemant", "Hold", false);
+        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, false);
     }
-    PeerLink::call(boyObject(), "Play_Boy", "LevelFace", n == 4 ? -1 : 1);
+    PeerLink::call(boyObject(), PendingPeers::LevelFace_of_Play_Boy, n == 4 ? -1 : 1);
     if (camera_) camera_->ResetChoiceLevel();
     choiceLevelPushFrame = true;
     if (LevelSetPosition_) {
@@ -370,13 +399,12 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
 void Ui_Manu::GameOverAngNewGame() {
     if (gameOverFrame || newGameStage_ != 0) return;
     gameOverFrame = true;
-    PeerLink::call(ripObject(), "RIP", "RESET_FOR_PLATFORM_CHOICE");
-    PeerLink::call(ripObject(), "RIP", "RESET_FROE_PLATFORM_CHOICE_Final_Level");
+    resetRipForChoice(ripObject());
     if (levelCreater_) levelCreater_->ResetAllStandingLevel();
     setCameraZoom(4.0f);
-    PeerLink::call(boyObject(), "Play_Boy", "ReSittingStartAnimation");
-    PeerLink::setField(ripObject(), "RIP", "sittingAnimationFrame", false);
-    PeerLink::setField(IK_, "IkMenagemant", "Hold", true);
+    PeerLink::call(boyObject(), PendingPeers::ReSittingStartAnimation_of_Play_Boy);
+    if (RIP* rip = ripOf(ripObject(), "sittingAnimationFrame")) rip->sittingAnimationFrame = false;
+    PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, true);
     show(LastTitleCover, true);
     LastTitleCoverColor = Color(0, 0, 0, 0);
     paint(LastTitleCover, LastTitleCoverColor);

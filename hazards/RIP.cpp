@@ -17,11 +17,14 @@
 #include "frame/LevelPrefabCreater.h"
 #include "frame/MyGameTargetFPS.h"
 #include "hazards/BlassBloods.h"
-#include "hazards/ScriptLinks.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
+#include "frame/Ui_Manu.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/CharectorSpritPosition.h"
 #include "player/InDarkTrigger.h"
 #include "player/Play_Boy.h"
+#include "player/SwitchMove.h"
 
 namespace Kestrune_456 {
 
@@ -29,6 +32,7 @@ using kestrune::engine::Color;
 using kestrune::engine::Input;
 using kestrune::engine::Key;
 using kestrune::engine::Object;
+using kestrune::engine::PeerLink;
 using kestrune::engine::Physics2D;
 using kestrune::engine::Quaternion;
 using kestrune::engine::Rigidbody2D;
@@ -139,7 +143,7 @@ void RIP::onFrame() {
     const Input* input = world().service<Input>();
 
     if (MAIN_LEVEL_SAVE != 0 && MAIN_LEVEL_SAVE != MAIN_LEVAL_frame) {
-        if (Ui_Manu_) ScriptLinks::setField(*Ui_Manu_, "Standing_Level_For_Save", MAIN_LEVEL_SAVE);
+        if (auto* menu = dynamic_cast<Ui_Manu*>(Ui_Manu_.get())) menu->Standing_Level_For_Save = MAIN_LEVEL_SAVE;
         MAIN_LEVAL_frame = MAIN_LEVEL_SAVE;
     }
     if (input && input->keyDown(Key::R)) DEAD = true;
@@ -275,10 +279,10 @@ void RIP::worldZones() {
     }
 
     Object& boy = gameObject();
-    Component* torch = ScriptLinks::find(boy, "TorchFlipHandIK");
+    Component* torch = PeerLink::find(&boy, PendingPeers::Light_Off_of_TorchFlipHandIK);
     if (x < zones.darkStartEnd) {
         bodyBritnuss = 0.3f;
-        if (torch) ScriptLinks::setField(*torch, "Light_Off", true);
+        if (torch) PeerLink::setField(&boy, PendingPeers::Light_Off_of_TorchFlipHandIK, true);
         if (!sittingAnimationFrame && !clipFrame) {
             clipFrame = true;
             sittingAnimationFrame = true;
@@ -289,7 +293,7 @@ void RIP::worldZones() {
         }
     } else if (x < zones.darkAreaEnd) {
         if (clipFrame) {
-            if (BOY) ScriptLinks::call(*BOY, "ResetSittingAnimation");
+            if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::ResetSittingAnimation_of_Play_Boy);
             clipFrame = false;
         }
     }
@@ -300,10 +304,10 @@ void RIP::worldZones() {
         if (!bodyBritnussLCFrame) {
             bodyBritnussLCFrame = true;
             bodyBritnuss = 0.8f;
-            if (torch) ScriptLinks::setField(*torch, "Light_Off", false);
-            if (BOY) ScriptLinks::call(*BOY, "StartSitDownAnimation_Play_Reset");
+            if (torch) PeerLink::setField(&boy, PendingPeers::Light_Off_of_TorchFlipHandIK, false);
+            if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::StartSitDownAnimation_Play_Reset_of_Play_Boy);
             if (clipFrame) {
-                if (BOY) ScriptLinks::call(*BOY, "ResetSittingAnimation");
+                if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::ResetSittingAnimation_of_Play_Boy);
                 clipFrame = false;
             }
         }
@@ -393,18 +397,18 @@ void RIP::PinnedRagdoll(int part, bool trigger) {
 void RIP::PlayerSriptAccses(bool enabled) {
     Object& boy = gameObject();
     if (auto* animator = boy.getComponent<kestrune::engine::Animator>()) animator->setEnabled(enabled);
-    ScriptLinks::setEnabled(boy, "RayCastsClimb", enabled);
-    ScriptLinks::setEnabled(boy, "SwitchMove", enabled);
-    ScriptLinks::setEnabled(boy, "LadderWallClimb", enabled);
-    ScriptLinks::setEnabled(boy, "IkMenagemant", enabled);
-    ScriptLinks::setEnabled(boy, "ObjectController", enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_RayCastsClimb, enabled);
+    if (auto* levers = boy.getComponent<SwitchMove>()) levers->setEnabled(enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_LadderWallClimb, enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_IkMenagemant, enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_ObjectController, enabled);
     if (BOY) BOY->setEnabled(enabled);
-    ScriptLinks::setEnabled(boy, "MovingPlatformStick", enabled);
+    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_MovingPlatformStick, enabled);
     if (!enabled) return;
     if (BOY) BOY->ResetAfterDead();
     // The climbing and ladder components clear their records' death state through this method.
-    ScriptLinks::call(boy, "RayCastsClimb", "ResetAfterDead");
-    ScriptLinks::call(boy, "LadderWallClimb", "ResetAfterDead");
+    PeerLink::call(&boy, PendingPeers::ResetAfterDead_of_RayCastsClimb);
+    PeerLink::call(&boy, PendingPeers::ResetAfterDead_of_LadderWallClimb);
 }
 
 void RIP::ArrowHit(int rayOrder, Transform* arrowObject) {

@@ -6,13 +6,16 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frame/AudioMenager.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
 #include "frame/MyGameTargetFPS.h"
 #include "hazards/BlassBloods.h"
 #include "hazards/RIP.h"
-#include "hazards/ScriptLinks.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
+#include "frame/Ui_Manu.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/InDarkTrigger.h"
 #include "player/Play_Boy.h"
@@ -24,12 +27,12 @@ using kestrune::engine::Component;
 using kestrune::engine::Input;
 using kestrune::engine::Key;
 using kestrune::engine::Object;
+using kestrune::engine::PeerLink;
 using kestrune::engine::Transform;
 
 namespace {
 void setMasterAudio(Object& anyObject, bool on) {
-    if (Component* mixer = ScriptLinks::findInWorld(anyObject, "AudioMenager"))
-        ScriptLinks::setField(*mixer, "MasterAudioPlay", on);
+    if (AudioMenager* mixer = anyObject.world().findFirst<AudioMenager>()) mixer->MasterAudioPlay = on;
 }
 } // namespace
 
@@ -193,13 +196,12 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     DeadBody = false;
     if (BOY) BOY->animation_Reset_All_Zero_To_Idle = 1;
 
-    ScriptLinks::call(boy, "LadderWallClimb", "LadderReset");
-    ScriptLinks::call(boy, "LadderWallClimb", "ResetValue");
-    ScriptLinks::call(boy, "RayCastsClimb", "ResetFlipRays");
+    PeerLink::call(&boy, PendingPeers::LadderReset_of_LadderWallClimb);
+    PeerLink::call(&boy, PendingPeers::ResetValue_of_LadderWallClimb);
+    PeerLink::call(&boy, PendingPeers::ResetFlipRays_of_RayCastsClimb);
 
     clipFrame = false;
-    if (Component* riding = ScriptLinks::find(boy, "MovingPlatformStick"))
-        ScriptLinks::setField(*riding, "Physics2D_Update", false);
+    PeerLink::setField(&boy, PendingPeers::Physics2D_Update_of_MovingPlatformStick, false);
 
     VarticalDead = false;
     HorizontalDead = false;
@@ -209,7 +211,7 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     Strack_In_The_Wall = false;
     ArrowTransform = nullptr;
     Iam_Blass = false;
-    if (Component* climb = ScriptLinks::find(boy, "RayCastsClimb")) ScriptLinks::setField(*climb, "ResetClimb", true);
+    PeerLink::setField(&boy, PendingPeers::ResetClimb_of_RayCastsClimb, true);
 
     for (const auto& sensor : BodyTuochRAYS_) {
         BodyTuochRAYS* s = sensor.get();
@@ -224,16 +226,16 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     if (IkSet) IkSet->setActive(true);
     PlayerSriptAccses(true);
 
-    ScriptLinks::call(boy, "MovingPlatformStick", "ResetAll");
-    if (Component* climbTriggers = ScriptLinks::findInWorld(boy, "TriggersClimbing"))
-        ScriptLinks::call(*climbTriggers, "ResetTriggerValue");
+    PeerLink::call(&boy, PendingPeers::ResetAll_of_MovingPlatformStick);
+    PeerLink::call(PeerLink::findFirst(boy.world(), PendingPeers::ResetTriggerValue_of_TriggersClimbing),
+                   PendingPeers::ResetTriggerValue_of_TriggersClimbing);
     if (Sounds) Sounds->ResetAllLoopSounds();
 
     if (levelManager) levelManager->Refresh_all();
 
     if (BOY) BOY->ResetAfterDead();
     destroyDeathObjects();
-    if (BOY) ScriptLinks::call(*BOY, "ResetPlayer");
+    if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::ResetPlayer_of_Play_Boy);
 
     DeadPlayer = false;
     KeysAndTuochInputs = false;
@@ -251,11 +253,11 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
         Reset_MainLevel = false;
         Reset_NewGame = false;
     }
-    if (Ui_Manu_) ScriptLinks::call(*Ui_Manu_, "GarbageCollection");
+    if (auto* menu = dynamic_cast<Ui_Manu*>(Ui_Manu_.get())) menu->GarbageCollection();
 }
 
 void RIP::RESET_FROE_PLATFORM_CHOICE_Final_Level() {
-    if (Component* torch = ScriptLinks::find(gameObject(), "TorchFlipHandIK")) ScriptLinks::call(*torch, "ResetNew");
+    PeerLink::call(&gameObject(), PendingPeers::ResetNew_of_TorchFlipHandIK);
 }
 
 } // namespace Kestrune_456

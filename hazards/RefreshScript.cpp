@@ -15,44 +15,12 @@ using kestrune::engine::Component;
 using kestrune::engine::Log;
 using kestrune::engine::Vector3;
 
-// One entry per row of the reset order: the link member that holds it.
-#define KESTRUNE_RESET_LINKS(X)                                                                                    \
-    X(AsxePlatform, asxePlatform_)                                                                                  \
-    X(SlidePlatform, slidePlatform_)                                                                                \
-    X(ClimbWallSwitch, climbWallSwitch_)                                                                            \
-    X(SingleMove, singleMove_)                                                                                      \
-    X(DubbleAsxePlatform, dubbleAsxePlatform_)                                                                      \
-    X(SwiftPlatformWithGearSwitch, SwiftPlatformWithGearSwitch_)                                                    \
-    X(Gear_And_Switch, gear_And_Switch_)                                                                            \
-    X(GearRotat, gearRotat_)                                                                                        \
-    X(DropWoodToKill, dropWoodToKill_)                                                                              \
-    X(SwingKiller, swingKiller_)                                                                                    \
-    X(BridgBarule, bridgBarule_)                                                                                    \
-    X(SwitchBridge, switchBridge_)                                                                                  \
-    X(FlyAndSlidePlatform, flyAndSlidePlatform_)                                                                    \
-    X(ArrowsContoler, arrowsContoler_)                                                                              \
-    X(GrundTriggerSwitch, grundTriggerSwitch_)                                                                      \
-    X(MovingClimbBox, movingClimbBox_)                                                                              \
-    X(TriggerForScopions, triggerForScopions_)                                                                      \
-    X(ScorpionShaduls, scorpionShaduls_)                                                                            \
-    X(WightDoor, wightDoor_)                                                                                        \
-    X(DropDoor, dropDoor_)                                                                                          \
-    X(RotatByTrigger, rotatByTrigger_)                                                                              \
-    X(TriggerForLordDoor, triggerForLordDoor_)                                                                      \
-    X(KickPlatform, kickPlatform_)                                                                                  \
-    X(ResetAndSetPosition, ResetAndSetPosition_)                                                                    \
-    X(StickOnHand, StickOnHand_)                                                                                    \
-    X(Queen, queen_)                                                                                                \
-    X(RoolerEngin, roolerEngin_)                                                                                    \
-    X(ReCreateAndDestroyPrefab, ReCreateAndDestroyPrefab_)                                                          \
-    X(SlidDoor, slidDoor_)
-
 Component* RefreshScript::link(ResetRow row) const {
     switch (row) {
-#define KESTRUNE_LINK_CASE(Row, member)                                                                            \
-    case ResetRow::Row:                                                                                             \
-        return member.get();
-        KESTRUNE_RESET_LINKS(KESTRUNE_LINK_CASE)
+#define KESTRUNE_LINK_CASE(Class, order, link, call)                                                               \
+    case ResetRow::Class:                                                                                           \
+        return link.get();
+        KESTRUNE_RESET_KINDS(KESTRUNE_LINK_CASE)
 #undef KESTRUNE_LINK_CASE
     case ResetRow::Count:
         break;
@@ -121,8 +89,8 @@ KESTRUNE_REGISTER_COMPONENT(RefreshScript, t) {
     t.field("ObjectSetPosition", &RefreshScript::ObjectSetPosition);
     t.field("pushunObject", &RefreshScript::pushunObject);
     t.field("Access", &RefreshScript::Access);
-#define KESTRUNE_LINK_FIELD(Row, member) t.field(#member, &RefreshScript::member);
-    KESTRUNE_RESET_LINKS(KESTRUNE_LINK_FIELD)
+#define KESTRUNE_LINK_FIELD(Class, order, link, call) t.field(#link, &RefreshScript::link);
+    KESTRUNE_RESET_KINDS(KESTRUNE_LINK_FIELD)
 #undef KESTRUNE_LINK_FIELD
     t.method("ResetPrefab", &RefreshScript::ResetPrefab);
     t.method("ResetPrefabAllScript", &RefreshScript::ResetPrefabAllScript);

@@ -25,36 +25,10 @@ public:
     kestrune::engine::Ref<kestrune::engine::Component> _objectWightSpeed;
     bool Access = false;
 
-    // Links, in declaration order; the reset calls them in the order of ResetRow.
-    ResetLink<ResetRow::Gear_And_Switch> gear_And_Switch_;
-    ResetLink<ResetRow::AsxePlatform> asxePlatform_;
-    ResetLink<ResetRow::SlidePlatform> slidePlatform_;
-    ResetLink<ResetRow::ClimbWallSwitch> climbWallSwitch_;
-    ResetLink<ResetRow::SingleMove> singleMove_;
-    ResetLink<ResetRow::DubbleAsxePlatform> dubbleAsxePlatform_;
-    ResetLink<ResetRow::SwiftPlatformWithGearSwitch> SwiftPlatformWithGearSwitch_;
-    ResetLink<ResetRow::GearRotat> gearRotat_;
-    ResetLink<ResetRow::DropWoodToKill> dropWoodToKill_;
-    ResetLink<ResetRow::SwingKiller> swingKiller_;
-    ResetLink<ResetRow::BridgBarule> bridgBarule_;
-    ResetLink<ResetRow::SwitchBridge> switchBridge_;
-    ResetLink<ResetRow::FlyAndSlidePlatform> flyAndSlidePlatform_;
-    ResetLink<ResetRow::ArrowsContoler> arrowsContoler_;
-    ResetLink<ResetRow::GrundTriggerSwitch> grundTriggerSwitch_;
-    ResetLink<ResetRow::MovingClimbBox> movingClimbBox_;
-    ResetLink<ResetRow::TriggerForScopions> triggerForScopions_;
-    ResetLink<ResetRow::ScorpionShaduls> scorpionShaduls_;
-    ResetLink<ResetRow::WightDoor> wightDoor_;
-    ResetLink<ResetRow::DropDoor> dropDoor_;
-    ResetLink<ResetRow::RotatByTrigger> rotatByTrigger_;
-    ResetLink<ResetRow::TriggerForLordDoor> triggerForLordDoor_;
-    ResetLink<ResetRow::KickPlatform> kickPlatform_;
-    ResetLink<ResetRow::ResetAndSetPosition> ResetAndSetPosition_;
-    ResetLink<ResetRow::StickOnHand> StickOnHand_;
-    ResetLink<ResetRow::Queen> queen_;
-    ResetLink<ResetRow::RoolerEngin> roolerEngin_;
-    ResetLink<ResetRow::ReCreateAndDestroyPrefab> ReCreateAndDestroyPrefab_;
-    ResetLink<ResetRow::SlidDoor> slidDoor_;
+    // One link per row of the kind table; the reset calls them in the order of ResetRow.
+#define KESTRUNE_RESET_LINK_MEMBER(Class, order, link, call) ResetLink<ResetRow::Class> link;
+    KESTRUNE_RESET_KINDS(KESTRUNE_RESET_LINK_MEMBER)
+#undef KESTRUNE_RESET_LINK_MEMBER
 
     // Resets when thisLevel is at or after the given check point number.
     void ResetPrefab(int _leval);

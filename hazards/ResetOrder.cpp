@@ -1,5 +1,6 @@
 #include "hazards/ResetOrder.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,39 +13,22 @@ using kestrune::engine::Object;
 
 namespace {
 
-// Row order is call order; the field names are the hub's link fields.
-const ResetOrder::RowInfo kRows[] = {
-    {"AsxePlatform", "asxePlatform_", "ResetValue"},
-    {"SlidePlatform", "slidePlatform_", "ResetValue"},
-    {"ClimbWallSwitch", "climbWallSwitch_", "ResetValue"},
-    {"SingleMove", "singleMove_", "ResetValue"},
-    {"DubbleAsxePlatform", "dubbleAsxePlatform_", "ResetValue"},
-    {"SwiftPlatformWithGearSwitch", "SwiftPlatformWithGearSwitch_", "ResetValue"},
-    {"Gear_And_Switch", "gear_And_Switch_", "ResetValue"},
-    {"GearRotat", "gearRotat_", "ResetValue"},
-    {"DropWoodToKill", "dropWoodToKill_", "ResetValue"},
-    {"SwingKiller", "swingKiller_", "ResetValue"},
-    {"BridgBarule", "bridgBarule_", "ResetValue"},
-    {"SwitchBridge", "switchBridge_", "ResetValue"},
-    {"FlyAndSlidePlatform", "flyAndSlidePlatform_", "ResetValue"},
-    {"ArrowsContoler", "arrowsContoler_", "ResetValue"},
-    {"GrundTriggerSwitch", "grundTriggerSwitch_", "RestartValue"},
-    {"MovingClimbBox", "movingClimbBox_", "ResetValue"},
-    {"TriggerForScopions", "triggerForScopions_", "ResetValue"},
-    {"ScorpionShaduls", "scorpionShaduls_", "ResetValue"},
-    {"WightDoor", "wightDoor_", "ResetValue"},
-    {"DropDoor", "dropDoor_", "ResetValue"},
-    {"RotatByTrigger", "rotatByTrigger_", "ResetValue"},
-    {"TriggerForLordDoor", "triggerForLordDoor_", "ResetValue"},
-    {"KickPlatform", "kickPlatform_", "ResetValue"},
-    {"ResetAndSetPosition", "ResetAndSetPosition_", "ResetValue"},
-    {"StickOnHand", "StickOnHand_", "ResetValue"},
-    {"Queen", "queen_", "ResetValue"},
-    {"RoolerEngin", "roolerEngin_", "Restart"},
-    {"ReCreateAndDestroyPrefab", "ReCreateAndDestroyPrefab_", "DestroyPrefab"},
-    {"SlidDoor", "slidDoor_", "ResetValue"},
-};
-static_assert(sizeof(kRows) / sizeof(kRows[0]) == static_cast<size_t>(ResetRow::Count));
+constexpr std::size_t kRowCount = static_cast<std::size_t>(ResetRow::Count);
+
+// Indexed by reset order: the class, the hub's link field and the call, from the kind table.
+constexpr std::array<ResetOrder::RowInfo, kRowCount> makeRows() {
+    std::array<ResetOrder::RowInfo, kRowCount> rows{};
+#define KESTRUNE_RESET_ROW_INFO(Class, order, link, call) rows[order] = {#Class, #link, #call};
+    KESTRUNE_RESET_KINDS(KESTRUNE_RESET_ROW_INFO)
+#undef KESTRUNE_RESET_ROW_INFO
+    return rows;
+}
+constexpr auto kRows = makeRows();
+
+#define KESTRUNE_RESET_ROW_ORDER(Class, order, link, call) order,
+constexpr std::array<int, kRowCount> kRowOrders{KESTRUNE_RESET_KINDS(KESTRUNE_RESET_ROW_ORDER)};
+#undef KESTRUNE_RESET_ROW_ORDER
+static_assert(kindOrderIsDense(kRowOrders), "the reset orders of the kind table must run 0..n-1, each once");
 
 const ResetOrder::HookInfo kHooks[] = {
     {"HitDo", "Resetpsoition"},

@@ -11,10 +11,11 @@
 namespace Kestrune_456 {
 
 // The fixed order in which a reset hub puts its linked mechanisms back, and the classes that
-// have joined it. The order itself is a table here; a mechanism class joins its row with one
-// line next to its registration, in its own .cpp:
+// have joined it. The order, the hub's link names and the reset calls are rows of
+// frame/MechanismKinds.h; a mechanism class joins its row with one line next to its
+// registration, in its own .cpp, and the row says what is called:
 //
-//     KESTRUNE_RESET_ORDER(Gear_And_Switch, ResetValue);
+//     KESTRUNE_RESET_ORDER(Gear_And_Switch);
 //
 // Components the hub reaches on its own object (and the path rewind of GetChakPoint) join the same way:
 //
@@ -93,11 +94,26 @@ private:
     std::vector<Joined> hooks_[static_cast<int>(ResetHook::Count)];
 };
 
+// The reset call of each row, as a member of the class that joins it.
+template <ResetRow R>
+struct ResetCall;
+#define KESTRUNE_RESET_CALL_OF(Class, order, link, call)                                                          \
+    template <>                                                                                                     \
+    struct ResetCall<ResetRow::Class> {                                                                             \
+        template <class T>                                                                                          \
+        static constexpr auto of() {                                                                                \
+            return &T::call;                                                                                        \
+        }                                                                                                           \
+    };
+KESTRUNE_RESET_KINDS(KESTRUNE_RESET_CALL_OF)
+#undef KESTRUNE_RESET_CALL_OF
+
 } // namespace Kestrune_456
 
-#define KESTRUNE_RESET_ORDER(Type, Method)                                                                        \
-    [[maybe_unused]] static const bool kestruneResetOrder_##Type =                                                \
-        ::Kestrune_456::ResetOrder::instance().join<Type>(::Kestrune_456::ResetRow::Type, &Type::Method, #Method)
+#define KESTRUNE_RESET_ORDER(Type)                                                                                 \
+    [[maybe_unused]] static const bool kestruneResetOrder_##Type = ::Kestrune_456::ResetOrder::instance().join<Type>( \
+        ::Kestrune_456::ResetRow::Type, ::Kestrune_456::ResetCall<::Kestrune_456::ResetRow::Type>::of<Type>(),     \
+        ::Kestrune_456::ResetOrder::row(::Kestrune_456::ResetRow::Type).callName)
 
 #define KESTRUNE_RESET_HOOK(Type, Member)                                                                         \
     [[maybe_unused]] static const bool kestruneResetHook_##Type =                                                 \

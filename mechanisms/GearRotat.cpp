@@ -9,6 +9,7 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/ParticlesEffacts.h"
+#include "hazards/ResetOrder.h"
 
 namespace Kestrune_456 {
 
@@ -214,6 +215,8 @@ void GearRotat::ResetValue() {
         setEdgeCollider(false);
     }
 }
+
+KESTRUNE_RESET_ORDER(GearRotat);
 
 KESTRUNE_REGISTER_COMPONENT(GearRotat, t) {
     t.field("GearFunction", &GearRotat::GearFunction);

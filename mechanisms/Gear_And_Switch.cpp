@@ -11,6 +11,7 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
+#include "hazards/ResetOrder.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RigetbodyTrigger.h"
 
@@ -371,6 +372,8 @@ void Gear_And_Switch::ResetValue() {
     resetFrame = true;
     nunOparetor = nunOparetorReset;
 }
+
+KESTRUNE_RESET_ORDER(Gear_And_Switch);
 
 KESTRUNE_REGISTER_COMPONENT(Gear_And_Switch, t) {
     t.base<GEAR_TYPE>();

@@ -13,7 +13,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/Camera_Zoom.h"
 #include "hazards/RIP.h"
-#include "hazards/ScriptLinks.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "player/Play_Boy.h"
 
 namespace Kestrune_456 {
@@ -23,6 +24,7 @@ using kestrune::engine::ForceMode2D;
 using kestrune::engine::HingeJoint2D;
 using kestrune::engine::JointAngleLimits2D;
 using kestrune::engine::Object;
+using kestrune::engine::PeerLink;
 using kestrune::engine::Physics2D;
 using kestrune::engine::PhysicsMaterial2D;
 using kestrune::engine::Rigidbody2D;
@@ -95,13 +97,13 @@ void BodyTuochRAYS::Body() {
         _RIP->ArrowHit(RayOrder, &hitObject->transform());
         if (Transform* parent = hitObject->transform().parent()) {
             // The scorpion's sting and the swinging blades take their part in the kill when built in.
-            ScriptLinks::call(*hitObject, "triggeringForScorpian", "AccsessKillInfo");
+            PeerLink::call(hitObject, PendingPeers::AccsessKillInfo_of_triggeringForScorpian);
             if (StopMovingArrows)
                 if (Transform* grand = parent->parent()) {
-                    auto* rows = ScriptLinks::find(grand->gameObject(), "ArrowsContoler");
-                    if (!rows)
-                        if (Transform* great = grand->parent()) rows = ScriptLinks::find(great->gameObject(), "ArrowsContoler");
-                    if (rows) ScriptLinks::setField(*rows, "Push", true);
+                    Object* rows = &grand->gameObject();
+                    if (!PeerLink::find(rows, PendingPeers::Push_of_ArrowsContoler))
+                        if (Transform* great = grand->parent()) rows = &great->gameObject();
+                    PeerLink::setField(rows, PendingPeers::Push_of_ArrowsContoler, true);
                 }
         }
         BodyPartsClimb = false;
@@ -109,15 +111,11 @@ void BodyTuochRAYS::Body() {
     }
     if (hitObject->compareTag("Trow Arrow")) {
         // A flying arrow counts only while its flight component says it flies and has not hit.
-        auto* flight = ScriptLinks::find(*hitObject, "KillingArrows_");
-        if (!flight || !_RIP) return;
-        const auto* info = kestrune::engine::ComponentRegistry::instance().typeOf(*flight);
-        const auto* traveling = info ? kestrune::engine::ComponentRegistry::instance().findField(*info, "iamTraval") : nullptr;
-        const auto* hitAlready = info ? kestrune::engine::ComponentRegistry::instance().findField(*info, "iamHit") : nullptr;
-        if (!traveling || !hitAlready) return;
-        const auto flying = traveling->write(*flight);
-        const auto done = hitAlready->write(*flight);
-        if (!flying.is_boolean() || !done.is_boolean() || !flying.get<bool>() || done.get<bool>()) return;
+        if (!_RIP) return;
+        const auto flying = PeerLink::getField(hitObject, PendingPeers::iamTraval_of_KillingArrows_);
+        const auto done = PeerLink::getField(hitObject, PendingPeers::iamHit_of_KillingArrows_);
+        if (!flying || !done || !flying->is_boolean() || !done->is_boolean() || !flying->get<bool>() || done->get<bool>())
+            return;
         _RIP->TrowArrowHip(RayOrder);
         if (auto* sprite = hitObject->getComponentInChildren<kestrune::engine::SpriteRenderer>(true))
             sprite->color = kestrune::engine::Color(0.54f, 0.03f, 0.03f, 1);
@@ -125,14 +123,11 @@ void BodyTuochRAYS::Body() {
         if (auto* body = gameObject().getComponent<Rigidbody2D>()) {
             // The arrow says which way it flies; without that field its own turn stands in.
             float angle = hitObject->transform().eulerAngles().z;
-            if (const auto* f = kestrune::engine::ComponentRegistry::instance().findField(*info, "angleForce")) {
-                const auto v = f->write(*flight);
-                if (v.is_number()) angle = v.get<float>();
-            }
+            if (const auto v = PeerLink::getField(hitObject, PendingPeers::angleForce_of_KillingArrows_))
+                if (v->is_number()) angle = v->get<float>();
             body->addForce(RIP::Force(angle), ForceMode2D::Impulse);
         }
-        kestrune::engine::LoadContext ctx;
-        hitAlready->read(*flight, true, ctx);
+        PeerLink::setField(hitObject, PendingPeers::iamHit_of_KillingArrows_, true);
         if (ShakingCamera) ShakingCamera->ShakeCamera(0.7f);
     }
 }

@@ -1107,70 +1107,58 @@ void Play_Boy::ActRefrash() {}
 // Links to the boy's other components.
 //
 // Each function below is the one place where the step reaches a neighbour. The neighbour's class
-// arrives with its own subsystem; when it does, its lookup goes into LookUpLinks and the commented
-// call is switched on. Until then each link does what the step needs when the component is absent.
+// arrives with its own subsystem; when it does, its lookup goes into LookUpLinks and the link
+// calls it. Until then each link does what the step needs when the component is absent.
 
 void Play_Boy::LookUpLinks() {
     Anim_ = gameObject().getComponent<Animator>();
-    // object_ = gameObject().getComponent<ObjectController>();
-    // Ladder_ = gameObject().getComponent<LadderWallClimb>();
-    // Sliding_ = gameObject().getComponent<SlidDownPlayer>();
     gear_ = gameObject().getComponent<SwitchMove>();
-    // climbs_ = gameObject().getComponent<RayCastsClimb>();
-    // platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     _rip = gameObject().getComponent<RIP>();
     if (!audioMenager_) audioMenager_ = world().findFirst<AudioMenager>();
-    // ik = gameObject().getComponent<IkMenagemant>();
-    // if (auto* third = transform().child(2)) FlipHandIK = third->gameObject().getComponent<TorchFlipHandIK>();
-    // camera_ = world().findFirst<Camera_Zoom>();
 }
 
-// IkMenagemant: ik->FixedUpdateMe(Its_Grund, AnimationChanger, Face_Right, DarectMoveX);
+// The arm aiming of the IK component.
 void Play_Boy::LinkAiming() {}
 
-// SlidDownPlayer: return Sliding_->SlidingPlayer(raycastOrigins.bottomRight, raycastOrigins.bottomLeft,
-//                                                 Its_Grund, itsReadyToOpenPlayer, Face_Right);
+// The head-room test of the sliding component, from the top ray origins.
 float Play_Boy::LinkHeadRoom() { return 0; }
 
-// RayCastsClimb: climbs_->IN_Climbing(OnSuperMan, OutputRightTouch.y + Move.y, DarectMoveX, onLadder);
+// The climbing component's step.
 void Play_Boy::LinkClimbing() {}
 
-// ObjectController: object_->Object_Control_Updatse(raycastOrigins.topRight, raycastOrigins.topLeft);
+// The object handling's step, from the top ray origins.
 void Play_Boy::LinkObjects() {}
 
-// LadderWallClimb: return Ladder_ ? Ladder_->Ladder(info_player.Input_, Its_Grund) : onLadder;
+// The ladder component decides whether the boy is on a ladder.
 bool Play_Boy::LinkLadder() { return onLadder; }
 
 bool Play_Boy::LinkLevers() { return gear_ ? gear_->GearMecanical(Its_Grund) : onGear; }
 
-// RayCastsClimb runs the stick pick-up clip:
-//   climbs_->BoyCallStickAnimationOn = true; return climbs_->stickAnimationOn;
+// The climbing component runs the stick pick-up clip and says when it has started.
 bool Play_Boy::LinkStickAnimationStarted() { return false; }
 
-// RayCastsClimb and Camera_Zoom at the end of the stick clip:
-//   climbs_->stickAnimationOn = false; if (alsoCall) climbs_->BoyCallStickAnimationOn = false;
-//   if (!alsoCall) camera_->continueBigDust = false;
+// The end of the stick clip, told to the climbing component (and the dust loop of the audio hub).
 void Play_Boy::LinkStickAnimationEnded(bool /*alsoCall*/) {}
 
-// MovingPlatformStick: platformMove_->ResetPosition() after a respawn.
+// The riding component puts itself back after a respawn.
 void Play_Boy::LinkRidingReset() {}
 
-// MovingPlatformStick: platformMove_->PlayAnimation = paused;
+// The riding component's animation pause.
 void Play_Boy::LinkRidingPaused(bool /*paused*/) {}
 
 // The walk-to-light sequence of the boy's scripted moves.
 void Play_Boy::LinkWalkToLight() {}
 
-// MovingPlatformStick: platformMove_->Its_Grund = grounded;
+// The riding component's ground flag.
 void Play_Boy::LinkPlatformGrounded(bool /*grounded*/) {}
 
-// MovingPlatformStick: platformMove_->withMovengPlatfomJumpDesable = blocked;
+// The riding component's jump block.
 void Play_Boy::LinkPlatformJumpBlock(bool /*blocked*/) {}
 
-// Camera_Zoom loop flag: camera_->Slide = sliding;
+// The slide loop flag of the audio hub.
 void Play_Boy::LinkSlideLoop(bool /*sliding*/) {}
 
-// A missing mixer control is reported once and the write skipped.
+// The mixer control's master switch. A missing mixer control is reported once and the write skipped.
 void Play_Boy::LinkMasterAudio(bool play) {
     if (!audioMenager_) {
         Log::warningOnce("Play_Boy.audioMenager_:" + std::to_string(serial()),
@@ -1189,44 +1177,39 @@ void Play_Boy::LinkFatalLanding() {
     if (_rip) _rip->DeadBody = true;
 }
 
-// LadderWallClimb and RayCastsClimb: Ladder_->Jump = false; climbs_->climbInfo.Jump = false;
+// The ladder's and the climb's jump records are cleared at the end of the step.
 void Play_Boy::LinkEndOfStepJumps() {}
 
-// Who holds the boy decides his facing, later ones overriding:
-//   onLadder: Face_Right = Ladder_->ladderInfo.face_right;
-//   onClimb:  lastClimbFlip ? Face_Right = sign(DarectMoveX) : Face_Right = climbs_->facingClimb;
-//   onGear:   Face_Right = gear_->info_switch.face_right;
-//   itsReadyToOpenPlayer: Face_Right = object_->faceingRight;
+// Who holds the boy decides his facing, later ones overriding: the ladder, the climb (its own
+// facing, or the input's after a flip), the lever, the object handling.
 void Play_Boy::LinkHeldFacing() {
     if (onClimb && lastClimbFlip && DarectMoveX != 0) Face_Right = DarectMoveX > 0 ? 1 : -1;
     if (onGear && gear_ && gear_->info_switch.face_right != 0) Face_Right = gear_->info_switch.face_right;
 }
 
-// RayCastsClimb: climbs_->changePlatformSpeed = factor;
+// The climbing component's platform speed factor.
 void Play_Boy::LinkClimbSpeedFactor(float /*factor*/) {}
 
-// SlidDownPlayer: Sliding_ && Sliding_->inUnderGrundNoJump
+// The sliding component: no jump under low ground.
 bool Play_Boy::headRoomNoJump() const { return false; }
 
-// SlidDownPlayer: Sliding_ && Sliding_->OnSlide
+// The sliding component: on a slide.
 bool Play_Boy::headRoomOnSlide() const { return false; }
 
-// SlidDownPlayer: Sliding_ ? Sliding_->SlideSlopeSpeed : 0
+// The sliding component: the slope speed.
 float Play_Boy::headRoomSlopeSpeed() const { return 0; }
 
-// RayCastsClimb: climbs_ && climbs_->climbLissind
+// The climbing component: landing from a climb.
 bool Play_Boy::climbLanding() const { return false; }
 
-// RayCastsClimb: if (climbs_ && climbs_->climbInfo.JumpMoveValue) { climbs_->climbInfo.JumpMoveValue = false; return true; }
+// The climbing component's one-shot jump-move flag, lowered when read.
 bool Play_Boy::climbJumpMoveValue() { return false; }
 
-// PlayerAttackAnimation and RayCastsClimb: the boy starts the hand-over walk.
-//   if (playerAttack_) { playerAttack_->controlFromAnimator = false; playerAttack_->changeIndex = 100; }
-//   climbs_->AtouClimb = true;
-// and the last auto-walk sequence starts (1 s, -1, animation speed 0.95).
+// The hand-over walk: the attack animation and the climbing component hand the boy over, and the
+// last auto-walk sequence starts (1 s, -1, animation speed 0.95).
 void Play_Boy::LinkStickGiveStart() { changer = 0; }
 
-// MovingPlatformStick: platformMove_ && platformMove_->hitCanter
+// The riding component: the boy's head hits the platform.
 bool Play_Boy::ridingHitsPlatform() const { return false; }
 
 // ---------------------------------------------------------------------------------------------

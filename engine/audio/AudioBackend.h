@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/audio/AudioCall.h"
-#include "engine/audio/AudioVoice.h"
+#include "engine/audio/detail/AudioVoice.h"
 
 namespace kestrune::engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "engine/audio/WavDecoder.h"
+#include "engine/audio/detail/WavDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/JsonFile.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioVoice.h"
+#include "engine/audio/detail/AudioVoice.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Vector3.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Sequence.h"
-#include "engine/core/SequenceRecord.h"
+#include "engine/core/detail/SequenceRecord.h"
 
 namespace kestrune::engine {
 

@@ -107,13 +107,6 @@ public:
     TemplateSource* templateSource() const { return templates_.get(); }
     void setInputSource(InputSource* source) { inputSource_ = source; }
 
-    // Holds creation and enable calls while a batch of objects is built (a scene or a template),
-    // so that references between them are in place first; the outermost release runs them in order.
-    void holdLifecycle() { ++lifecycleHold_; }
-    void releaseLifecycle();
-    // Removes objects made during a failed load at once, without any lifecycle call.
-    void discardUnborn(Object& object);
-
     uint64_t transformEpoch() const { return transformEpoch_; }
     void bumpTransformEpoch() { ++transformEpoch_; }
     std::size_t componentCount() const { return liveComponents_; }
@@ -122,6 +115,14 @@ private:
     friend class Object;
     friend class Component;
     friend class Transform;
+    friend class SceneLoader; // the only caller of the batch-building calls below
+
+    // Holds creation and enable calls while a batch of objects is built (a scene or a template),
+    // so that references between them are in place first; the outermost release runs them in order.
+    void holdLifecycle() { ++lifecycleHold_; }
+    void releaseLifecycle();
+    // Removes objects made during a failed load at once, without any lifecycle call.
+    void discardUnborn(Object& object);
 
     struct ServiceEntry {
         std::type_index type;

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
-#include "engine/render/Letterbox.h"
+#include "engine/math/Letterbox.h"
 
 namespace kestrune::engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 
 namespace kestrune::engine {
 

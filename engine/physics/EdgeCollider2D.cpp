@@ -1,7 +1,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace kestrune::engine {

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CastShape.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneSections.h"
 #include "engine/scene/StateDump.h"

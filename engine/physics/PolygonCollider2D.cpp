@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace kestrune::engine {

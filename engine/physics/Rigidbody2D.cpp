@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace kestrune::engine {

@@ -11,7 +11,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/OverlaySource.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/detail/Rasterizer.h"
 #include "engine/render/RenderCapture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"

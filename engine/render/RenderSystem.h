@@ -8,7 +8,7 @@
 
 #include "engine/core/WorldSystem.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/RenderFrame.h"
+#include "engine/render/detail/RenderFrame.h"
 
 namespace kestrune::engine {
 

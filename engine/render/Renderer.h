@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/render/RenderFrame.h"
+#include "engine/render/detail/RenderFrame.h"
 #include "engine/render/SortingLayerName.h"
 #include "engine/render/View.h"
 

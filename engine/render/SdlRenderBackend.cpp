@@ -4,7 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/Letterbox.h"
+#include "engine/math/Letterbox.h"
 
 namespace kestrune::engine {
 

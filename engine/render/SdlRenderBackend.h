@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/FramePainter.h"
+#include "engine/render/detail/FramePainter.h"
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Window;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/RenderFrame.h"
+#include "engine/render/detail/RenderFrame.h"
 #include "engine/render/SpriteShape.h"
 
 namespace kestrune::engine {

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/render/RenderFrame.h"
+#include "engine/render/detail/RenderFrame.h"
 
 namespace kestrune::engine {
 

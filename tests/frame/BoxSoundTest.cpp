@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "frame/BoxSound.h"
 #include "frame/BoxSoundEdge.h"
-#include "tests/frame/HubRig.h"
+#include "support/HubRig.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::BoxSound;

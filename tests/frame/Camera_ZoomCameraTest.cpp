@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/SmoothMoveCamera.h"
-#include "tests/frame/HubRig.h"
+#include "support/HubRig.h"
 #include "frame/Ui_Manu.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "tests/frame/HubRig.h"
+#include "support/HubRig.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Sequence.h"
-#include "tests/frame/HubRig.h"
+#include "support/HubRig.h"
 
 namespace {
 

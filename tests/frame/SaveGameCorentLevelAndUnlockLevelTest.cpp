@@ -11,7 +11,7 @@
 #include "engine/io/Display.h"
 #include "engine/io/FixedDeviceInfo.h"
 #include "engine/io/JsonFile.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/MainLevels.h"
 #include "frame/SaveGameCorentLevelAndUnlockLevel.h"
@@ -19,7 +19,7 @@
 
 namespace fs = std::filesystem;
 using namespace kestrune::engine;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 using Kestrune_456::MainLevels;
 using Kestrune_456::SaveGameCorentLevelAndUnlockLevel;
 using Kestrune_456::Ui_Manu;

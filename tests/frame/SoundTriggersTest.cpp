@@ -11,14 +11,17 @@
 #include "frame/DustFallingSoundVolume.h"
 #include "frame/LightSoundTrigger.h"
 #include "frame/ObjectMovingSound.h"
-#include "frame/PeerLink.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "frame/SoundTrigger.h"
 #include "frame/WheelHitTrigger.h"
 #include "frame/WoodClickingSoundTrigger.h"
-#include "tests/frame/HubRig.h"
+#include "support/HubRig.h"
 
 using namespace kestrune::engine;
 using namespace Kestrune_456;
+using kestrune::engine::PeerLink;
+using kestrune::engine::PeerName;
 using kestrune::test::HubRig;
 
 namespace {
@@ -86,13 +89,15 @@ TEST(SoundTrigger, TellsItsRecordWhichWheelTouchesTheGround) {
         wheel.transform().setParent(&cart.transform());
         wheel.addComponent<SoundTrigger>().wheelPos = wheelPos;
         Object& ground = z.mover("Untagged", 23);
-        const char* flag = wheelPos == 1 ? "LeftWheelInGraund" : "RightWheelInGraund";
-        const char* other = wheelPos == 1 ? "RightWheelInGraund" : "LeftWheelInGraund";
+        const PeerName& flag = wheelPos == 1 ? PendingPeers::LeftWheelInGraund_of_ObjectWightSpeed
+                                             : PendingPeers::RightWheelInGraund_of_ObjectWightSpeed;
+        const PeerName& other = wheelPos == 1 ? PendingPeers::RightWheelInGraund_of_ObjectWightSpeed
+                                              : PendingPeers::LeftWheelInGraund_of_ObjectWightSpeed;
         z.moveTo(ground, Vector3(0, 0, 0));
-        EXPECT_TRUE(PeerLink::getBool(&cart, "ObjectWightSpeed", flag, false));
-        EXPECT_FALSE(PeerLink::getBool(&cart, "ObjectWightSpeed", other, true));
+        EXPECT_TRUE(PeerLink::getBool(&cart, flag, false));
+        EXPECT_FALSE(PeerLink::getBool(&cart, other, true));
         z.moveTo(ground, Vector3(-50, 0, 0));
-        EXPECT_FALSE(PeerLink::getBool(&cart, "ObjectWightSpeed", flag, true));
+        EXPECT_FALSE(PeerLink::getBool(&cart, flag, true));
         (void)record;
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "frame/PendingPeers.h"
 #include "hazards/RIP.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/InDarkTrigger.h"
@@ -18,6 +19,16 @@ using namespace kestrune::engine;
 using Kestrune_456::BodyTuochRAYS;
 using Kestrune_456::RIP;
 using kestrune::test::DeathWorld;
+
+namespace {
+// The notice, once per process, that a partner not built yet was skipped: expected, not a fault.
+bool isPendingPartnerNotice(const std::string& text) {
+    for (const PeerName& peer : Kestrune_456::PendingPeers::all)
+        if (text.rfind("no " + std::string(peer.type) + " with " + std::string(peer.member) + " on ", 0) == 0)
+            return true;
+    return false;
+}
+} // namespace
 
 TEST(RIPForce, KnockBackSectorTable) {
     struct Case {
@@ -101,7 +112,8 @@ TEST(RIPDeath, TearDownMeetingObjectsAlreadyGoneIsSilent) {
 
     LogCapture log;
     ASSERT_TRUE(s.untilRespawned());
-    for (const auto& e : log.entries()) ADD_FAILURE() << "logged: " << e.text;
+    for (const auto& e : log.entries())
+        if (!isPendingPartnerNotice(e.text)) ADD_FAILURE() << "logged: " << e.text;
     EXPECT_FALSE(s.rip->DEAD);
     EXPECT_EQ(s.countNamed("Parant_Particals"), 0);
     Object& hip = s.rip->RanderBody[0]->gameObject();

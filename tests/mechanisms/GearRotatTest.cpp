@@ -12,7 +12,7 @@
 #include "frame/ParticlesEffacts.h"
 #include "frame/Shadow_Material.h"
 #include "mechanisms/LegSwitch.h"
-#include "tests/frame/HubRig.h"
+#include "support/HubRig.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "frame/DropDust.h"
 #include "frame/Shadow_Material.h"
 #include "mechanisms/LineRenderRope.h"
-#include "tests/frame/HubRig.h"
+#include "support/HubRig.h"
 
 namespace {
 

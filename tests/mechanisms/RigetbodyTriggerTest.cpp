@@ -10,7 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneRunner.h"
-#include "tests/frame/HubRig.h"
+#include "support/HubRig.h"
 
 namespace {
 

@@ -15,23 +15,29 @@ namespace {
 
 // Two fixed pads on a canvas (left 101-104, right 105-108), wired to the boy.
 void addPads(BoyWorld& w) {
-    auto pad = [](int id, int index, int x) {
-        const std::string i = std::to_string(id), bg = std::to_string(id + 1), h = std::to_string(id + 2);
-        return R"({"id":)" + i + R"(,"name":"Pad)" + std::to_string(index) + R"(","parent":101,"components":[
-          {"type":"RectTransform","fields":{"anchorMin":[0,0],"anchorMax":[0,0],"anchoredPosition":[)" +
-               std::to_string(x) + R"(,160],"sizeDelta":[300,300]}},
-          {"type":"Image"},
-          {"type":"VariableJoystick","fields":{"background":{"ref":)" + bg +
-               R"(,"component":"RectTransform"},"handle":{"ref":)" + h + R"(,"component":"RectTransform"}}}]},
-          {"id":)" + bg + R"(,"name":"Background","parent":)" + i + R"(,"components":[
-          {"type":"RectTransform","fields":{"sizeDelta":[160,160]}},{"type":"Image"},{"type":"PadTarget","fields":{"pad":)" +
-               std::to_string(index) + R"(}}]},
-          {"id":)" + h + R"(,"name":"Handle","parent":)" + bg + R"(,"components":[{"type":"RectTransform"}]},)";
+    using kestrune::test::SceneBuilder;
+    SceneBuilder& s = w.extra;
+    s.object(101, "Canvas").component("Canvas");
+    auto pad = [&s](int id, int index, int x) {
+        const int bg = id + 1, h = id + 2;
+        s.object(id, "Pad" + std::to_string(index))
+            .parent(101)
+            .component("RectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"anchoredPosition", {x, 160}},
+                                         {"sizeDelta", {300, 300}}})
+            .component("Image")
+            .component("VariableJoystick", {{"background", SceneBuilder::ref(bg, "RectTransform")},
+                                            {"handle", SceneBuilder::ref(h, "RectTransform")}});
+        s.object(bg, "Background")
+            .parent(id)
+            .component("RectTransform", {{"sizeDelta", {160, 160}}})
+            .component("Image")
+            .component("PadTarget", {{"pad", index}});
+        s.object(h, "Handle").parent(bg).component("RectTransform");
     };
-    w.extraObjects = R"({"id":101,"name":"Canvas","components":[{"type":"Canvas"}]},)" + pad(102, 0, 200) +
-                     pad(105, 1, 1080);
-    w.boyFields = R"(,"variableJoystick_Left":{"ref":102,"component":"VariableJoystick"},)"
-                  R"("variableJoystick_Right":{"ref":105,"component":"VariableJoystick"})";
+    pad(102, 0, 200);
+    pad(105, 1, 1080);
+    w.boyFields = {{"variableJoystick_Left", SceneBuilder::ref(102, "VariableJoystick")},
+                   {"variableJoystick_Right", SceneBuilder::ref(105, "VariableJoystick")}};
 }
 
 } // namespace

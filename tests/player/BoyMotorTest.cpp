@@ -48,9 +48,9 @@ constexpr float kHeight = 2.15f;
 
 void flatFloor(BoyWorld& w) { w.blocks.push_back({-20, 40, -1, 0}); }
 
-std::string requester(int frame, const char* flags) {
-    return R"({"id":100,"name":"Requester","components":[{"type":"Requester","fields":{"boy":{"ref":90,"component":"Play_Boy"},"frame":)" +
-           std::to_string(frame) + "," + flags + "}}]},";
+void addRequester(BoyWorld& w, int frame, const char* flag) {
+    w.extra.object(100, "Requester")
+        .component("Requester", {{"boy", kestrune::test::SceneBuilder::ref(90, "Play_Boy")}, {"frame", frame}, {flag, true}});
 }
 
 } // namespace
@@ -232,7 +232,7 @@ TEST(BoyMotor, FrameRequestsLastOneStep) {
         // Held for one step in mid-air: no gravity, velocity zero, then falling again.
         BoyWorld w;
         w.startY = 50;
-        w.extraObjects = requester(30, R"("hold":true)");
+        addRequester(w, 30, "hold");
         ASSERT_TRUE(w.load());
         w.frames(30);
         EXPECT_LT(w.boy->velocity.y, 0);
@@ -246,7 +246,7 @@ TEST(BoyMotor, FrameRequestsLastOneStep) {
         // No jump while a neighbour forbids it in this step; still holding up, the next step jumps.
         BoyWorld w;
         flatFloor(w);
-        w.extraObjects = requester(20, R"("noJump":true)");
+        addRequester(w, 20, "noJump");
         w.script = "20 press up\n";
         ASSERT_TRUE(w.load());
         w.frames(21);
@@ -261,7 +261,7 @@ TEST(BoyMotor, FrameRequestsLastOneStep) {
         // A neighbour's jump request jumps at once, without any key.
         BoyWorld w;
         flatFloor(w);
-        w.extraObjects = requester(20, R"("jumpNow":true)");
+        addRequester(w, 20, "jumpNow");
         ASSERT_TRUE(w.load());
         w.frames(21);
         EXPECT_NEAR(w.boy->velocity.y, w.boy->maxJumpVelocity + w.boy->gravity * kDt, 1e-4);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "player/Play_Boy.h"
 #include "player/VariableJoystick.h"
+#include "support/SceneBuilder.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::AxisOptions;
@@ -17,20 +18,27 @@ namespace {
 
 // A canvas with one pad: the pad's own rectangle takes the pointer, its background (the scripted
 // pad's target) and handle sit inside. The pad's type and axes are filled in per test.
-std::string padScene(const char* type, const char* axes) {
-    return std::string(R"({"objects":[
-      {"id":1,"name":"Canvas","components":[{"type":"Canvas"}]},
-      {"id":2,"name":"Pad","parent":1,"components":[
-        {"type":"RectTransform","fields":{"anchorMin":[0,0],"anchorMax":[0,0],"anchoredPosition":[200,150],"sizeDelta":[400,300]}},
-        {"type":"Image","fields":{"color":[1,1,1,0]}},
-        {"type":"VariableJoystick","fields":{"joystickType":)") +
-           type + R"(,"axisOptions":)" + axes + R"(,"handleRange":1,
-           "background":{"ref":3,"component":"RectTransform"},"handle":{"ref":4,"component":"RectTransform"}}}]},
-      {"id":3,"name":"Background","parent":2,"components":[
-        {"type":"RectTransform","fields":{"anchoredPosition":[0,0],"sizeDelta":[120,120]}},
-        {"type":"Image"},{"type":"PadTarget","fields":{"pad":0}}]},
-      {"id":4,"name":"Handle","parent":3,"components":[
-        {"type":"RectTransform","fields":{"sizeDelta":[40,40]}},{"type":"Image"}]}]})";
+std::string padScene(int type, int axes) {
+    using kestrune::test::SceneBuilder;
+    SceneBuilder s;
+    s.object(1, "Canvas").component("Canvas");
+    s.object(2, "Pad")
+        .parent(1)
+        .component("RectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"anchoredPosition", {200, 150}},
+                                     {"sizeDelta", {400, 300}}})
+        .component("Image", {{"color", {1, 1, 1, 0}}})
+        .component("VariableJoystick", {{"joystickType", type},
+                                        {"axisOptions", axes},
+                                        {"handleRange", 1},
+                                        {"background", SceneBuilder::ref(3, "RectTransform")},
+                                        {"handle", SceneBuilder::ref(4, "RectTransform")}});
+    s.object(3, "Background")
+        .parent(2)
+        .component("RectTransform", {{"anchoredPosition", {0, 0}}, {"sizeDelta", {120, 120}}})
+        .component("Image")
+        .component("PadTarget", {{"pad", 0}});
+    s.object(4, "Handle").parent(3).component("RectTransform", {{"sizeDelta", {40, 40}}}).component("Image");
+    return s.text();
 }
 
 struct PadRun {
@@ -38,7 +46,7 @@ struct PadRun {
     VariableJoystick* pad = nullptr;
     Object* background = nullptr;
 
-    PadRun(const char* type, const char* axes, const char* script) {
+    PadRun(int type, int axes, const char* script) {
         std::string error;
         EXPECT_TRUE(runner.setInputScript(script, "pad.txt", error)) << error;
         EXPECT_TRUE(runner.loadSceneText(padScene(type, axes), "pad.json", error)) << error;
@@ -51,7 +59,7 @@ struct PadRun {
 
 TEST(DragPad, ReportsTheRawPixelOffsetWithNoDeadZoneAndNoClamp) {
     // A small offset passes unchanged (no dead zone), a large one far past the pad's rim too (no clamp).
-    PadRun r("0", "0", "1 press pad1 3 -2\n3 press pad1 400 -250\n5 release pad1\n");
+    PadRun r(0, 0, "1 press pad1 3 -2\n3 press pad1 400 -250\n5 release pad1\n");
     ASSERT_NE(r.pad, nullptr);
     r.runner.runFrames(2);
     EXPECT_TRUE(r.pad->DefauldTouch);
@@ -70,18 +78,18 @@ TEST(DragPad, ReportsTheRawPixelOffsetWithNoDeadZoneAndNoClamp) {
 }
 
 TEST(DragPad, OneAxisPadsZeroTheOtherAxis) {
-    PadRun h("0", "1", "1 press pad1 30 -40\n");
+    PadRun h(0, 1, "1 press pad1 30 -40\n");
     h.runner.runFrames(2);
     EXPECT_FLOAT_EQ(h.pad->Horizontal(), 30);
     EXPECT_FLOAT_EQ(h.pad->Vertical(), 0);
-    PadRun v("0", "2", "1 press pad1 30 -40\n");
+    PadRun v(0, 2, "1 press pad1 30 -40\n");
     v.runner.runFrames(2);
     EXPECT_FLOAT_EQ(v.pad->Horizontal(), 0);
     EXPECT_FLOAT_EQ(v.pad->Vertical(), -40);
 }
 
 TEST(DragPad, SnappingGivesPlusOrMinusOneBySector) {
-    PadRun r("0", "0", "");
+    PadRun r(0, 0, "");
     VariableJoystick& p = *r.pad;
     struct Case {
         Vector2 input;
@@ -104,7 +112,7 @@ TEST(DragPad, SnappingGivesPlusOrMinusOneBySector) {
 }
 
 TEST(DragPad, FixedPadsKeepTheirBackgroundFloatingOnesShowItUnderTheFinger) {
-    PadRun fixedPad("0", "0", "1 press pad1 10 10\n3 release pad1\n");
+    PadRun fixedPad(0, 0, "1 press pad1 10 10\n3 release pad1\n");
     fixedPad.runner.runFrames(1);
     EXPECT_TRUE(fixedPad.background->activeSelf());
     fixedPad.runner.runFrames(4);
@@ -112,7 +120,7 @@ TEST(DragPad, FixedPadsKeepTheirBackgroundFloatingOnesShowItUnderTheFinger) {
 
     // A floating pad hides its background until pressed. The scripted pad's pointer lands on the
     // pad's own rectangle, so the pointer goes down there and the background appears under it.
-    PadRun floating("1", "0", "1 touch 250 100\n");
+    PadRun floating(1, 0, "1 touch 250 100\n");
     floating.runner.runFrames(1);
     EXPECT_FALSE(floating.background->activeSelf());
     floating.runner.runFrames(1);

@@ -95,7 +95,7 @@ TEST(RaycastBoxCollider, SideBoxCastFindsAWallTheBodyOverlaps) {
             w.blocks.push_back({c.wallX, c.wallX + 1, 0, 3});
         else
             w.blocks.push_back({c.wallX - 1, c.wallX, 0, 3});
-        w.boyFields = R"(,"height":2.15)";
+        w.boyFields = {{"height", 2.15f}};
         ASSERT_TRUE(w.load());
         const auto info = w.boy->HorizontalDepenetrationCollision(true, c.positive, false, w.boy->collisionMask);
         EXPECT_EQ(info.collitionHit, c.hit) << c.wallX << (c.positive ? " +" : " -");

@@ -21,6 +21,7 @@
 #include "frame/SingalDustDrop.h"
 #include "player/Play_Boy.h"
 #include "support/SkipTitle.h"
+#include "support/TempFolder.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Camera_Zoom;
@@ -110,8 +111,8 @@ TEST(CameraHubScenario, TheCameraKeepsTheWalkingBoyInViewAndShakesOnV) {
     EXPECT_TRUE(d.hub->flipFrame);
     EXPECT_GT(cam->amplitudeGain, 0.8f);
 
-    const auto file = std::filesystem::temp_directory_path() / "kestrune-camera-hub.png";
-    std::filesystem::remove(file);
+    const kestrune::test::TempFolder folder;
+    const auto file = folder / "camera-hub.png";
     ASSERT_TRUE(d.runner.screenshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }

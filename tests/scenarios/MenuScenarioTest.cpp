@@ -8,7 +8,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/scene/SceneRunner.h"
 #include "engine/ui/Button.h"
 #include "frame/Camera_Zoom.h"
@@ -23,7 +23,7 @@
 #include "player/Play_Boy.h"
 
 using namespace kestrune::engine;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 using namespace Kestrune_456;
 
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/TempFolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneRunner.h"
@@ -24,9 +23,10 @@
 #include "hazards/RIP.h"
 #include "player/Play_Boy.h"
 #include "support/SkipTitle.h"
+#include "support/TempFolder.h"
 
 using namespace kestrune::engine;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 using namespace Kestrune_456;
 
 namespace {

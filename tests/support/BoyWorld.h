@@ -9,10 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneRunner.h"
 #include "player/Play_Boy.h"
+#include "support/SceneBuilder.h"
 
 namespace kestrune::test {
 
-// A small level for the boy built as scene text: solid blocks on the ground layer (23) and the boy
+// A small level for the boy built as a scene: solid blocks on the ground layer (23) and the boy
 // (layer 8, body 0.35 x 2.15, feet at his position) released from the title hold, so tests drive
 // the real loop with an input script and read his state.
 struct BoyWorld {
@@ -30,43 +31,40 @@ struct BoyWorld {
     bool withCollider = true;
     float bodyHeight = 2.15f;
     std::string script;
-    std::string extraObjects; // more scene objects, ids from 100, each followed by a comma
-    std::string boyFields;    // more Play_Boy fields, each preceded by a comma
+    SceneBuilder extra;                                  // more scene objects (ids from 100), after the blocks
+    nlohmann::json boyFields = nlohmann::json::object(); // more Play_Boy fields
 
     engine::SceneRunner runner;
     Kestrune_456::Play_Boy* boy = nullptr;
 
-    static std::string num(float v) { return std::to_string(v); }
-
     std::string sceneText() const {
-        std::string s = R"({"objects":[)";
+        SceneBuilder s;
         int id = 1;
-        for (const Block& b : blocks) {
-            s += R"({"id":)" + std::to_string(id++) + R"(,"name":"Block","layer":23,"position":[)" +
-                 num((b.x0 + b.x1) / 2) + "," + num((b.y0 + b.y1) / 2) +
-                 R"(,0],"components":[{"type":"BoxCollider2D","fields":{"size":[)" + num(b.x1 - b.x0) + "," +
-                 num(b.y1 - b.y0) + "]}}]},";
-        }
+        for (const Block& b : blocks)
+            s.object(id++, "Block")
+                .layer(23)
+                .position((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2)
+                .component("BoxCollider2D", {{"size", {b.x1 - b.x0, b.y1 - b.y0}}});
         for (const Wedge& w : wedges) {
             // A box turned so that its top face runs along the slope; the rest hides in the ground.
             const float run = w.x1 - w.x0, len = std::sqrt(run * run + w.rise * w.rise), t = 0.5f;
             const float nx = -w.rise / len, ny = run / len;
             const float cx = w.x0 + run / 2 - nx * t / 2, cy = w.y0 + w.rise / 2 - ny * t / 2;
             const float deg = std::atan2(w.rise, run) * 57.2957795f;
-            s += R"({"id":)" + std::to_string(id++) + R"(,"name":"Slope","layer":23,"position":[)" + num(cx) + "," +
-                 num(cy) + R"(,0],"rotation":[0,0,)" + num(deg) +
-                 R"(],"components":[{"type":"BoxCollider2D","fields":{"size":[)" + num(len) + "," + num(t) + "]}}]},";
+            s.object(id++, "Slope")
+                .layer(23)
+                .position(cx, cy)
+                .rotation(0, 0, deg)
+                .component("BoxCollider2D", {{"size", {len, t}}});
         }
-        s += extraObjects;
-        s += R"({"id":90,"name":"Boy","tag":"Player","layer":8,"position":[)" + num(startX) + "," + num(startY) +
-             R"(,0],"components":[)";
+        s.append(extra);
+        auto boyObject = s.object(90, "Boy").tag("Player").layer(8).position(startX, startY);
         if (withCollider)
-            s += R"({"type":"BoxCollider2D","fields":{"size":[0.35,)" + num(bodyHeight) + R"(],"offset":[0,)" +
-                 num(bodyHeight / 2) + "]}},";
-        s += R"({"type":"Play_Boy","fields":{"collisionMask":8388608,"enableTouch":)" +
-             std::string(touch ? "true" : "false") + boyFields + "}}]}";
-        s += "]}";
-        return s;
+            boyObject.component("BoxCollider2D", {{"size", {0.35f, bodyHeight}}, {"offset", {0.0f, bodyHeight / 2}}});
+        nlohmann::json fields = {{"collisionMask", 8388608}, {"enableTouch", touch}};
+        fields.update(boyFields);
+        boyObject.component("Play_Boy", fields);
+        return s.text();
     }
 
     // Loads the level; the boy is released at once (as the title screen would).

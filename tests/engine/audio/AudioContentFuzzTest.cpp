@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/WavDecoder.h"
+#include "engine/audio/detail/WavDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "support/JsonMutator.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/WavDecoder.h"
+#include "engine/audio/detail/WavDecoder.h"
 #include "engine/core/Log.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace kestrune::engine;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/io/ContentFolder.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace fs = std::filesystem;
 using kestrune::engine::ContentFolder;
 using kestrune::engine::LogCapture;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "engine/io/DataFolder.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 using kestrune::engine::DataFolder;
 using kestrune::engine::LogCapture;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 
 namespace {
 

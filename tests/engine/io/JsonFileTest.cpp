@@ -1,7 +1,7 @@
 #include "engine/io/JsonFile.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using kestrune::engine::JsonFile;
 using kestrune::engine::JsonReadResult;
 using kestrune::engine::LogCapture;
 using kestrune::engine::LogLevel;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 using Status = JsonReadResult::Status;
 
 namespace {

@@ -1,14 +1,14 @@
 #include "engine/io/SystemDeviceInfo.h"
 
 #include "engine/io/FixedDeviceInfo.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 using kestrune::engine::DeviceInfo;
 using kestrune::engine::FixedDeviceInfo;
 using kestrune::engine::SystemDeviceInfo;
-using kestrune::engine::testing::TempFolder;
+using kestrune::test::TempFolder;
 
 TEST(SystemDeviceInfo, ReadsMemTotalInMegabytes) {
     TempFolder tmp;

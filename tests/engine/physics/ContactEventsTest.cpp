@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/ContactRecorder.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/render/Rasterizer.h"
+#include "engine/render/detail/Rasterizer.h"
 
 using namespace kestrune::engine;
 

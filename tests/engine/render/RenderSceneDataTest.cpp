@@ -7,44 +7,50 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/DrawFixture.h"
+#include "support/SceneBuilder.h"
+#include "support/TempFolder.h"
 
 using namespace kestrune::engine;
 using kestrune::test::DrawFixture;
 
 namespace {
 
-std::string load(const std::string& components, const std::string& render = "") {
+std::string load(const nlohmann::json& component, const nlohmann::json& render = nullptr) {
     SceneRunner r;
     std::string error;
-    const std::string text = "{" + render + R"("objects":[{"id":4,"name":"Lever","components":[)" + components + "]}]}";
-    r.loadSceneText(text, "level.json", error);
+    kestrune::test::SceneBuilder s;
+    if (!render.is_null()) s.section("render", render);
+    auto lever = s.object(4, "Lever");
+    if (!component.is_null()) lever.component(component["type"], component.value("fields", nlohmann::json()));
+    r.loadSceneText(s.text(), "level.json", error);
     return error;
 }
 
 TEST(RenderSceneData, BadSpritesAreSceneErrorsNamingTheObjectAndField) {
     struct Case {
-        const char* components;
-        const char* render;
+        nlohmann::json component;
+        nlohmann::json render;
         const char* message; // empty: loads
     };
+    using json = nlohmann::json;
+    auto sprite = [](json fields) { return json{{"type", "SpriteRenderer"}, {"fields", std::move(fields)}}; };
     const Case cases[] = {
-        {R"({"type":"SpriteRenderer","fields":{"sortingLayer":"Briks","size":[1,2]}})",
-         R"("render":{"sortingLayers":["Briks","Player"]},)", ""},
-        {R"({"type":"SpriteRenderer","fields":{"sortingLayer":"Player"}})", "",
+        {sprite({{"sortingLayer", "Briks"}, {"size", {1, 2}}}), {{"sortingLayers", {"Briks", "Player"}}}, ""},
+        {sprite({{"sortingLayer", "Player"}}), nullptr,
          "level.json: object 4 'Lever': component SpriteRenderer: field 'sortingLayer': unknown sorting layer 'Player' "
          "(the scene's layers: Default)"},
-        {R"({"type":"SpriteRenderer","fields":{"size":[-1,2]}})", "",
+        {sprite({{"size", {-1, 2}}}), nullptr,
          "level.json: object 4 'Lever': component SpriteRenderer: field 'size': a size cannot be negative"},
-        {R"({"type":"SpriteRenderer","fields":{"shape":"star"}})", "",
+        {sprite({{"shape", "star"}}), nullptr,
          "level.json: object 4 'Lever': component SpriteRenderer: field 'shape': unknown shape 'star' (box, circle, "
          "capsule, triangle, ramp)"},
-        {R"({"type":"LineRenderer","fields":{"sortingLayer":3}})", "",
+        {json{{"type", "LineRenderer"}, {"fields", {{"sortingLayer", 3}}}}, nullptr,
          "level.json: object 4 'Lever': component LineRenderer: field 'sortingLayer': expected a sorting layer name"},
     };
-    for (const Case& c : cases) EXPECT_EQ(load(c.components, c.render), c.message) << c.components;
-    EXPECT_NE(load("", R"("render":{"sortingLayers":["A","A"]},)").find("'sortingLayers': sorting layer 'A' is listed twice"),
+    for (const Case& c : cases) EXPECT_EQ(load(c.component, c.render), c.message) << c.component.dump();
+    EXPECT_NE(load(nullptr, {{"sortingLayers", {"A", "A"}}}).find("'sortingLayers': sorting layer 'A' is listed twice"),
               std::string::npos);
-    EXPECT_NE(load("", R"("render":{"darkness":2},)").find("'darkness': expected a number from 0 to 1"), std::string::npos);
+    EXPECT_NE(load(nullptr, {{"darkness", 2}}).find("'darkness': expected a number from 0 to 1"), std::string::npos);
 }
 
 TEST(RenderSceneData, AMissingFontIsAClearErrorAtStartAndNoCrash) {
@@ -161,9 +167,8 @@ TEST_F(CameraView, FollowsItsTargetWithDamping) {
 TEST_F(CameraView, TheRunnerWritesThePictureOfTheLastFrame) {
     sprite("Box", {0, 0, 0}, {2, 2}, Color::white());
     frame();
-    const std::filesystem::path file = std::filesystem::path(KESTRUNE_TEST_TMP) / "camera-shot.png";
-    std::filesystem::create_directories(file.parent_path());
-    std::filesystem::remove(file);
+    const kestrune::test::TempFolder folder;
+    const std::filesystem::path file = folder / "camera-shot.png";
     ASSERT_TRUE(runner.screenshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }

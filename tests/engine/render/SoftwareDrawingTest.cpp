@@ -5,12 +5,12 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderFrame.h"
+#include "engine/render/detail/RenderFrame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/io/Display.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/detail/Rasterizer.h"
 #include "engine/render/DrawFixture.h"
 
 using namespace kestrune::engine;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiFixture.h"
+#include "support/SceneBuilder.h"
 
 using namespace kestrune::engine;
 using kestrune::test::PointerProbe;
@@ -194,40 +195,44 @@ TEST_F(UiEvents, DragsGoToTheNearestParentThatTakesThemAndTouchesAreSeparatePoin
 }
 
 TEST(UiSceneData, ButtonCallsAreCheckedAgainstTheTargetsMethodsWhenTheSceneLoads) {
-    auto load = [](const std::string& call) {
+    using kestrune::test::SceneBuilder;
+    auto load = [](const nlohmann::json& call) {
         SceneRunner r;
         std::string error;
-        const std::string text = R"({"objects":[
-            {"id":1,"name":"Canvas","components":[{"type":"Canvas"}]},
-            {"id":2,"name":"Level 4","parent":1,"components":[{"type":"RectTransform"},{"type":"Image"},
-              {"type":"Button","fields":{"onClick":[)" + call + R"(]}}]},
-            {"id":3,"name":"Menu","components":[{"type":"UiProbe"}]}]})";
-        r.loadSceneText(text, "menu.json", error);
+        SceneBuilder s;
+        s.object(1, "Canvas").component("Canvas");
+        s.object(2, "Level 4")
+            .parent(1)
+            .component("RectTransform")
+            .component("Image")
+            .component("Button", {{"onClick", nlohmann::json::array({call})}});
+        s.object(3, "Menu").component("UiProbe");
+        r.loadSceneText(s.text(), "menu.json", error);
         return error;
     };
     const std::string prefix = "menu.json: object 2 'Level 4': component Button: field 'onClick': item 0: ";
-    EXPECT_EQ(load(R"({"target":{"ref":3},"method":"Hit","argument":4})"), "") << "a target later in the file";
-    EXPECT_EQ(load(R"({"target":{"ref":3},"method":"Push"})"),
-              prefix + "object 'Menu' has no component with a method 'Push'");
-    EXPECT_EQ(load(R"({"target":{"ref":3},"method":"Hit"})"), prefix + "method 'Hit' needs an argument");
-    EXPECT_EQ(load(R"({"target":{"ref":3},"method":"Hit","argument":2.5})"), prefix + "method 'Hit' takes a whole number");
-    EXPECT_EQ(load(R"({"target":{"ref":9},"method":"Hit","argument":1})"),
+    const auto menu = SceneBuilder::ref(3);
+    EXPECT_EQ(load({{"target", menu}, {"method", "Hit"}, {"argument", 4}}), "") << "a target later in the file";
+    EXPECT_EQ(load({{"target", menu}, {"method", "Push"}}), prefix + "object 'Menu' has no component with a method 'Push'");
+    EXPECT_EQ(load({{"target", menu}, {"method", "Hit"}}), prefix + "method 'Hit' needs an argument");
+    EXPECT_EQ(load({{"target", menu}, {"method", "Hit"}, {"argument", 2.5}}), prefix + "method 'Hit' takes a whole number");
+    EXPECT_EQ(load({{"target", SceneBuilder::ref(9)}, {"method", "Hit"}, {"argument", 1}}),
               prefix + "reference to object id 9 which is not in the file");
 }
 
 TEST(UiSceneData, AScrollBarDirectionIsANameOrANumberInRange) {
-    auto load = [](const std::string& direction) {
+    auto load = [](const nlohmann::json& direction) {
         SceneRunner r;
         std::string error;
-        r.loadSceneText(R"({"objects":[{"id":1,"name":"Bar","components":[{"type":"Scrollbar","fields":{"direction":)" +
-                            direction + "}}]}]}",
-                        "menu.json", error);
+        kestrune::test::SceneBuilder s;
+        s.object(1, "Bar").component("Scrollbar", {{"direction", direction}});
+        r.loadSceneText(s.text(), "menu.json", error);
         return error;
     };
-    EXPECT_EQ(load("\"TopToBottom\""), "");
-    EXPECT_EQ(load("2"), "");
-    EXPECT_EQ(load("7"), "menu.json: object 1 'Bar': component Scrollbar: field 'direction': direction number out of range 0..3");
-    EXPECT_NE(load("\"Sideways\"").find("expected a direction"), std::string::npos);
+    EXPECT_EQ(load("TopToBottom"), "");
+    EXPECT_EQ(load(2), "");
+    EXPECT_EQ(load(7), "menu.json: object 1 'Bar': component Scrollbar: field 'direction': direction number out of range 0..3");
+    EXPECT_NE(load("Sideways").find("expected a direction"), std::string::npos);
 }
 
 } // namespace

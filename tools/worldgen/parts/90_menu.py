@@ -221,7 +221,7 @@ def build(world, ctx):
         shadow_Material_=driver.ref("Shadow_Material"),
         PauseButtneBritnuss=pause_button.ref("PushbuttneBritnuss"),
         LeftBut=left, RightBut=right, BackBut=back, ControlBut=control, ExitButton=exit_button,
-        LevelSet=level_set, LevelIndicator=indicator, swipeLevel_=swipe)
+        LevelSet=level_set, LevelIndicator=indicator, swipeLevel_=swipe.ref("SwipeLevel"))
     if "camera" in ctx and ctx.get("camera_zoom") is not None:
         fields["camera_"] = ctx["camera"].ref("Camera_Zoom")
     check_parent = ctx.get("check_point_parent")

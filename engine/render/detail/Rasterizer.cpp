@@ -1,4 +1,4 @@
-#include "engine/render/Rasterizer.h"
+#include "engine/render/detail/Rasterizer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/Rasterizer.h"
-#include "engine/render/RenderFrame.h"
-#include "engine/render/TextCache.h"
+#include "engine/render/detail/Rasterizer.h"
+#include "engine/render/detail/RenderFrame.h"
+#include "engine/render/detail/TextCache.h"
 
 namespace kestrune::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/WavDecoder.h"
+#include "engine/audio/detail/WavDecoder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace kestrune::engine::testing {
+namespace kestrune::test {
 
 // A fresh folder per test under the build's test-tmp, named after the running test so tests
 // run in parallel without sharing files. Removed again when the test ends.
@@ -18,7 +18,7 @@ public:
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        path_ = std::filesystem::path(KESTRUNE_TEST_TMP) / "io" / name;
+        path_ = std::filesystem::path(KESTRUNE_TEST_TMP) / "folders" / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -45,4 +45,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace kestrune::engine::testing
+} // namespace kestrune::test

@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -15,7 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 
 namespace kestrune::engine {
 namespace {

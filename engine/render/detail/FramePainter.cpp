@@ -1,4 +1,4 @@
-#include "engine/render/FramePainter.h"
+#include "engine/render/detail/FramePainter.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

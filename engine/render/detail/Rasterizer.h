@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/render/RenderFrame.h"
+#include "engine/render/detail/RenderFrame.h"
 
 namespace kestrune::engine {
 

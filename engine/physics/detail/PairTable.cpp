@@ -1,4 +1,4 @@
-#include "engine/physics/PairTable.h"
+#include "engine/physics/detail/PairTable.h"
 
 namespace kestrune::engine {
 

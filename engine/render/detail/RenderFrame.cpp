@@ -1,4 +1,4 @@
-#include "engine/render/RenderFrame.h"
+#include "engine/render/detail/RenderFrame.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/PairTable.h"
+#include "engine/physics/detail/PairTable.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/SimulationMode2D.h"
 
@@ -75,7 +75,6 @@ public:
     bool accepts(const Collider2D* c, int mask) const;
 
     // Used by the components.
-    b2World& box2d() { return *b2_; }
     bool locked() const;
     void addBody(Rigidbody2D& rb);
     void addCollider(Collider2D& c);
@@ -98,6 +97,7 @@ public:
     std::size_t livePairCount() const { return order_.size(); }
 
 private:
+    friend struct Box2DMirrorHook;
     using PairKey = ContactPairKey;
     struct Pair {
         PairKey key{};

@@ -1,4 +1,4 @@
-#include "engine/render/TextCache.h"
+#include "engine/render/detail/TextCache.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

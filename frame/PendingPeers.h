@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+
+#include "engine/scene/PeerName.h"
+
+namespace Kestrune_456 {
+
+// The partners the game reaches by name because they are not built yet: one row per class and
+// member (a method, a field, or "enabled" for the component's switch). Every by-name call takes its
+// name from here (PendingPeers::member_of_Class); a test checks the rows against the registry, so a
+// row whose class and member have since been built fails until its callers call it directly and
+// the row goes.
+#define KESTRUNE_PENDING_PEERS(X)                                                                                  \
+    X(ArrowsContoler, Push)                                                                                         \
+    X(IkMenagemant, Hold)                                                                                           \
+    X(IkMenagemant, enabled)                                                                                        \
+    X(KillingArrows_, angleForce)                                                                                   \
+    X(KillingArrows_, iamHit)                                                                                       \
+    X(KillingArrows_, iamTraval)                                                                                    \
+    X(LadderWallClimb, LadderReset)                                                                                 \
+    X(LadderWallClimb, ResetAfterDead)                                                                              \
+    X(LadderWallClimb, ResetValue)                                                                                  \
+    X(LadderWallClimb, enabled)                                                                                     \
+    X(MovingPlatformStick, Physics2D_Update)                                                                        \
+    X(MovingPlatformStick, ResetAll)                                                                                \
+    X(MovingPlatformStick, enabled)                                                                                 \
+    X(ObjectWightSpeed, LeftWheelInGraund)                                                                          \
+    X(ObjectWightSpeed, RightWheelInGraund)                                                                         \
+    X(ObjectController, enabled)                                                                                    \
+    X(Play_Boy, LevelFace)                                                                                          \
+    X(Play_Boy, NewLevelChoiceReset)                                                                                \
+    X(Play_Boy, ReSittingStartAnimation)                                                                            \
+    X(Play_Boy, ResetPlayer)                                                                                        \
+    X(Play_Boy, ResetSittingAnimation)                                                                              \
+    X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
+    X(RayCastsClimb, ResetAfterDead)                                                                                \
+    X(RayCastsClimb, ResetClimb)                                                                                    \
+    X(RayCastsClimb, ResetFlipRays)                                                                                 \
+    X(RayCastsClimb, enabled)                                                                                       \
+    X(TagToTagChanger, MakeReaet)                                                                                   \
+    X(TorchFlipHandIK, Light_Off)                                                                                   \
+    X(TorchFlipHandIK, ResetNew)                                                                                    \
+    X(TriggersClimbing, ResetTriggerValue)                                                                          \
+    X(triggeringForScorpian, AccsessKillInfo)
+
+struct PendingPeers {
+#define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \
+    static constexpr kestrune::engine::PeerName member##_of_##Class{#Class, #member};
+    KESTRUNE_PENDING_PEERS(KESTRUNE_PENDING_PEER_NAME)
+#undef KESTRUNE_PENDING_PEER_NAME
+
+#define KESTRUNE_PENDING_PEER_ROW(Class, member) member##_of_##Class,
+    static constexpr std::array all{KESTRUNE_PENDING_PEERS(KESTRUNE_PENDING_PEER_ROW)};
+#undef KESTRUNE_PENDING_PEER_ROW
+};
+
+} // namespace Kestrune_456
