@@ -94,3 +94,50 @@ def build(world, ctx):
     zone(s, "Dust Fall", section, (25.0, LOW_Y + 1.5), (3, 3), [
         s.comp("SpriteRenderer", size=(0.15, 4.0), color=(0.72, 0.66, 0.55, 0.35), sortingOrder=-1),
         s.comp("DustFallingSoundVolume")], floor=LOW_Y)
+
+    build_push_props(s, section)
+
+
+CEILING_TOP = 3.5  # the low ceiling's top (20_boy spans it over x 2.5 .. 5.5)
+GROUND_LAYER = 23
+
+
+def build_push_props(s, section):
+    """Set pieces on top of the low ceiling, out of the boy's reach, for the pushing and the falling light that
+    later sections bring: a crate with its scrape sound (four corner cast points: top right, top left, bottom
+    left, bottom right) and edge sensors, a cart with a ground sensor on each wheel, a wheel that knocks bugs,
+    and a lamp over a patch of sand. They stand still here, so they stay silent until something moves them."""
+    crate = s.obj("Sound Crate", parent=section, position=(3.0, CEILING_TOP + 0.4), tag="BoxObject", components=[
+        s.comp("Rigidbody2D", bodyType=KINEMATIC),
+        s.comp("BoxCollider2D", size=(0.8, 0.8)),
+        s.comp("SpriteRenderer", size=(0.8, 0.8), color=PROP_COLOR, sortingOrder=2)])
+    points = []
+    for i, (x, y) in enumerate(((0.45, 0.45), (-0.45, 0.45), (-0.45, -0.45), (0.45, -0.45))):
+        points.append(s.obj("Cast Point %d" % i, parent=crate, position=(x, y)))
+    edges = []
+    for side, x in (("Left", -0.42), ("Right", 0.42)):
+        edge = s.obj("%s Edge" % side, parent=crate, position=(x, -0.3), components=[
+            s.comp("BoxCollider2D", size=(0.1, 0.3), isTrigger=True), s.comp("BoxSoundEdge")])
+        edges.append(edge.ref("BoxSoundEdge"))
+    crate.add(s.comp("BoxSound", lineCastPositions=[p.ref() for p in points], mask=1 << GROUND_LAYER,
+                     dir=2.0, soundEdges=edges))
+
+    cart = s.obj("Sound Cart", parent=section, position=(4.6, CEILING_TOP + 0.45), components=[
+        s.comp("SpriteRenderer", size=(1.0, 0.4), color=PROP_COLOR, sortingOrder=2),
+        s.comp("ObjectMovingSound", Wood=True)])
+    for pos, x in ((1, -0.35), (2, 0.35)):
+        s.obj("Wheel %d" % pos, parent=cart, position=(x, -0.3), components=[
+            s.comp("Rigidbody2D", bodyType=KINEMATIC),
+            s.comp("CircleCollider2D", radius=0.15, isTrigger=True),
+            s.comp("SpriteRenderer", size=(0.3, 0.3), color=STONE_COLOR, shape="circle", sortingOrder=3),
+            s.comp("SoundTrigger", wheelPos=pos, objectWightSpeed_=cart)] +
+            ([s.comp("WheelHitTrigger", PlayIndex=210)] if pos == 2 else []))
+
+    s.obj("Sand Patch", parent=section, position=(5.3, CEILING_TOP + 0.05), tag="Send", components=[
+        s.comp("BoxCollider2D", size=(0.4, 0.1), isTrigger=True),
+        s.comp("SpriteRenderer", size=(0.4, 0.1), color=(0.7, 0.62, 0.45, 1), sortingOrder=2)])
+    s.obj("Hanging Lamp", parent=section, position=(5.3, CEILING_TOP + 1.6), components=[
+        s.comp("Rigidbody2D", bodyType=KINEMATIC),
+        s.comp("CircleCollider2D", radius=0.12, isTrigger=True),
+        s.comp("SpriteRenderer", size=(0.24, 0.24), color=(0.9, 0.8, 0.5, 1), shape="circle", sortingOrder=2),
+        s.comp("LightSoundTrigger", playRange=212)])
