@@ -118,7 +118,8 @@ BENCHMARK(BM_ShadowMesh32Points)->Unit(benchmark::kMicrosecond);
 // argument 0 switches the section's shadow and sound zones off.
 const char* const kSectionZones[] = {"Hanging Crate", "Barrel",         "Shadow Pillar", "Pillar",
                                      "Lit Room",      "Nothing Marker", "Light Box",     "Loose Plank",
-                                     "Loose Plank Board", "Dust Fall", "Light Triger Marker"};
+                                     "Loose Plank Board", "Dust Fall", "Light Triger Marker", "Sound Crate",
+                                     "Sound Cart",    "Sand Patch",     "Hanging Lamp"};
 
 void BM_SectionOneFrame(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kestrune-msz-bench";
