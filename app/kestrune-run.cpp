@@ -9,6 +9,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/GameRegistry.h"
 
 using namespace kestrune::engine;
 
@@ -26,6 +27,7 @@ bool readWhole(const std::string& path, std::string& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Kestrune_456::GameRegistry::registerAll();
     CLI::App app{"Runs a Kestrune scene headlessly, with no window and no sound device."};
     std::string scene, inputPath, dumpPath, saveDir, screenshot;
     int frames = 600;

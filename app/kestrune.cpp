@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/GameRegistry.h"
 
 using namespace kestrune::engine;
 
@@ -144,6 +145,7 @@ int playHeadless(const std::filesystem::path& scene, const std::filesystem::path
 } // namespace
 
 int main(int argc, char** argv) {
+    Kestrune_456::GameRegistry::registerAll();
     CLI::App cli{"Kestrune: plays the demo world in a window; without a display, headlessly with screenshots."};
     std::string scene, outDir = "out", shot;
     int frames = 0;

@@ -17,6 +17,7 @@
 #include "engine/particles/ParticleWorldSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 
@@ -155,4 +156,4 @@ BENCHMARK(BM_FrameOf300SoundSources)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneRunner.h"
 #include "player/Play_Boy.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Play_Boy;
@@ -56,4 +57,4 @@ BENCHMARK(BM_BoyStepWalking)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

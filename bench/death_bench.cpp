@@ -17,6 +17,7 @@
 #include "support/DemoWorld.h"
 #include "hazards/RIP.h"
 #include "player/Play_Boy.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Play_Boy;
@@ -246,4 +247,4 @@ BENCHMARK(BM_BoyStageFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kM
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include "frame/Shadow_Material.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Shadow_Material;
@@ -92,4 +93,4 @@ BENCHMARK(BM_LeverStepWithBlock)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "frame/Camera_Zoom.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Camera_Zoom;
@@ -117,4 +118,4 @@ BENCHMARK(BM_WorldFrameWithoutHub)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/GameRegistry.h"
 #include "support/DemoWorld.h"
 
 using namespace kestrune::engine;
@@ -44,6 +45,7 @@ BENCHMARK(StartUpToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(1
 } // namespace
 
 int main(int argc, char** argv) {
+    Kestrune_456::GameRegistry::registerAll();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);

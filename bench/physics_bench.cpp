@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/math/Random.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 
@@ -199,4 +200,4 @@ BENCHMARK(BM_10000RaysVsBareRayCast)->Arg(2)->Arg(8)->UseManualTime()->Unit(benc
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

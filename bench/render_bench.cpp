@@ -15,6 +15,7 @@
 #include "engine/scene/SceneRunner.h"
 #include "support/DemoWorld.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 
@@ -118,4 +119,4 @@ BENCHMARK(BM_DemoWorldFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

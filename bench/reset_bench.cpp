@@ -11,6 +11,7 @@
 #include "hazards/RefreshScript.h"
 #include "hazards/ResetOrder.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 using namespace Kestrune_456;
@@ -91,4 +92,4 @@ BENCHMARK(BM_FullResetOfAPiece)->Arg(100)->Arg(1000)->Unit(benchmark::kMicroseco
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

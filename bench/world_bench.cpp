@@ -23,6 +23,7 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/physics/detail/Box2DMirrorHook.h"
 #include "engine/scene/SceneRunner.h"
+#include "frame/GameRegistry.h"
 #include "frame/Shadow_Material.h"
 #include "player/Play_Boy.h"
 #include "support/AllocationCounter.h"
@@ -311,6 +312,7 @@ BENCHMARK(BM_PeakMemory)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
+    Kestrune_456::GameRegistry::registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -138,15 +138,15 @@ void AccessFeeldPlatform::onDisable() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(AccessFeeldPlatform, t) {
-    t.field("Shadow_Material_", &AccessFeeldPlatform::Shadow_Material_);
+KESTRUNE_COMPONENT(AccessFeeldPlatform, t) {
+    KESTRUNE_FIELD(t, Shadow_Material_);
 #define KESTRUNE_FIELD_KIND_FIELDS(Class, order, reference, flag)                                                  \
-    t.field(#reference, &AccessFeeldPlatform::reference);                                                           \
-    t.field(#flag, &AccessFeeldPlatform::flag);
+    KESTRUNE_FIELD(t, reference);                                                                                   \
+    KESTRUNE_FIELD(t, flag);
     KESTRUNE_FIELD_KINDS(KESTRUNE_FIELD_KIND_FIELDS)
 #undef KESTRUNE_FIELD_KIND_FIELDS
-    t.field("Rigidbody2D_", &AccessFeeldPlatform::Rigidbody2D_);
-    t.field("Rigidbody2D_Bool", &AccessFeeldPlatform::Rigidbody2D_Bool);
+    KESTRUNE_FIELD(t, Rigidbody2D_);
+    KESTRUNE_FIELD(t, Rigidbody2D_Bool);
 }
 
 } // namespace Kestrune_456

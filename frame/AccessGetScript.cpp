@@ -27,14 +27,14 @@ AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& com
 
 // TorchFlipHand_, MovingPlatformStick_, Climb_ and RIP_ join the scene fields here once
 // their classes are built (a typed reference needs the complete class to be read).
-KESTRUNE_REGISTER_COMPONENT(AccessGetScript, t) {
-    t.field("BOY", &AccessGetScript::BOY);
-    t.field("Camera_", &AccessGetScript::Camera_);
-    t.field("light2D_", &AccessGetScript::light2D_);
-    t.field("shadow_Material_", &AccessGetScript::shadow_Material_);
-    t.field("MyGameTargetFps_", &AccessGetScript::MyGameTargetFps_);
-    t.field("Level32_OB", &AccessGetScript::Level32_OB);
-    t.field("Level56_OB", &AccessGetScript::Level56_OB);
+KESTRUNE_COMPONENT(AccessGetScript, t) {
+    KESTRUNE_FIELD(t, BOY);
+    KESTRUNE_FIELD(t, Camera_);
+    KESTRUNE_FIELD(t, light2D_);
+    KESTRUNE_FIELD(t, shadow_Material_);
+    KESTRUNE_FIELD(t, MyGameTargetFps_);
+    KESTRUNE_FIELD(t, Level32_OB);
+    KESTRUNE_FIELD(t, Level56_OB);
 }
 
 } // namespace Kestrune_456

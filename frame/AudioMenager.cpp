@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/StateDump.h"
 
 using kestrune::engine::AudioMixer;
@@ -70,13 +71,13 @@ void AudioMenager::onFrame() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(AudioMenager, t) {
-    t.field("MasterAudioPlay", &AudioMenager::MasterAudioPlay);
-    t.field("MasterAudio", &AudioMenager::MasterAudio);
-    t.field("subMasterAudio", &AudioMenager::subMasterAudio);
-    t.field("PlayMoodAudio", &AudioMenager::PlayMoodAudio);
-    t.field("desibleAudioMaster", &AudioMenager::desibleAudioMaster);
-    t.field("frameMaster", &AudioMenager::frameMaster);
+KESTRUNE_COMPONENT(AudioMenager, t) {
+    KESTRUNE_FIELD(t, MasterAudioPlay);
+    KESTRUNE_FIELD(t, MasterAudio);
+    KESTRUNE_FIELD(t, subMasterAudio);
+    KESTRUNE_FIELD(t, PlayMoodAudio);
+    KESTRUNE_STATE(t, desibleAudioMaster);
+    KESTRUNE_FIELD(t, frameMaster);
     t.method("MuteSound", &AudioMenager::MuteSound);
 }
 

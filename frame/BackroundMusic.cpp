@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace Kestrune_456 {
 
@@ -32,13 +33,13 @@ void BackroundMusic::onFrame() {
     delyTimes = 0;
 }
 
-KESTRUNE_REGISTER_COMPONENT(BackroundMusic, t) {
-    t.field("backround1", &BackroundMusic::backround1);
-    t.field("backround2", &BackroundMusic::backround2);
-    t.field("dely", &BackroundMusic::dely);
-    t.field("delyTimes", &BackroundMusic::delyTimes);
-    t.field("track_1", &BackroundMusic::track_1);
-    t.field("track_2", &BackroundMusic::track_2);
+KESTRUNE_COMPONENT(BackroundMusic, t) {
+    KESTRUNE_FIELD(t, backround1);
+    KESTRUNE_FIELD(t, backround2);
+    KESTRUNE_FIELD(t, dely);
+    KESTRUNE_FIELD(t, delyTimes);
+    KESTRUNE_STATE(t, track_1);
+    KESTRUNE_FIELD(t, track_2);
 }
 
 } // namespace Kestrune_456

@@ -29,6 +29,6 @@ void Big_Dust::onAfterFrame() {
     if (SpriteRenderer* s = spriteRenderer.get()) s->color = color;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Big_Dust, t) { t.field("braitAndDeme", &Big_Dust::braitAndDeme); }
+KESTRUNE_COMPONENT(Big_Dust, t) { KESTRUNE_FIELD(t, braitAndDeme); }
 
 } // namespace Kestrune_456

@@ -29,8 +29,8 @@ void Big_Dust_Runner::Play_Gameobject_Reset() {
     creatObject = nullptr;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Big_Dust_Runner, t) {
-    t.field("Big_Dust_Gamobject", &Big_Dust_Runner::Big_Dust_Gamobject);
+KESTRUNE_COMPONENT(Big_Dust_Runner, t) {
+    KESTRUNE_FIELD(t, Big_Dust_Gamobject);
     t.method("Play_Gameobject", &Big_Dust_Runner::Play_Gameobject);
     t.method("Play_Gameobject_Reset", &Big_Dust_Runner::Play_Gameobject_Reset);
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/StateDump.h"
 #include "frame/BoxSoundEdge.h"
 #include "frame/Camera_Zoom.h"
@@ -153,21 +154,21 @@ void BoxSound::onTriggerExit(kestrune::engine::Collider2D& other) {
     if (other.gameObject().compareTag(kZoneTag)) zone(false);
 }
 
-KESTRUNE_REGISTER_COMPONENT(BoxSound, t) {
-    t.field("lineCastPositions", &BoxSound::lineCastPositions);
-    t.field("mask", &BoxSound::mask);
-    t.field("dir", &BoxSound::dir);
-    t.field("MoveSound", &BoxSound::MoveSound);
-    t.field("frame", &BoxSound::frame);
-    t.field("soundFrame", &BoxSound::soundFrame);
-    t.field("stopFrame", &BoxSound::stopFrame);
-    t.field("change", &BoxSound::change);
-    t.field("soundTime", &BoxSound::soundTime);
-    t.field("stopTime", &BoxSound::stopTime);
-    t.field("curentPosition", &BoxSound::curentPosition);
-    t.field("ditancePos", &BoxSound::ditancePos);
-    t.field("soundEdges", &BoxSound::soundEdges);
-    t.field("SoundFrame", &BoxSound::SoundFrame);
+KESTRUNE_COMPONENT(BoxSound, t) {
+    KESTRUNE_FIELD(t, lineCastPositions);
+    KESTRUNE_FIELD(t, mask);
+    KESTRUNE_FIELD(t, dir);
+    KESTRUNE_FIELD(t, MoveSound);
+    KESTRUNE_FIELD(t, frame);
+    KESTRUNE_FIELD(t, soundFrame);
+    KESTRUNE_FIELD(t, stopFrame);
+    KESTRUNE_FIELD(t, change);
+    KESTRUNE_FIELD(t, soundTime);
+    KESTRUNE_FIELD(t, stopTime);
+    KESTRUNE_FIELD(t, curentPosition);
+    KESTRUNE_FIELD(t, ditancePos);
+    KESTRUNE_FIELD(t, soundEdges);
+    KESTRUNE_FIELD(t, SoundFrame);
     t.method("FixedUpdateMeSub", &BoxSound::FixedUpdateMeSub);
     t.method("ResetValue", &BoxSound::ResetValue);
 }

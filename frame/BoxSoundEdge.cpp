@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/Camera_Zoom.h"
 
 namespace Kestrune_456 {
@@ -20,9 +21,9 @@ void BoxSoundEdge::onTriggerExit(kestrune::engine::Collider2D& other) {
     if (other.gameObject().layer() == kWallLayer) stage = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(BoxSoundEdge, t) {
-    t.field("FreezSounds", &BoxSoundEdge::FreezSounds);
-    t.field("stage", &BoxSoundEdge::stage);
+KESTRUNE_COMPONENT(BoxSoundEdge, t) {
+    KESTRUNE_FIELD(t, FreezSounds);
+    KESTRUNE_FIELD(t, stage);
 }
 
 } // namespace Kestrune_456

@@ -31,8 +31,8 @@ void ChackPointsEnable::onTriggerEnter(kestrune::engine::Collider2D& other) {
 
 void ChackPointsEnable::ResetLevelPoint() { setArmed(false); }
 
-KESTRUNE_REGISTER_COMPONENT(ChackPointsEnable, t) {
-    t.field("RechangeLevel", &ChackPointsEnable::RechangeLevel);
+KESTRUNE_COMPONENT(ChackPointsEnable, t) {
+    KESTRUNE_FIELD(t, RechangeLevel);
     t.method("ResetLevelPoint", &ChackPointsEnable::ResetLevelPoint);
 }
 

@@ -111,15 +111,15 @@ void DropDust::createPuff() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(DropDust, t) {
-    t.field("PrefabObject", &DropDust::PrefabObject);
-    t.field("Count", &DropDust::Count);
-    t.field("Speed", &DropDust::Speed);
-    t.field("brighness", &DropDust::brighness);
-    t.field("NewCreateTime", &DropDust::NewCreateTime);
-    t.field("scale", &DropDust::scale);
-    t.field("NextUpdate", &DropDust::NextUpdate);
-    t.field("NextDropDust", &DropDust::NextDropDust);
+KESTRUNE_COMPONENT(DropDust, t) {
+    KESTRUNE_FIELD(t, PrefabObject);
+    KESTRUNE_FIELD(t, Count);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, brighness);
+    KESTRUNE_FIELD(t, NewCreateTime);
+    KESTRUNE_FIELD(t, scale);
+    KESTRUNE_FIELD(t, NextUpdate);
+    KESTRUNE_FIELD(t, NextDropDust);
     t.method("Play_Partical", &DropDust::Play_Partical);
     t.method("ResetPrefab", &DropDust::ResetPrefab);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/StateDump.h"
 #include "frame/AccessGetScript.h"
 
@@ -104,16 +105,16 @@ void Drop_Shadow::onFrame() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(Drop_Shadow, t) {
-    t.field("ShadowType", &Drop_Shadow::ShadowType);
-    t.field("ShadowSize", &Drop_Shadow::ShadowSize);
-    t.field("WallDistance", &Drop_Shadow::WallDistance);
-    t.field("colorHiglight", &Drop_Shadow::colorHiglight);
-    t.field("shadowON", &Drop_Shadow::shadowON);
-    t.field("start", &Drop_Shadow::start);
-    t.field("shadow", &Drop_Shadow::shadow);
-    t.field("light", &Drop_Shadow::light);
-    t.field("thisSpriteRenderer", &Drop_Shadow::thisSpriteRenderer);
+KESTRUNE_COMPONENT(Drop_Shadow, t) {
+    KESTRUNE_FIELD(t, ShadowType);
+    KESTRUNE_FIELD(t, ShadowSize);
+    KESTRUNE_FIELD(t, WallDistance);
+    KESTRUNE_FIELD(t, colorHiglight);
+    KESTRUNE_FIELD(t, shadowON);
+    KESTRUNE_FIELD(t, start);
+    KESTRUNE_FIELD(t, shadow);
+    KESTRUNE_STATE(t, light);
+    KESTRUNE_FIELD(t, thisSpriteRenderer);
 }
 
 } // namespace Kestrune_456

@@ -35,14 +35,14 @@ void DustEffect::drift(Transform* dust, Vector2& target, float t) {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(DustEffect, t) {
-    t.field("Plays", &DustEffect::Plays);
-    t.field("Dust1", &DustEffect::Dust1);
-    t.field("Dust2", &DustEffect::Dust2);
-    t.field("Dust3", &DustEffect::Dust3);
-    t.field("Dust4", &DustEffect::Dust4);
-    t.field("Speed", &DustEffect::Speed);
-    t.field("Range", &DustEffect::Range);
+KESTRUNE_COMPONENT(DustEffect, t) {
+    KESTRUNE_FIELD(t, Plays);
+    KESTRUNE_FIELD(t, Dust1);
+    KESTRUNE_FIELD(t, Dust2);
+    KESTRUNE_FIELD(t, Dust3);
+    KESTRUNE_FIELD(t, Dust4);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, Range);
 }
 
 } // namespace Kestrune_456

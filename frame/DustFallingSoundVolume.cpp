@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/Camera_Zoom.h"
 
 namespace Kestrune_456 {
@@ -27,6 +28,6 @@ void DustFallingSoundVolume::onTriggerExit(kestrune::engine::Collider2D& other) 
     if (Camera_Zoom* hub = Camera_Zoom::For(*this)) hub->DustFalling = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(DustFallingSoundVolume, t) { t.field("inside", &DustFallingSoundVolume::inside); }
+KESTRUNE_COMPONENT(DustFallingSoundVolume, t) { KESTRUNE_FIELD(t, inside); }
 
 } // namespace Kestrune_456

@@ -35,9 +35,9 @@ Sequence DustTrigger::rearm() {
 
 void DustTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { zoneEnter(other.gameObject()); }
 
-KESTRUNE_REGISTER_COMPONENT(DustTrigger, t) {
-    t.field("tagName", &DustTrigger::tagName);
-    t.field("oneTime", &DustTrigger::oneTime);
+KESTRUNE_COMPONENT(DustTrigger, t) {
+    KESTRUNE_FIELD(t, tagName);
+    KESTRUNE_FIELD(t, oneTime);
 }
 
 } // namespace Kestrune_456

@@ -18,6 +18,6 @@ void DustTriggerPlayerTrigger::zoneEnter(const Object& other) {
 
 void DustTriggerPlayerTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { zoneEnter(other.gameObject()); }
 
-KESTRUNE_REGISTER_COMPONENT(DustTriggerPlayerTrigger, t) { t.field("Particls", &DustTriggerPlayerTrigger::Particls); }
+KESTRUNE_COMPONENT(DustTriggerPlayerTrigger, t) { KESTRUNE_FIELD(t, Particls); }
 
 } // namespace Kestrune_456

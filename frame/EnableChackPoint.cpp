@@ -48,11 +48,11 @@ void EnableChackPoint::onFrame() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(EnableChackPoint, t) {
-    t.field("Enable", &EnableChackPoint::Enable);
-    t.field("Level", &EnableChackPoint::Level);
-    t.field("ChackPointBox", &EnableChackPoint::ChackPointBox);
-    t.field("oneFrame", &EnableChackPoint::oneFrame);
+KESTRUNE_COMPONENT(EnableChackPoint, t) {
+    KESTRUNE_FIELD(t, Enable);
+    KESTRUNE_FIELD(t, Level);
+    KESTRUNE_FIELD(t, ChackPointBox);
+    KESTRUNE_FIELD(t, oneFrame);
 }
 
 } // namespace Kestrune_456

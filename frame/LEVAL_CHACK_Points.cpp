@@ -4,12 +4,12 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(LEVAL_CHACK_Points, t) {
-    t.field("_leval", &LEVAL_CHACK_Points::_leval);
-    t.field("MainLeval", &LEVAL_CHACK_Points::MainLeval);
-    t.field("MainLeval_For_Save", &LEVAL_CHACK_Points::MainLeval_For_Save);
-    t.field("newGame", &LEVAL_CHACK_Points::newGame);
-    t.field("LevelComplete", &LEVAL_CHACK_Points::LevelComplete);
+KESTRUNE_COMPONENT(LEVAL_CHACK_Points, t) {
+    KESTRUNE_FIELD(t, _leval);
+    KESTRUNE_FIELD(t, MainLeval);
+    KESTRUNE_FIELD(t, MainLeval_For_Save);
+    KESTRUNE_FIELD(t, newGame);
+    KESTRUNE_FIELD(t, LevelComplete);
 }
 
 } // namespace Kestrune_456

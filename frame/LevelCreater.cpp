@@ -55,10 +55,10 @@ void LevelCreater::ResetAllStandingLevel() {
         if (LevelPrefabCreater* z = zone(i, "reset")) z->ResetAllStandingInLevel();
 }
 
-KESTRUNE_REGISTER_COMPONENT(LevelCreater, t) {
-    t.field("MainLevel", &LevelCreater::MainLevel);
-    t.field("ChildLevel", &LevelCreater::ChildLevel);
-    t.field("mainPrefabs", &LevelCreater::mainPrefabs);
+KESTRUNE_COMPONENT(LevelCreater, t) {
+    KESTRUNE_FIELD(t, MainLevel);
+    KESTRUNE_FIELD(t, ChildLevel);
+    KESTRUNE_FIELD(t, mainPrefabs);
     t.method("Refresh_all", &LevelCreater::Refresh_all);
     t.method("ResetLevel", &LevelCreater::ResetLevel);
     t.method("ResetAllStandingLevel", &LevelCreater::ResetAllStandingLevel);

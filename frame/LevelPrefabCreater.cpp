@@ -77,10 +77,10 @@ void LevelPrefabCreater::DestroyLevel() {
     storeTheCreation = nullptr;
 }
 
-KESTRUNE_REGISTER_COMPONENT(LevelPrefabCreater, t) {
-    t.field("LevalPrefab", &LevelPrefabCreater::LevalPrefab);
-    t.field("ParentObject", &LevelPrefabCreater::ParentObject);
-    t.field("storeTheCreation", &LevelPrefabCreater::storeTheCreation);
+KESTRUNE_COMPONENT(LevelPrefabCreater, t) {
+    KESTRUNE_FIELD(t, LevalPrefab);
+    KESTRUNE_FIELD(t, ParentObject);
+    KESTRUNE_FIELD(t, storeTheCreation);
     t.method("ResetAllStandingInLevel", &LevelPrefabCreater::ResetAllStandingInLevel);
     t.method("ResetPrefab", &LevelPrefabCreater::ResetPrefab);
     t.method("DestroyLevel", &LevelPrefabCreater::DestroyLevel);

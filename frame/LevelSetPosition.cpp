@@ -23,6 +23,6 @@ void LevelSetPosition::LevelPostion(int level_) {
     transform().setPosition(kestrune::engine::Vector3(p.x, p.y, 0.0f));
 }
 
-KESTRUNE_REGISTER_COMPONENT(LevelSetPosition, t) { t.method("LevelPostion", &LevelSetPosition::LevelPostion); }
+KESTRUNE_COMPONENT(LevelSetPosition, t) { t.method("LevelPostion", &LevelSetPosition::LevelPostion); }
 
 } // namespace Kestrune_456

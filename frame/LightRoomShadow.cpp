@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/StateDump.h"
 
 namespace Kestrune_456 {
@@ -42,10 +43,10 @@ void LightRoomShadow::onTriggerExit(kestrune::engine::Collider2D& other) {
     if (other.gameObject().compareTag(kMarkerTag)) setAlpha(1);
 }
 
-KESTRUNE_REGISTER_COMPONENT(LightRoomShadow, t) {
-    t.field("Darknuss", &LightRoomShadow::Darknuss);
-    t.field("thisDistance", &LightRoomShadow::thisDistance);
-    t.field("sprite", &LightRoomShadow::sprite);
+KESTRUNE_COMPONENT(LightRoomShadow, t) {
+    KESTRUNE_FIELD(t, Darknuss);
+    KESTRUNE_FIELD(t, thisDistance);
+    KESTRUNE_STATE(t, sprite);
 }
 
 } // namespace Kestrune_456

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/Camera_Zoom.h"
 
 namespace Kestrune_456 {
@@ -18,10 +19,10 @@ void LightSoundTrigger::land(const kestrune::engine::Object& other) {
 void LightSoundTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { land(other.gameObject()); }
 void LightSoundTrigger::onCollisionEnter(const kestrune::engine::Collision2D& c) { land(c.gameObject()); }
 
-KESTRUNE_REGISTER_COMPONENT(LightSoundTrigger, t) {
-    t.field("playRange", &LightSoundTrigger::playRange);
-    t.field("BoyLight", &LightSoundTrigger::BoyLight);
-    t.field("frame", &LightSoundTrigger::frame);
+KESTRUNE_COMPONENT(LightSoundTrigger, t) {
+    KESTRUNE_FIELD(t, playRange);
+    KESTRUNE_FIELD(t, BoyLight);
+    KESTRUNE_FIELD(t, frame);
 }
 
 } // namespace Kestrune_456

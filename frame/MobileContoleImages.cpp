@@ -87,18 +87,18 @@ void MobileContoleImages::onFrame() {
         paintSprite(AnimationArrow, arrowAlpha * setBritnuss);
 }
 
-KESTRUNE_REGISTER_COMPONENT(MobileContoleImages, t) {
-    t.field("LeftFinger", &MobileContoleImages::LeftFinger);
-    t.field("RightFinger", &MobileContoleImages::RightFinger);
-    t.field("AnimationArrow", &MobileContoleImages::AnimationArrow);
-    t.field("RenderValue", &MobileContoleImages::RenderValue);
-    t.field("FinishValue", &MobileContoleImages::FinishValue);
-    t.field("leftIsHorizantalMove", &MobileContoleImages::leftIsHorizantalMove);
-    t.field("rightIsVarticleMove", &MobileContoleImages::rightIsVarticleMove);
-    t.field("rightHold", &MobileContoleImages::rightHold);
-    t.field("StartShow", &MobileContoleImages::StartShow);
-    t.field("setBritnuss", &MobileContoleImages::setBritnuss);
-    t.field("cosin", &MobileContoleImages::cosin);
+KESTRUNE_COMPONENT(MobileContoleImages, t) {
+    KESTRUNE_FIELD(t, LeftFinger);
+    KESTRUNE_FIELD(t, RightFinger);
+    KESTRUNE_FIELD(t, AnimationArrow);
+    KESTRUNE_FIELD(t, RenderValue);
+    KESTRUNE_FIELD(t, FinishValue);
+    KESTRUNE_FIELD(t, leftIsHorizantalMove);
+    KESTRUNE_FIELD(t, rightIsVarticleMove);
+    KESTRUNE_FIELD(t, rightHold);
+    KESTRUNE_FIELD(t, StartShow);
+    KESTRUNE_FIELD(t, setBritnuss);
+    KESTRUNE_FIELD(t, cosin);
 }
 
 } // namespace Kestrune_456

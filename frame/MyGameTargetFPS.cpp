@@ -33,18 +33,18 @@ void MyGameTargetFPS::onAfterFrame() {
     SunValue = sunPowerFlash;
 }
 
-KESTRUNE_REGISTER_COMPONENT(MyGameTargetFPS, t) {
-    t.field("BoyLight", &MyGameTargetFPS::BoyLight);
-    t.field("BoyLightValue", &MyGameTargetFPS::BoyLightValue);
-    t.field("BoyLightOffAndOn", &MyGameTargetFPS::BoyLightOffAndOn);
-    t.field("DefaultCameraZoomValue", &MyGameTargetFPS::DefaultCameraZoomValue);
-    t.field("SunPowerValueDefalt", &MyGameTargetFPS::SunPowerValueDefalt);
-    t.field("sunPowerFlash", &MyGameTargetFPS::sunPowerFlash);
-    t.field("SunValue", &MyGameTargetFPS::SunValue);
-    t.field("TouchObject", &MyGameTargetFPS::TouchObject);
-    t.field("testLight", &MyGameTargetFPS::testLight);
-    t.field("LevalPrefabOnPlay", &MyGameTargetFPS::LevalPrefabOnPlay);
-    t.field("DustObject", &MyGameTargetFPS::DustObject);
+KESTRUNE_COMPONENT(MyGameTargetFPS, t) {
+    KESTRUNE_FIELD(t, BoyLight);
+    KESTRUNE_FIELD(t, BoyLightValue);
+    KESTRUNE_FIELD(t, BoyLightOffAndOn);
+    KESTRUNE_FIELD(t, DefaultCameraZoomValue);
+    KESTRUNE_FIELD(t, SunPowerValueDefalt);
+    KESTRUNE_FIELD(t, sunPowerFlash);
+    KESTRUNE_FIELD(t, SunValue);
+    KESTRUNE_FIELD(t, TouchObject);
+    KESTRUNE_FIELD(t, testLight);
+    KESTRUNE_FIELD(t, LevalPrefabOnPlay);
+    KESTRUNE_FIELD(t, DustObject);
     t.method("SetSunPowerFlash", &MyGameTargetFPS::SetSunPowerFlash);
     t.method("BoyLightPower", &MyGameTargetFPS::BoyLightPower);
     t.method("SunRiceValue", &MyGameTargetFPS::SunRiceValue);

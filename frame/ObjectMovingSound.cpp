@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/Camera_Zoom.h"
 
 namespace Kestrune_456 {
@@ -36,13 +37,13 @@ void ObjectMovingSound::onPhysicsStep() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(ObjectMovingSound, t) {
-    t.field("Speed", &ObjectMovingSound::Speed);
-    t.field("YPositionMoveSound", &ObjectMovingSound::YPositionMoveSound);
-    t.field("Wood", &ObjectMovingSound::Wood);
-    t.field("Stone", &ObjectMovingSound::Stone);
-    t.field("followPosition", &ObjectMovingSound::followPosition);
-    t.field("moving", &ObjectMovingSound::moving);
+KESTRUNE_COMPONENT(ObjectMovingSound, t) {
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, YPositionMoveSound);
+    KESTRUNE_FIELD(t, Wood);
+    KESTRUNE_FIELD(t, Stone);
+    KESTRUNE_STATE(t, followPosition);
+    KESTRUNE_FIELD(t, moving);
 }
 
 } // namespace Kestrune_456

@@ -15,8 +15,8 @@ void ObjectReset::onEnable() {
 
 void ObjectReset::ObjectRestatingPosition() { PoseRestore::apply(gameObject(), thisPosition, &thisRotation); }
 
-KESTRUNE_REGISTER_COMPONENT(ObjectReset, t) {
-    t.field("thisPosition", &ObjectReset::thisPosition);
+KESTRUNE_COMPONENT(ObjectReset, t) {
+    KESTRUNE_FIELD(t, thisPosition);
     t.method("ObjectRestatingPosition", &ObjectReset::ObjectRestatingPosition);
 }
 

@@ -150,23 +150,23 @@ void OpenGametitle::loadingPulses(float dt) {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(OpenGametitle, t) {
-    t.field("BOY", &OpenGametitle::BOY);
-    t.field("ScriptRun", &OpenGametitle::ScriptRun);
-    t.field("TitleCoverImage", &OpenGametitle::TitleCoverImage);
-    t.field("LoadingImage", &OpenGametitle::LoadingImage);
-    t.field("FrontWallDark", &OpenGametitle::FrontWallDark);
-    t.field("TitleTaxt", &OpenGametitle::TitleTaxt);
-    t.field("CompanyName", &OpenGametitle::CompanyName);
-    t.field("ContinueTaxt", &OpenGametitle::ContinueTaxt);
-    t.field("FrontWallDarkColor", &OpenGametitle::FrontWallDarkColor);
-    t.field("TitleCoverImageColor", &OpenGametitle::TitleCoverImageColor);
-    t.field("LoadingColor", &OpenGametitle::LoadingColor);
-    t.field("changer", &OpenGametitle::changer);
-    t.field("loadingFrame", &OpenGametitle::loadingFrame);
-    t.field("loadingChanger", &OpenGametitle::loadingChanger);
-    t.field("audioFrame", &OpenGametitle::audioFrame);
-    t.field("GC_Colector", &OpenGametitle::GC_Colector);
+KESTRUNE_COMPONENT(OpenGametitle, t) {
+    KESTRUNE_FIELD(t, BOY);
+    KESTRUNE_FIELD(t, ScriptRun);
+    KESTRUNE_FIELD(t, TitleCoverImage);
+    KESTRUNE_FIELD(t, LoadingImage);
+    KESTRUNE_FIELD(t, FrontWallDark);
+    KESTRUNE_FIELD(t, TitleTaxt);
+    KESTRUNE_FIELD(t, CompanyName);
+    KESTRUNE_FIELD(t, ContinueTaxt);
+    KESTRUNE_FIELD(t, FrontWallDarkColor);
+    KESTRUNE_FIELD(t, TitleCoverImageColor);
+    KESTRUNE_FIELD(t, LoadingColor);
+    KESTRUNE_FIELD(t, changer);
+    KESTRUNE_FIELD(t, loadingFrame);
+    KESTRUNE_FIELD(t, loadingChanger);
+    KESTRUNE_FIELD(t, audioFrame);
+    KESTRUNE_FIELD(t, GC_Colector);
     t.method("TapToContinue", &OpenGametitle::TapToContinue);
 }
 

@@ -23,9 +23,9 @@ void ParticalsTrigger::zoneEnter(const Object& other) {
 
 void ParticalsTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) { zoneEnter(other.gameObject()); }
 
-KESTRUNE_REGISTER_COMPONENT(ParticalsTrigger, t) {
-    t.field("OneParticle", &ParticalsTrigger::OneParticle);
-    t.field("tagName", &ParticalsTrigger::tagName);
+KESTRUNE_COMPONENT(ParticalsTrigger, t) {
+    KESTRUNE_FIELD(t, OneParticle);
+    KESTRUNE_FIELD(t, tagName);
 }
 
 } // namespace Kestrune_456

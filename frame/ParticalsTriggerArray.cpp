@@ -35,10 +35,10 @@ void ParticalsTriggerArray::onTriggerEnter(kestrune::engine::Collider2D& other) 
 
 void ParticalsTriggerArray::onTriggerExit(kestrune::engine::Collider2D& other) { zoneExit(other.gameObject()); }
 
-KESTRUNE_REGISTER_COMPONENT(ParticalsTriggerArray, t) {
-    t.field("particles", &ParticalsTriggerArray::particles);
-    t.field("dustEffect_1", &ParticalsTriggerArray::dustEffect_1);
-    t.field("dustEffect_2", &ParticalsTriggerArray::dustEffect_2);
+KESTRUNE_COMPONENT(ParticalsTriggerArray, t) {
+    KESTRUNE_FIELD(t, particles);
+    KESTRUNE_FIELD(t, dustEffect_1);
+    KESTRUNE_FIELD(t, dustEffect_2);
 }
 
 } // namespace Kestrune_456

@@ -21,8 +21,8 @@ void ParticlesEffacts::ParticleReset() {
         }
 }
 
-KESTRUNE_REGISTER_COMPONENT(ParticlesEffacts, t) {
-    t.field("Dust", &ParticlesEffacts::Dust);
+KESTRUNE_COMPONENT(ParticlesEffacts, t) {
+    KESTRUNE_FIELD(t, Dust);
     t.method("ParticleEvent", &ParticlesEffacts::ParticleEvent);
     t.method("ParticleReset", &ParticlesEffacts::ParticleReset);
 }

@@ -34,11 +34,11 @@ void PushbuttneBritnuss::onFrame() {
     if (colorImage.a != before) paintImage(imageB, colorImage);
 }
 
-KESTRUNE_REGISTER_COMPONENT(PushbuttneBritnuss, t) {
-    t.field("imageB", &PushbuttneBritnuss::imageB);
-    t.field("colorImage", &PushbuttneBritnuss::colorImage);
-    t.field("BraitePush", &PushbuttneBritnuss::BraitePush);
-    t.field("getTime", &PushbuttneBritnuss::getTime);
+KESTRUNE_COMPONENT(PushbuttneBritnuss, t) {
+    KESTRUNE_FIELD(t, imageB);
+    KESTRUNE_FIELD(t, colorImage);
+    KESTRUNE_FIELD(t, BraitePush);
+    KESTRUNE_FIELD(t, getTime);
 }
 
 } // namespace Kestrune_456

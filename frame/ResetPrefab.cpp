@@ -16,8 +16,8 @@ void ResetPrefab::ResetPrifabAll() {
         if (RefreshScript* hub = RefreshScript_[i].get()) hub->ResetPrefabAllScript();
 }
 
-KESTRUNE_REGISTER_COMPONENT(ResetPrefab, t) {
-    t.field("RefreshScript_", &ResetPrefab::RefreshScript_);
+KESTRUNE_COMPONENT(ResetPrefab, t) {
+    KESTRUNE_FIELD(t, RefreshScript_);
     t.method("ResetPrifab", &ResetPrefab::ResetPrifab);
     t.method("ResetPrifabAll", &ResetPrefab::ResetPrifabAll);
 }

@@ -163,8 +163,8 @@ void SaveGameCorentLevelAndUnlockLevel::onEnable() {
     GetLoadGame();
 }
 
-KESTRUNE_REGISTER_COMPONENT(SaveGameCorentLevelAndUnlockLevel, t) {
-    t.field("itsNewGame", &SaveGameCorentLevelAndUnlockLevel::itsNewGame);
+KESTRUNE_COMPONENT(SaveGameCorentLevelAndUnlockLevel, t) {
+    KESTRUNE_FIELD(t, itsNewGame);
 }
 
 } // namespace Kestrune_456

@@ -109,12 +109,12 @@ void Shadow_Material::stepRange(std::size_t first, std::size_t end) {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(Shadow_Material, t) {
-    t.field("RunShadowScript", &Shadow_Material::RunShadowScript);
-    t.field("InShadowsMat", &Shadow_Material::InShadowsMat);
+KESTRUNE_COMPONENT(Shadow_Material, t) {
+    KESTRUNE_FIELD(t, RunShadowScript);
+    KESTRUNE_FIELD(t, InShadowsMat);
 #define KESTRUNE_SLOT_FIELDS(Class, number, reference, flag, step)                                                 \
-    t.field(#reference, &Shadow_Material::reference);                                                               \
-    t.field(#flag, &Shadow_Material::flag);
+    KESTRUNE_FIELD(t, reference);                                                                                   \
+    KESTRUNE_FIELD(t, flag);
     KESTRUNE_SLOT_KINDS(KESTRUNE_SLOT_FIELDS)
 #undef KESTRUNE_SLOT_FIELDS
     t.method("ResetAllComponant", &Shadow_Material::ResetAllComponant);

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/StateDump.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Shadow_Material.h"
@@ -87,12 +88,12 @@ void Shadow_Mesh::onFrame() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(Shadow_Mesh, t) {
-    t.field("ShadowDistance", &Shadow_Mesh::ShadowDistance);
-    t.field("its_Trigger", &Shadow_Mesh::its_Trigger);
-    t.field("oneFrame", &Shadow_Mesh::oneFrame);
-    t.field("Light", &Shadow_Mesh::Light);
-    t.field("mat", &Shadow_Mesh::mat);
+KESTRUNE_COMPONENT(Shadow_Mesh, t) {
+    KESTRUNE_FIELD(t, ShadowDistance);
+    KESTRUNE_FIELD(t, its_Trigger);
+    KESTRUNE_FIELD(t, oneFrame);
+    KESTRUNE_STATE(t, Light);
+    KESTRUNE_STATE(t, mat);
 }
 
 } // namespace Kestrune_456

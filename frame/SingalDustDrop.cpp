@@ -39,10 +39,10 @@ void SingalDustDrop::onPhysicsStep() {
     if (SpriteRenderer* s = spriteRenderer.get()) s->color = color;
 }
 
-KESTRUNE_REGISTER_COMPONENT(SingalDustDrop, t) {
-    t.field("Speed", &SingalDustDrop::Speed);
-    t.field("Limit", &SingalDustDrop::Limit);
-    t.field("scale", &SingalDustDrop::scale);
+KESTRUNE_COMPONENT(SingalDustDrop, t) {
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, Limit);
+    KESTRUNE_FIELD(t, scale);
 }
 
 } // namespace Kestrune_456

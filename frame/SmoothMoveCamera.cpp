@@ -20,10 +20,10 @@ void SmoothMoveCamera::onFrame() {
     transform().setPosition(Vector3::MoveTowards(transform().position(), EndPosition, 5 * time().deltaTime()));
 }
 
-KESTRUNE_REGISTER_COMPONENT(SmoothMoveCamera, t) {
-    t.field("MoveCamera", &SmoothMoveCamera::MoveCamera);
-    t.field("StartPosition", &SmoothMoveCamera::StartPosition);
-    t.field("EndPosition", &SmoothMoveCamera::EndPosition);
+KESTRUNE_COMPONENT(SmoothMoveCamera, t) {
+    KESTRUNE_FIELD(t, MoveCamera);
+    KESTRUNE_FIELD(t, StartPosition);
+    KESTRUNE_FIELD(t, EndPosition);
 }
 
 } // namespace Kestrune_456

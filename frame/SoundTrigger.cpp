@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
 
@@ -29,10 +30,10 @@ void SoundTrigger::onTriggerExit(kestrune::engine::Collider2D& other) { touch(ot
 void SoundTrigger::onCollisionEnter(const kestrune::engine::Collision2D& c) { touch(c.gameObject(), true); }
 void SoundTrigger::onCollisionExit(const kestrune::engine::Collision2D& c) { touch(c.gameObject(), false); }
 
-KESTRUNE_REGISTER_COMPONENT(SoundTrigger, t) {
-    t.field("wheelPos", &SoundTrigger::wheelPos);
-    t.field("objectWightSpeed_", &SoundTrigger::objectWightSpeed_);
-    t.field("oneFrame", &SoundTrigger::oneFrame);
+KESTRUNE_COMPONENT(SoundTrigger, t) {
+    KESTRUNE_FIELD(t, wheelPos);
+    KESTRUNE_FIELD(t, objectWightSpeed_);
+    KESTRUNE_FIELD(t, oneFrame);
 }
 
 } // namespace Kestrune_456

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/StateDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -181,31 +182,31 @@ void SwipeLevel::onFrame() {
     lightDot(bar ? bar->value : v);
 }
 
-KESTRUNE_REGISTER_COMPONENT(SwipeLevel, t) {
-    t.field("scrollbar", &SwipeLevel::scrollbar);
-    t.field("scrollbar_", &SwipeLevel::scrollbar_);
-    t.field("imageContent", &SwipeLevel::imageContent);
-    t.field("colors", &SwipeLevel::colors);
-    t.field("frontImageSize", &SwipeLevel::frontImageSize);
-    t.field("backImageSize", &SwipeLevel::backImageSize);
-    t.field("imageSpeed", &SwipeLevel::imageSpeed);
-    t.field("UnlockImageContent", &SwipeLevel::UnlockImageContent);
-    t.field("Indicator", &SwipeLevel::Indicator);
-    t.field("LevelImage", &SwipeLevel::LevelImage);
-    t.field("pos", &SwipeLevel::pos);
-    t.field("scroll_pos", &SwipeLevel::scroll_pos);
-    t.field("runIt", &SwipeLevel::runIt);
-    t.field("time", &SwipeLevel::time);
-    t.field("StandLevel", &SwipeLevel::StandLevel);
-    t.field("StandLevelFrame", &SwipeLevel::StandLevelFrame);
-    t.field("pushStandingLevel", &SwipeLevel::pushStandingLevel);
-    t.field("pushStandingLevelFrame", &SwipeLevel::pushStandingLevelFrame);
-    t.field("btnNumber", &SwipeLevel::btnNumber);
-    t.field("getButtonFrame", &SwipeLevel::getButtonFrame);
-    t.field("i_Frame", &SwipeLevel::i_Frame);
-    t.field("indicatorIndex", &SwipeLevel::indicatorIndex);
-    t.field("getStartValue", &SwipeLevel::getStartValue);
-    t.field("unlockAllLevels", &SwipeLevel::unlockAllLevels);
+KESTRUNE_COMPONENT(SwipeLevel, t) {
+    KESTRUNE_FIELD(t, scrollbar);
+    KESTRUNE_FIELD(t, scrollbar_);
+    KESTRUNE_FIELD(t, imageContent);
+    KESTRUNE_FIELD(t, colors);
+    KESTRUNE_STATE(t, frontImageSize);
+    KESTRUNE_STATE(t, backImageSize);
+    KESTRUNE_FIELD(t, imageSpeed);
+    KESTRUNE_FIELD(t, UnlockImageContent);
+    KESTRUNE_FIELD(t, Indicator);
+    KESTRUNE_FIELD(t, LevelImage);
+    KESTRUNE_FIELD(t, pos);
+    KESTRUNE_FIELD(t, scroll_pos);
+    KESTRUNE_FIELD(t, runIt);
+    KESTRUNE_FIELD(t, time);
+    KESTRUNE_FIELD(t, StandLevel);
+    KESTRUNE_FIELD(t, StandLevelFrame);
+    KESTRUNE_FIELD(t, pushStandingLevel);
+    KESTRUNE_FIELD(t, pushStandingLevelFrame);
+    KESTRUNE_FIELD(t, btnNumber);
+    KESTRUNE_FIELD(t, getButtonFrame);
+    KESTRUNE_FIELD(t, i_Frame);
+    KESTRUNE_FIELD(t, indicatorIndex);
+    KESTRUNE_STATE(t, getStartValue);
+    KESTRUNE_FIELD(t, unlockAllLevels);
     t.method("WhichBtnClicked", &SwipeLevel::WhichBtnClicked);
     t.method("LeftSwipeLevel", &SwipeLevel::LeftSwipeLevel);
     t.method("RightSwipeLevel", &SwipeLevel::RightSwipeLevel);

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/StateDump.h"
 
 namespace Kestrune_456 {
@@ -28,8 +29,8 @@ void TriggerLightBoxCollider::setTrigger(const kestrune::engine::Collider2D& oth
 void TriggerLightBoxCollider::onTriggerEnter(kestrune::engine::Collider2D& other) { setTrigger(other, true); }
 void TriggerLightBoxCollider::onTriggerExit(kestrune::engine::Collider2D& other) { setTrigger(other, false); }
 
-KESTRUNE_REGISTER_COMPONENT(TriggerLightBoxCollider, t) {
-    t.field("boxCollider", &TriggerLightBoxCollider::boxCollider);
+KESTRUNE_COMPONENT(TriggerLightBoxCollider, t) {
+    KESTRUNE_FIELD(t, boxCollider);
 }
 
 } // namespace Kestrune_456

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/Camera_Zoom.h"
 
 namespace Kestrune_456 {
@@ -12,6 +13,6 @@ void WheelHitTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) {
     if (Camera_Zoom* hub = Camera_Zoom::For(*this)) hub->Play(PlayIndex);
 }
 
-KESTRUNE_REGISTER_COMPONENT(WheelHitTrigger, t) { t.field("PlayIndex", &WheelHitTrigger::PlayIndex); }
+KESTRUNE_COMPONENT(WheelHitTrigger, t) { KESTRUNE_FIELD(t, PlayIndex); }
 
 } // namespace Kestrune_456

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/Camera_Zoom.h"
 
 namespace Kestrune_456 {
@@ -18,6 +19,6 @@ void WoodClickingSoundTrigger::onTriggerEnter(kestrune::engine::Collider2D& othe
     if (count > 4) count = 0;
 }
 
-KESTRUNE_REGISTER_COMPONENT(WoodClickingSoundTrigger, t) { t.field("count", &WoodClickingSoundTrigger::count); }
+KESTRUNE_COMPONENT(WoodClickingSoundTrigger, t) { KESTRUNE_STATE(t, count); }
 
 } // namespace Kestrune_456

@@ -4,6 +4,6 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(ZoomTrigger, t) { t.field("ZoomFocusSize", &ZoomTrigger::ZoomFocusSize); }
+KESTRUNE_COMPONENT(ZoomTrigger, t) { KESTRUNE_FIELD(t, ZoomFocusSize); }
 
 } // namespace Kestrune_456

@@ -8,9 +8,9 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(BLOODS, t) {
-    t.field("Release", &BLOODS::Release);
-    t.field("times", &BLOODS::times);
+KESTRUNE_COMPONENT(BLOODS, t) {
+    KESTRUNE_FIELD(t, Release);
+    KESTRUNE_FIELD(t, times);
 }
 
 void BLOODS::onEnable() {

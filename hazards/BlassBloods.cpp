@@ -32,16 +32,16 @@ using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 using kestrune::engine::WaitForSeconds;
 
-KESTRUNE_REGISTER_COMPONENT(BlassBloods, t) {
-    t.field("bloodRope", &BlassBloods::bloodRope);
-    t.field("bloodParts", &BlassBloods::bloodParts);
-    t.field("Blood_Splatter_Rotat", &BlassBloods::Blood_Splatter_Rotat);
-    t.field("BloodSplatter_Prefab", &BlassBloods::BloodSplatter_Prefab);
-    t.field("childSprite", &BlassBloods::childSprite);
-    t.field("H_Joint2D", &BlassBloods::H_Joint2D);
-    t.field("Blass", &BlassBloods::Blass);
-    t.field("ResetParts", &BlassBloods::ResetParts);
-    t.field("BrokenBloodRope", &BlassBloods::BrokenBloodRope);
+KESTRUNE_COMPONENT(BlassBloods, t) {
+    KESTRUNE_FIELD(t, bloodRope);
+    KESTRUNE_FIELD(t, bloodParts);
+    KESTRUNE_FIELD(t, Blood_Splatter_Rotat);
+    KESTRUNE_FIELD(t, BloodSplatter_Prefab);
+    KESTRUNE_FIELD(t, childSprite);
+    KESTRUNE_FIELD(t, H_Joint2D);
+    KESTRUNE_FIELD(t, Blass);
+    KESTRUNE_FIELD(t, ResetParts);
+    KESTRUNE_FIELD(t, BrokenBloodRope);
     t.method("OK_Iam_Reset_Value", &BlassBloods::OK_Iam_Reset_Value);
 }
 

@@ -9,11 +9,11 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(BloodChain, t) {
-    t.field("times", &BloodChain::times);
-    t.field("Release", &BloodChain::Release);
-    t.field("childLenth", &BloodChain::childLenth);
-    t.field("oneFrame", &BloodChain::oneFrame);
+KESTRUNE_COMPONENT(BloodChain, t) {
+    KESTRUNE_FIELD(t, times);
+    KESTRUNE_FIELD(t, Release);
+    KESTRUNE_FIELD(t, childLenth);
+    KESTRUNE_FIELD(t, oneFrame);
 }
 
 void BloodChain::onEnable() {

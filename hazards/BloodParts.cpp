@@ -4,9 +4,9 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(BloodParts, t) {
-    t.field("BodyBlaas", &BloodParts::BodyBlaas);
-    t.field("BodyParts", &BloodParts::BodyParts);
+KESTRUNE_COMPONENT(BloodParts, t) {
+    KESTRUNE_FIELD(t, BodyBlaas);
+    KESTRUNE_FIELD(t, BodyParts);
 }
 
 } // namespace Kestrune_456

@@ -15,11 +15,11 @@ using kestrune::engine::Physics2D;
 using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 
-KESTRUNE_REGISTER_COMPONENT(BloodsTimes, t) {
-    t.field("Mask", &BloodsTimes::Mask);
-    t.field("times", &BloodsTimes::times);
-    t.field("simulated", &BloodsTimes::simulated);
-    t.field("block", &BloodsTimes::block);
+KESTRUNE_COMPONENT(BloodsTimes, t) {
+    KESTRUNE_FIELD(t, Mask);
+    KESTRUNE_FIELD(t, times);
+    KESTRUNE_FIELD(t, simulated);
+    KESTRUNE_FIELD(t, block);
 }
 
 void BloodsTimes::onEnable() {

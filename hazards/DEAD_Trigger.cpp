@@ -7,7 +7,7 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(DEAD_Trigger, t) {}
+KESTRUNE_COMPONENT(DEAD_Trigger, t) {}
 
 void DEAD_Trigger::onTriggerEnter(kestrune::engine::Collider2D& other) {
     if (!other.gameObject().compareTag("PalyerTrigger")) return;

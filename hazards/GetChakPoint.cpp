@@ -68,6 +68,6 @@ void GetChakPoint::onFrame() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(GetChakPoint, t) { t.field("HitLevelPoint", &GetChakPoint::HitLevelPoint); }
+KESTRUNE_COMPONENT(GetChakPoint, t) { KESTRUNE_FIELD(t, HitLevelPoint); }
 
 } // namespace Kestrune_456

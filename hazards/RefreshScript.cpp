@@ -79,17 +79,17 @@ void RefreshScript::ResetGetValue() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(RefreshScript, t) {
-    t.field("ResetScript", &RefreshScript::ResetScript);
-    t.field("thisLevel", &RefreshScript::thisLevel);
-    t.field("thisForPlatformObject", &RefreshScript::thisForPlatformObject);
-    t.field("PositionForThisPosition", &RefreshScript::PositionForThisPosition);
-    t.field("ThisPosition", &RefreshScript::ThisPosition);
-    t.field("setPosition", &RefreshScript::setPosition);
-    t.field("ObjectSetPosition", &RefreshScript::ObjectSetPosition);
-    t.field("pushunObject", &RefreshScript::pushunObject);
-    t.field("Access", &RefreshScript::Access);
-#define KESTRUNE_LINK_FIELD(Class, order, link, call) t.field(#link, &RefreshScript::link);
+KESTRUNE_COMPONENT(RefreshScript, t) {
+    KESTRUNE_FIELD(t, ResetScript);
+    KESTRUNE_FIELD(t, thisLevel);
+    KESTRUNE_FIELD(t, thisForPlatformObject);
+    KESTRUNE_FIELD(t, PositionForThisPosition);
+    KESTRUNE_FIELD(t, ThisPosition);
+    KESTRUNE_FIELD(t, setPosition);
+    KESTRUNE_FIELD(t, ObjectSetPosition);
+    KESTRUNE_FIELD(t, pushunObject);
+    KESTRUNE_FIELD(t, Access);
+#define KESTRUNE_LINK_FIELD(Class, order, link, call) KESTRUNE_FIELD(t, link);
     KESTRUNE_RESET_KINDS(KESTRUNE_LINK_FIELD)
 #undef KESTRUNE_LINK_FIELD
     t.method("ResetPrefab", &RefreshScript::ResetPrefab);

@@ -12,10 +12,12 @@ namespace Kestrune_456 {
 
 // The fixed order in which a reset hub puts its linked mechanisms back, and the classes that
 // have joined it. The order, the hub's link names and the reset calls are rows of
-// frame/MechanismKinds.h; a mechanism class joins its row with one line next to its
-// registration, in its own .cpp, and the row says what is called:
+// frame/MechanismKinds.h; a mechanism class joins its row with one line in its registration
+// block, in its own .cpp, and the row says what is called:
 //
-//     KESTRUNE_RESET_ORDER(Gear_And_Switch);
+//     KESTRUNE_COMPONENT(Gear_And_Switch, t) {
+//         KESTRUNE_RESET_ORDER(Gear_And_Switch);
+//         ...
 //
 // Components the hub reaches on its own object (and the path rewind of GetChakPoint) join the same way:
 //
@@ -110,12 +112,11 @@ KESTRUNE_RESET_KINDS(KESTRUNE_RESET_CALL_OF)
 
 } // namespace Kestrune_456
 
+// Statements for a registration block: the class joins when its folder's list registers it.
 #define KESTRUNE_RESET_ORDER(Type)                                                                                 \
-    [[maybe_unused]] static const bool kestruneResetOrder_##Type = ::Kestrune_456::ResetOrder::instance().join<Type>( \
+    ::Kestrune_456::ResetOrder::instance().join<Type>(                                                              \
         ::Kestrune_456::ResetRow::Type, ::Kestrune_456::ResetCall<::Kestrune_456::ResetRow::Type>::of<Type>(),     \
         ::Kestrune_456::ResetOrder::row(::Kestrune_456::ResetRow::Type).callName)
 
 #define KESTRUNE_RESET_HOOK(Type, Member)                                                                         \
-    [[maybe_unused]] static const bool kestruneResetHook_##Type =                                                 \
-        ::Kestrune_456::ResetOrder::instance().joinHook<Type>(::Kestrune_456::ResetHook::Type, &Type::Member,     \
-                                                              #Member)
+    ::Kestrune_456::ResetOrder::instance().joinHook<Type>(::Kestrune_456::ResetHook::Type, &Type::Member, #Member)

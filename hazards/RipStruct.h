@@ -8,7 +8,7 @@ namespace Kestrune_456 {
 struct RipStruct {
     kestrune::engine::Vector3 Position;
 
-    static void reflect(kestrune::engine::FieldList<RipStruct>& f) { f.field("Position", &RipStruct::Position); }
+    static void reflect(kestrune::engine::FieldList<RipStruct>& f) { KESTRUNE_FIELD(f, Position); }
 };
 
 } // namespace Kestrune_456

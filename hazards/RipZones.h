@@ -14,12 +14,12 @@ struct RipZones {
     float yellowDustStart = 905; // from here on: the yellow dust
 
     static void reflect(kestrune::engine::FieldList<RipZones>& f) {
-        f.field("darkStartEnd", &RipZones::darkStartEnd)
-            .field("footDustGrayEnd", &RipZones::footDustGrayEnd)
-            .field("darkAreaEnd", &RipZones::darkAreaEnd)
-            .field("slideBlockStart", &RipZones::slideBlockStart)
-            .field("slideBlockEnd", &RipZones::slideBlockEnd)
-            .field("yellowDustStart", &RipZones::yellowDustStart);
+        KESTRUNE_FIELD(f, darkStartEnd);
+        KESTRUNE_FIELD(f, footDustGrayEnd);
+        KESTRUNE_FIELD(f, darkAreaEnd);
+        KESTRUNE_FIELD(f, slideBlockStart);
+        KESTRUNE_FIELD(f, slideBlockEnd);
+        KESTRUNE_FIELD(f, yellowDustStart);
     }
 };
 

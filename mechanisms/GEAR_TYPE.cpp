@@ -4,6 +4,6 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(GEAR_TYPE, t) { t.field("Info_time", &GEAR_TYPE::Info_time); }
+KESTRUNE_COMPONENT(GEAR_TYPE, t) { KESTRUNE_FIELD(t, Info_time); }
 
 } // namespace Kestrune_456

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace Kestrune_456 {
 
@@ -30,8 +31,8 @@ public:
         float _restTimes = 0.0f;
         template <class L>
         static void reflect(L& f) {
-            f.field("_times", &Time_Info::_times);
-            f.field("_restTimes", &Time_Info::_restTimes);
+            KESTRUNE_FIELD(f, _times);
+            KESTRUNE_FIELD(f, _restTimes);
         }
     };
 

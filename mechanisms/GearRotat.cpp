@@ -216,29 +216,28 @@ void GearRotat::ResetValue() {
     }
 }
 
-KESTRUNE_RESET_ORDER(GearRotat);
-
-KESTRUNE_REGISTER_COMPONENT(GearRotat, t) {
-    t.field("GearFunction", &GearRotat::GearFunction);
-    t.field("ForRotat", &GearRotat::ForRotat);
-    t.field("Speed", &GearRotat::Speed);
-    t.field("GearSpeed", &GearRotat::GearSpeed);
-    t.field("blockToDo", &GearRotat::blockToDo);
-    t.field("BlockUp", &GearRotat::BlockUp);
-    t.field("BlockDown", &GearRotat::BlockDown);
-    t.field("ikTransform", &GearRotat::ikTransform);
-    t.field("wheelsRotateSpeed", &GearRotat::wheelsRotateSpeed);
-    t.field("PullStoneSound", &GearRotat::PullStoneSound);
-    t.field("collider2DsBool", &GearRotat::collider2DsBool);
-    t.field("collider2Ds", &GearRotat::collider2Ds);
-    t.field("infoGear", &GearRotat::infoGear);
-    t.field("animationVector", &GearRotat::animationVector);
-    t.field("Moves", &GearRotat::Moves);
-    t.field("angles", &GearRotat::angles);
-    t.field("corentRotation", &GearRotat::corentRotation);
-    t.field("SwitchRotat", &GearRotat::SwitchRotat);
-    t.field("dingle", &GearRotat::dingle);
-    t.field("dropSpeed", &GearRotat::dropSpeed);
+KESTRUNE_COMPONENT(GearRotat, t) {
+    KESTRUNE_RESET_ORDER(GearRotat);
+    KESTRUNE_FIELD(t, GearFunction);
+    KESTRUNE_FIELD(t, ForRotat);
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, GearSpeed);
+    KESTRUNE_FIELD(t, blockToDo);
+    KESTRUNE_FIELD(t, BlockUp);
+    KESTRUNE_FIELD(t, BlockDown);
+    KESTRUNE_FIELD(t, ikTransform);
+    KESTRUNE_FIELD(t, wheelsRotateSpeed);
+    KESTRUNE_FIELD(t, PullStoneSound);
+    KESTRUNE_FIELD(t, collider2DsBool);
+    KESTRUNE_FIELD(t, collider2Ds);
+    KESTRUNE_FIELD(t, infoGear);
+    KESTRUNE_FIELD(t, animationVector);
+    KESTRUNE_FIELD(t, Moves);
+    KESTRUNE_FIELD(t, angles);
+    KESTRUNE_FIELD(t, corentRotation);
+    KESTRUNE_FIELD(t, SwitchRotat);
+    KESTRUNE_FIELD(t, dingle);
+    KESTRUNE_FIELD(t, dropSpeed);
     t.method("FixedUpdateMe", &GearRotat::FixedUpdateMe);
     t.method("ResetValue", &GearRotat::ResetValue);
     t.method("SwitchRotatAcsses", &GearRotat::SwitchRotatAcsses);

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/FixedStepped.h"
 #include "mechanisms/RotatGearWeelsSpeed.h"
 
@@ -32,10 +33,10 @@ public:
         float distanceForMove = 0.0f;
         template <class L>
         static void reflect(L& f) {
-            f.field("FunctionObject", &Group1::FunctionObject);
-            f.field("angleLss", &Group1::angleLss);
-            f.field("angleGreat", &Group1::angleGreat);
-            f.field("distanceForMove", &Group1::distanceForMove);
+            KESTRUNE_FIELD(f, FunctionObject);
+            KESTRUNE_FIELD(f, angleLss);
+            KESTRUNE_FIELD(f, angleGreat);
+            KESTRUNE_FIELD(f, distanceForMove);
         }
     };
     struct RotatGear {
@@ -45,10 +46,10 @@ public:
         float WheelsRotate = 0.0f;
         template <class L>
         static void reflect(L& f) {
-            f.field("move", &RotatGear::move);
-            f.field("rotat", &RotatGear::rotat);
-            f.field("FounctionRotat", &RotatGear::FounctionRotat);
-            f.field("WheelsRotate", &RotatGear::WheelsRotate);
+            KESTRUNE_FIELD(f, move);
+            KESTRUNE_FIELD(f, rotat);
+            KESTRUNE_FIELD(f, FounctionRotat);
+            KESTRUNE_FIELD(f, WheelsRotate);
         }
     };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/FieldBinding.h"
 #include "frame/FixedStepped.h"
 #include "mechanisms/GEAR_TYPE.h"
 
@@ -32,14 +33,14 @@ public:
 
         template <class L>
         static void reflect(L& f) {
-            f.field("lineRopeDistance", &Gear_Info::lineRopeDistance);
-            f.field("Rider", &Gear_Info::Rider);
-            f.field("time_off_switch", &Gear_Info::time_off_switch);
-            f.field("Corent_pos", &Gear_Info::Corent_pos);
-            f.field("Tampary_Switch", &Gear_Info::Tampary_Switch);
-            f.field("Gear_", &Gear_Info::Gear_);
-            f.field("rot", &Gear_Info::rot);
-            f.field("Lock", &Gear_Info::Lock);
+            KESTRUNE_FIELD(f, lineRopeDistance);
+            KESTRUNE_FIELD(f, Rider);
+            KESTRUNE_FIELD(f, time_off_switch);
+            KESTRUNE_FIELD(f, Corent_pos);
+            KESTRUNE_FIELD(f, Tampary_Switch);
+            KESTRUNE_FIELD(f, Gear_);
+            KESTRUNE_FIELD(f, rot);
+            KESTRUNE_FIELD(f, Lock);
         }
     };
 

@@ -30,12 +30,12 @@ void LegSwitch::onFrame() {
     transform().setEulerAngles(e);
 }
 
-KESTRUNE_REGISTER_COMPONENT(LegSwitch, t) {
-    t.field("curentRotation", &LegSwitch::curentRotation);
-    t.field("speed", &LegSwitch::speed);
-    t.field("rotat", &LegSwitch::rotat);
-    t.field("rotation", &LegSwitch::rotation);
-    t.field("rotater", &LegSwitch::rotater);
+KESTRUNE_COMPONENT(LegSwitch, t) {
+    KESTRUNE_FIELD(t, curentRotation);
+    KESTRUNE_FIELD(t, speed);
+    KESTRUNE_FIELD(t, rotat);
+    KESTRUNE_FIELD(t, rotation);
+    KESTRUNE_FIELD(t, rotater);
 }
 
 } // namespace Kestrune_456

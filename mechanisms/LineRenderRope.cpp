@@ -60,14 +60,14 @@ void LineRenderRope::stepOne() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(LineRenderRope, t) {
-    t.field("RopeDistance", &LineRenderRope::RopeDistance);
-    t.field("CutRopeEnable", &LineRenderRope::CutRopeEnable);
-    t.field("CutRopeMainPosition", &LineRenderRope::CutRopeMainPosition);
-    t.field("LineRope", &LineRenderRope::LineRope);
-    t.field("Line", &LineRenderRope::Line);
-    t.field("nextLineRenderRope", &LineRenderRope::nextLineRenderRope);
-    t.field("nextLineRenderRope_Bool", &LineRenderRope::nextLineRenderRope_Bool);
+KESTRUNE_COMPONENT(LineRenderRope, t) {
+    KESTRUNE_FIELD(t, RopeDistance);
+    KESTRUNE_FIELD(t, CutRopeEnable);
+    KESTRUNE_FIELD(t, CutRopeMainPosition);
+    KESTRUNE_FIELD(t, LineRope);
+    KESTRUNE_FIELD(t, Line);
+    KESTRUNE_FIELD(t, nextLineRenderRope);
+    KESTRUNE_FIELD(t, nextLineRenderRope_Bool);
     t.method("FixedUpdateMe", &LineRenderRope::FixedUpdateMe);
     t.method("LineRenderEnable", &LineRenderRope::LineRenderEnable);
     t.method("LineRenderDesable", &LineRenderRope::LineRenderDesable);

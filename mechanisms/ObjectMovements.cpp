@@ -25,6 +25,6 @@ kestrune::engine::Quaternion ObjectMovements::PointRotation(kestrune::engine::Ve
     return kestrune::engine::Quaternion::Euler(0.0f, 0.0f, deg);
 }
 
-KESTRUNE_REGISTER_COMPONENT(ObjectMovements, t) {}
+KESTRUNE_COMPONENT(ObjectMovements, t) {}
 
 } // namespace Kestrune_456

@@ -121,14 +121,14 @@ void RigetbodyTrigger::ResetRigidbody() {
     startSequence(holdOffRelease());
 }
 
-KESTRUNE_REGISTER_COMPONENT(RigetbodyTrigger, t) {
-    t.field("SetBodyType", &RigetbodyTrigger::SetBodyType);
-    t.field("SetSimulatrd", &RigetbodyTrigger::SetSimulatrd);
-    t.field("SetGravityScale", &RigetbodyTrigger::SetGravityScale);
-    t.field("dropTime", &RigetbodyTrigger::dropTime);
-    t.field("trigger", &RigetbodyTrigger::trigger);
-    t.field("timer", &RigetbodyTrigger::timer);
-    t.field("ResetTimeSet", &RigetbodyTrigger::ResetTimeSet);
+KESTRUNE_COMPONENT(RigetbodyTrigger, t) {
+    KESTRUNE_FIELD(t, SetBodyType);
+    KESTRUNE_FIELD(t, SetSimulatrd);
+    KESTRUNE_FIELD(t, SetGravityScale);
+    KESTRUNE_FIELD(t, dropTime);
+    KESTRUNE_FIELD(t, trigger);
+    KESTRUNE_FIELD(t, timer);
+    KESTRUNE_FIELD(t, ResetTimeSet);
     t.method("Rigidbody2DSetValue", &RigetbodyTrigger::Rigidbody2DSetValue);
     t.method("ResetRigidbody", &RigetbodyTrigger::ResetRigidbody);
 }

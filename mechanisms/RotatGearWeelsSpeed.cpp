@@ -4,6 +4,6 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(RotatGearWeelsSpeed, t) { t.field("WeelSpeed", &RotatGearWeelsSpeed::WeelSpeed); }
+KESTRUNE_COMPONENT(RotatGearWeelsSpeed, t) { KESTRUNE_FIELD(t, WeelSpeed); }
 
 } // namespace Kestrune_456

@@ -19,10 +19,10 @@ void Rotat_::onFrame() {
     transform().setLocalEulerAngles(e);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Rotat_, t) {
-    t.field("Speed", &Rotat_::Speed);
-    t.field("_start", &Rotat_::_start);
-    t.field("smoothStart", &Rotat_::smoothStart);
+KESTRUNE_COMPONENT(Rotat_, t) {
+    KESTRUNE_FIELD(t, Speed);
+    KESTRUNE_FIELD(t, _start);
+    KESTRUNE_FIELD(t, smoothStart);
 }
 
 } // namespace Kestrune_456

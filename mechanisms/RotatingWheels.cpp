@@ -34,12 +34,12 @@ void RotatingWheels::FixedUpdateMe() {
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(RotatingWheels, t) {
-    t.field("Wheels", &RotatingWheels::Wheels);
-    t.field("WheelsCount", &RotatingWheels::WheelsCount);
-    t.field("rotation", &RotatingWheels::rotation);
-    t.field("thisPosition", &RotatingWheels::thisPosition);
-    t.field("StartPosition", &RotatingWheels::StartPosition);
+KESTRUNE_COMPONENT(RotatingWheels, t) {
+    KESTRUNE_FIELD(t, Wheels);
+    KESTRUNE_FIELD(t, WheelsCount);
+    KESTRUNE_FIELD(t, rotation);
+    KESTRUNE_FIELD(t, thisPosition);
+    KESTRUNE_FIELD(t, StartPosition);
     t.method("FixedUpdateMe", &RotatingWheels::FixedUpdateMe);
 }
 

@@ -15,10 +15,10 @@ void RotetGearWeels::onPhysicsStep() {
         if (w) w->transform().setEulerAngles({0.0f, 0.0f, d * 90.0f * w->WeelSpeed});
 }
 
-KESTRUNE_REGISTER_COMPONENT(RotetGearWeels, t) {
-    t.field("ForLift", &RotetGearWeels::ForLift);
-    t.field("Weels", &RotetGearWeels::Weels);
-    t.field("oldPosition", &RotetGearWeels::oldPosition);
+KESTRUNE_COMPONENT(RotetGearWeels, t) {
+    KESTRUNE_FIELD(t, ForLift);
+    KESTRUNE_FIELD(t, Weels);
+    KESTRUNE_FIELD(t, oldPosition);
 }
 
 } // namespace Kestrune_456

@@ -14,8 +14,8 @@ void SetPositionRotation::ResetTransform() {
     transform().setPositionAndRotation({positoin.x, positoin.y, 0.0f}, rotation);
 }
 
-KESTRUNE_REGISTER_COMPONENT(SetPositionRotation, t) {
-    t.field("positoin", &SetPositionRotation::positoin);
+KESTRUNE_COMPONENT(SetPositionRotation, t) {
+    KESTRUNE_FIELD(t, positoin);
     t.method("ResetTransform", &SetPositionRotation::ResetTransform);
 }
 

@@ -37,13 +37,13 @@ void ShadowObjectHidder::onFrame() {
         if (s) s->ShadowRenderer(RenderValue);
 }
 
-KESTRUNE_REGISTER_COMPONENT(ShadowObjectHidder, t) {
-    t.field("AccesByScrit", &ShadowObjectHidder::AccesByScrit);
-    t.field("AcssesShadows", &ShadowObjectHidder::AcssesShadows);
-    t.field("RenderValue", &ShadowObjectHidder::RenderValue);
-    t.field("trigger", &ShadowObjectHidder::trigger);
-    t.field("Block", &ShadowObjectHidder::Block);
-    t.field("Hold", &ShadowObjectHidder::Hold);
+KESTRUNE_COMPONENT(ShadowObjectHidder, t) {
+    KESTRUNE_FIELD(t, AccesByScrit);
+    KESTRUNE_FIELD(t, AcssesShadows);
+    KESTRUNE_FIELD(t, RenderValue);
+    KESTRUNE_FIELD(t, trigger);
+    KESTRUNE_FIELD(t, Block);
+    KESTRUNE_FIELD(t, Hold);
 }
 
 } // namespace Kestrune_456

@@ -25,9 +25,9 @@ void ShadowObjectHidderAcsses::ShadowRenderer(float A) {
     if (_renderer) _renderer->color = renderColor;
 }
 
-KESTRUNE_REGISTER_COMPONENT(ShadowObjectHidderAcsses, t) {
-    t.field("renderColor", &ShadowObjectHidderAcsses::renderColor);
-    t.field("renderVector", &ShadowObjectHidderAcsses::renderVector);
+KESTRUNE_COMPONENT(ShadowObjectHidderAcsses, t) {
+    KESTRUNE_FIELD(t, renderColor);
+    KESTRUNE_FIELD(t, renderVector);
 }
 
 } // namespace Kestrune_456

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace Kestrune_456 {
 
@@ -11,8 +12,8 @@ struct ThisPathFolowing {
 
     template <class L>
     static void reflect(L& f) {
-        f.field("pathObjects", &ThisPathFolowing::pathObjects);
-        f.field("speed", &ThisPathFolowing::speed);
+        KESTRUNE_FIELD(f, pathObjects);
+        KESTRUNE_FIELD(f, speed);
     }
 };
 

@@ -4,6 +4,6 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(WheelSpeed, t) { t.field("Speed", &WheelSpeed::Speed); }
+KESTRUNE_COMPONENT(WheelSpeed, t) { KESTRUNE_FIELD(t, Speed); }
 
 } // namespace Kestrune_456

@@ -7,9 +7,9 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(BodyHit, t) {
-    t.field("RIP_", &BodyHit::RIP_);
-    t.field("unlockValue", &BodyHit::unlockValue);
+KESTRUNE_COMPONENT(BodyHit, t) {
+    KESTRUNE_FIELD(t, RIP_);
+    KESTRUNE_FIELD(t, unlockValue);
     t.method("Dead", &BodyHit::Dead);
 }
 

@@ -32,15 +32,15 @@ using kestrune::engine::Transform;
 using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 
-KESTRUNE_REGISTER_COMPONENT(BodyTuochRAYS, t) {
-    t.field("Head", &BodyTuochRAYS::Head);
-    t.field("BodyPartsClimb", &BodyTuochRAYS::BodyPartsClimb);
-    t.field("LineDistance", &BodyTuochRAYS::LineDistance);
-    t.field("ArrowMask", &BodyTuochRAYS::ArrowMask);
-    t.field("_hingJoint", &BodyTuochRAYS::_hingJoint);
-    t.field("_boxCollider", &BodyTuochRAYS::_boxCollider);
-    t.field("RayOrder", &BodyTuochRAYS::RayOrder);
-    t.field("StopMovingArrows", &BodyTuochRAYS::StopMovingArrows);
+KESTRUNE_COMPONENT(BodyTuochRAYS, t) {
+    KESTRUNE_FIELD(t, Head);
+    KESTRUNE_FIELD(t, BodyPartsClimb);
+    KESTRUNE_FIELD(t, LineDistance);
+    KESTRUNE_FIELD(t, ArrowMask);
+    KESTRUNE_FIELD(t, _hingJoint);
+    KESTRUNE_FIELD(t, _boxCollider);
+    KESTRUNE_FIELD(t, RayOrder);
+    KESTRUNE_FIELD(t, StopMovingArrows);
     t.method("Body", &BodyTuochRAYS::Body);
     t.method("DestroyPhysics", &BodyTuochRAYS::DestroyPhysics);
 }

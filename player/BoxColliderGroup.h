@@ -10,7 +10,8 @@ struct BoxColliderGroup {
     kestrune::engine::Vector2 size{0.1f, 0.1f};
 
     static void reflect(kestrune::engine::FieldList<BoxColliderGroup>& f) {
-        f.field("Offset", &BoxColliderGroup::Offset).field("size", &BoxColliderGroup::size);
+        KESTRUNE_FIELD(f, Offset);
+        KESTRUNE_FIELD(f, size);
     }
 };
 

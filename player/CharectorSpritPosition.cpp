@@ -5,8 +5,8 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(CharectorSpritPosition, t) {
-    t.field("LocalePosition", &CharectorSpritPosition::LocalePosition);
+KESTRUNE_COMPONENT(CharectorSpritPosition, t) {
+    KESTRUNE_FIELD(t, LocalePosition);
     t.method("SetLocalePosition", &CharectorSpritPosition::SetLocalePosition);
 }
 

@@ -35,17 +35,17 @@ struct CollisionInfo {
     }
 
     static void reflect(kestrune::engine::FieldList<CollisionInfo>& f) {
-        f.field("above", &CollisionInfo::above)
-            .field("below", &CollisionInfo::below)
-            .field("left", &CollisionInfo::left)
-            .field("right", &CollisionInfo::right)
-            .field("climbingSlope", &CollisionInfo::climbingSlope)
-            .field("slidingDownMaxSlope", &CollisionInfo::slidingDownMaxSlope)
-            .field("resetNewPos", &CollisionInfo::resetNewPos)
-            .field("hitNormalY", &CollisionInfo::hitNormalY)
-            .field("slopeAngle", &CollisionInfo::slopeAngle)
-            .field("slopeAngleOld", &CollisionInfo::slopeAngleOld)
-            .field("slopeNormal", &CollisionInfo::slopeNormal);
+        KESTRUNE_FIELD(f, above);
+        KESTRUNE_FIELD(f, below);
+        KESTRUNE_FIELD(f, left);
+        KESTRUNE_FIELD(f, right);
+        KESTRUNE_FIELD(f, climbingSlope);
+        KESTRUNE_FIELD(f, slidingDownMaxSlope);
+        KESTRUNE_FIELD(f, resetNewPos);
+        KESTRUNE_FIELD(f, hitNormalY);
+        KESTRUNE_FIELD(f, slopeAngle);
+        KESTRUNE_FIELD(f, slopeAngleOld);
+        KESTRUNE_FIELD(f, slopeNormal);
     }
 };
 

@@ -20,13 +20,13 @@ struct HingeJointGroup {
     float UpperAngleLeft = 0;
 
     static void reflect(kestrune::engine::FieldList<HingeJointGroup>& f) {
-        f.field("connectBody", &HingeJointGroup::connectBody)
-            .field("connectedAnchor", &HingeJointGroup::connectedAnchor)
-            .field("AnchorX", &HingeJointGroup::AnchorX)
-            .field("LowerAngleRight", &HingeJointGroup::LowerAngleRight)
-            .field("UpperAngleRight", &HingeJointGroup::UpperAngleRight)
-            .field("LowerAngleleft", &HingeJointGroup::LowerAngleleft)
-            .field("UpperAngleLeft", &HingeJointGroup::UpperAngleLeft);
+        KESTRUNE_FIELD(f, connectBody);
+        KESTRUNE_FIELD(f, connectedAnchor);
+        KESTRUNE_FIELD(f, AnchorX);
+        KESTRUNE_FIELD(f, LowerAngleRight);
+        KESTRUNE_FIELD(f, UpperAngleRight);
+        KESTRUNE_FIELD(f, LowerAngleleft);
+        KESTRUNE_FIELD(f, UpperAngleLeft);
     }
 };
 

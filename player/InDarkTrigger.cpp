@@ -12,15 +12,15 @@ namespace Kestrune_456 {
 using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 
-KESTRUNE_REGISTER_COMPONENT(InDarkTrigger, t) {
-    t.field("itsNewGame", &InDarkTrigger::itsNewGame);
-    t.field("_level", &InDarkTrigger::_level);
-    t.field("_mainLevel", &InDarkTrigger::_mainLevel);
-    t.field("_childLevel", &InDarkTrigger::_childLevel);
-    t.field("_parantLevel", &InDarkTrigger::_parantLevel);
-    t.field("_Rip", &InDarkTrigger::_Rip);
-    t.field("ClipNumber", &InDarkTrigger::ClipNumber);
-    t.field("chack_Points", &InDarkTrigger::chack_Points);
+KESTRUNE_COMPONENT(InDarkTrigger, t) {
+    KESTRUNE_FIELD(t, itsNewGame);
+    KESTRUNE_FIELD(t, _level);
+    KESTRUNE_FIELD(t, _mainLevel);
+    KESTRUNE_FIELD(t, _childLevel);
+    KESTRUNE_FIELD(t, _parantLevel);
+    KESTRUNE_FIELD(t, _Rip);
+    KESTRUNE_FIELD(t, ClipNumber);
+    KESTRUNE_FIELD(t, chack_Points);
     t.method("ReStartChackPoints", &InDarkTrigger::ReStartChackPoints);
 }
 

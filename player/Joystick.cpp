@@ -65,15 +65,15 @@ float Joystick::SnapFloat(float value, AxisOptions snapAxis) const {
     return sign;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Joystick, t) {
-    t.field("handleRange", &Joystick::handleRange);
-    t.field("deadZone", &Joystick::deadZone);
-    t.field("axisOptions", &Joystick::axisOptions);
-    t.field("snapX", &Joystick::snapX);
-    t.field("snapY", &Joystick::snapY);
-    t.field("background", &Joystick::background);
-    t.field("handle", &Joystick::handle);
-    t.field("input", &Joystick::input);
+KESTRUNE_COMPONENT(Joystick, t) {
+    KESTRUNE_FIELD(t, handleRange);
+    KESTRUNE_FIELD(t, deadZone);
+    KESTRUNE_FIELD(t, axisOptions);
+    KESTRUNE_FIELD(t, snapX);
+    KESTRUNE_FIELD(t, snapY);
+    KESTRUNE_FIELD(t, background);
+    KESTRUNE_FIELD(t, handle);
+    KESTRUNE_FIELD(t, input);
 }
 
 } // namespace Kestrune_456

@@ -17,14 +17,14 @@ struct MoveInfo {
     bool StepsFor_Zero = false;
 
     static void reflect(kestrune::engine::FieldList<MoveInfo>& f) {
-        f.field("getScriptTouchRight", &MoveInfo::getScriptTouchRight)
-            .field("getScriptTouchLeft", &MoveInfo::getScriptTouchLeft)
-            .field("getAxisRawKeys", &MoveInfo::getAxisRawKeys)
-            .field("LeftTouchderectValue", &MoveInfo::LeftTouchderectValue)
-            .field("RightTouchderectValue", &MoveInfo::RightTouchderectValue)
-            .field("FacingJump", &MoveInfo::FacingJump)
-            .field("RunOrStopOnAir", &MoveInfo::RunOrStopOnAir)
-            .field("StepsFor_Zero", &MoveInfo::StepsFor_Zero);
+        KESTRUNE_FIELD(f, getScriptTouchRight);
+        KESTRUNE_FIELD(f, getScriptTouchLeft);
+        KESTRUNE_FIELD(f, getAxisRawKeys);
+        KESTRUNE_FIELD(f, LeftTouchderectValue);
+        KESTRUNE_FIELD(f, RightTouchderectValue);
+        KESTRUNE_FIELD(f, FacingJump);
+        KESTRUNE_FIELD(f, RunOrStopOnAir);
+        KESTRUNE_FIELD(f, StepsFor_Zero);
     }
 };
 

@@ -4,6 +4,6 @@
 
 namespace Kestrune_456 {
 
-KESTRUNE_REGISTER_COMPONENT(PlatformDark, t) { t.field("PlayerDarkValue", &PlatformDark::PlayerDarkValue); }
+KESTRUNE_COMPONENT(PlatformDark, t) { KESTRUNE_FIELD(t, PlayerDarkValue); }
 
 } // namespace Kestrune_456

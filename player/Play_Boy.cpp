@@ -1214,43 +1214,43 @@ bool Play_Boy::ridingHitsPlatform() const { return false; }
 
 // ---------------------------------------------------------------------------------------------
 
-KESTRUNE_REGISTER_COMPONENT(Play_Boy, t) {
+KESTRUNE_COMPONENT(Play_Boy, t) {
     t.base<Raycast_BoxCollider>();
-    t.field("variableJoystick_Left", &Play_Boy::variableJoystick_Left);
-    t.field("variableJoystick_Right", &Play_Boy::variableJoystick_Right);
-    t.field("hand_OB_IK", &Play_Boy::hand_OB_IK);
-    t.field("slideObject", &Play_Boy::slideObject);
-    t.field("FlashTargetPoint", &Play_Boy::FlashTargetPoint);
-    t.field("enableTouch", &Play_Boy::enableTouch);
-    t.field("AngleSmooth", &Play_Boy::AngleSmooth);
-    t.field("MoveSpeed", &Play_Boy::MoveSpeed);
-    t.field("StopSpeed", &Play_Boy::StopSpeed);
-    t.field("maxSlopeAngle", &Play_Boy::maxSlopeAngle);
-    t.field("GraundValue", &Play_Boy::GraundValue);
-    t.field("velocity", &Play_Boy::velocity);
-    t.field("Info_collisions", &Play_Boy::Info_collisions);
-    t.field("info_player", &Play_Boy::info_player);
-    t.field("Info_Move", &Play_Boy::Info_Move);
-    t.field("TouchMove", &Play_Boy::TouchMove);
-    t.field("OutputRightTouch", &Play_Boy::OutputRightTouch);
-    t.field("Move", &Play_Boy::Move);
-    t.field("DarectMoveX", &Play_Boy::DarectMoveX);
-    t.field("DarectMoveY", &Play_Boy::DarectMoveY);
-    t.field("JumpOutput", &Play_Boy::JumpOutput);
-    t.field("ContolKye", &Play_Boy::ContolKye);
-    t.field("Mobile__", &Play_Boy::Mobile__);
-    t.field("Desktop__", &Play_Boy::Desktop__);
-    t.field("PlatformeRunning", &Play_Boy::PlatformeRunning);
-    t.field("PlatformeBlockInput", &Play_Boy::PlatformeBlockInput);
-    t.field("blockKeyControl", &Play_Boy::blockKeyControl);
-    t.field("PauseGame", &Play_Boy::PauseGame);
-    t.field("AudioPlay", &Play_Boy::AudioPlay);
-    t.field("Its_Grund", &Play_Boy::Its_Grund);
-    t.field("Face_Right", &Play_Boy::Face_Right);
-    t.field("JumpForce", &Play_Boy::JumpForce);
-    t.field("BrokeGroundHit", &Play_Boy::BrokeGroundHit);
-    t.field("LittleForce", &Play_Boy::LittleForce);
-    t.field("forceValue", &Play_Boy::forceValue);
+    KESTRUNE_FIELD(t, variableJoystick_Left);
+    KESTRUNE_FIELD(t, variableJoystick_Right);
+    KESTRUNE_FIELD(t, hand_OB_IK);
+    KESTRUNE_FIELD(t, slideObject);
+    KESTRUNE_FIELD(t, FlashTargetPoint);
+    KESTRUNE_FIELD(t, enableTouch);
+    KESTRUNE_FIELD(t, AngleSmooth);
+    KESTRUNE_STATE(t, MoveSpeed);
+    KESTRUNE_STATE(t, StopSpeed);
+    KESTRUNE_STATE(t, maxSlopeAngle);
+    KESTRUNE_STATE(t, GraundValue);
+    KESTRUNE_FIELD(t, velocity);
+    KESTRUNE_FIELD(t, Info_collisions);
+    KESTRUNE_FIELD(t, info_player);
+    KESTRUNE_FIELD(t, Info_Move);
+    KESTRUNE_FIELD(t, TouchMove);
+    KESTRUNE_FIELD(t, OutputRightTouch);
+    KESTRUNE_FIELD(t, Move);
+    KESTRUNE_FIELD(t, DarectMoveX);
+    KESTRUNE_FIELD(t, DarectMoveY);
+    KESTRUNE_FIELD(t, JumpOutput);
+    KESTRUNE_FIELD(t, ContolKye);
+    KESTRUNE_FIELD(t, Mobile__);
+    KESTRUNE_FIELD(t, Desktop__);
+    KESTRUNE_FIELD(t, PlatformeRunning);
+    KESTRUNE_FIELD(t, PlatformeBlockInput);
+    KESTRUNE_FIELD(t, blockKeyControl);
+    KESTRUNE_FIELD(t, PauseGame);
+    KESTRUNE_FIELD(t, AudioPlay);
+    KESTRUNE_FIELD(t, Its_Grund);
+    KESTRUNE_FIELD(t, Face_Right);
+    KESTRUNE_FIELD(t, JumpForce);
+    KESTRUNE_FIELD(t, BrokeGroundHit);
+    KESTRUNE_FIELD(t, LittleForce);
+    KESTRUNE_FIELD(t, forceValue);
 }
 
 } // namespace Kestrune_456

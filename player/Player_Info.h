@@ -41,28 +41,28 @@ struct Player_Info {
     }
 
     static void reflect(kestrune::engine::FieldList<Player_Info>& f) {
-        f.field("jump_finish_run_or_stand_int", &Player_Info::jump_finish_run_or_stand_int)
-            .field("jump_finish_idle_or_slope", &Player_Info::jump_finish_idle_or_slope)
-            .field("jumo_finish_hight", &Player_Info::jumo_finish_hight)
-            .field("max_jump_velocity", &Player_Info::max_jump_velocity)
-            .field("smooth_slope", &Player_Info::smooth_slope)
-            .field("velocityXSmoothing", &Player_Info::velocityXSmoothing)
-            .field("Player_Rotate", &Player_Info::Player_Rotate)
-            .field("starstSpeed", &Player_Info::starstSpeed)
-            .field("FreezKeyControal", &Player_Info::FreezKeyControal)
-            .field("NunFreez", &Player_Info::NunFreez)
-            .field("FreezMovement", &Player_Info::FreezMovement)
-            .field("InTuoch", &Player_Info::InTuoch)
-            .field("up_Kyes_True", &Player_Info::up_Kyes_True)
-            .field("in_slope_jump", &Player_Info::in_slope_jump)
-            .field("ok_jump", &Player_Info::ok_jump)
-            .field("All_Kyes_True", &Player_Info::All_Kyes_True)
-            .field("KeysAndTuochInputs", &Player_Info::KeysAndTuochInputs)
-            .field("dontJump_call_from_odherScript", &Player_Info::dontJump_call_from_odherScript)
-            .field("jump_Acsess_other_script", &Player_Info::jump_Acsess_other_script)
-            .field("jump_finish_freme", &Player_Info::jump_finish_freme)
-            .field("Input_", &Player_Info::Input_)
-            .field("StaierPosition", &Player_Info::StaierPosition);
+        KESTRUNE_FIELD(f, jump_finish_run_or_stand_int);
+        KESTRUNE_FIELD(f, jump_finish_idle_or_slope);
+        KESTRUNE_FIELD(f, jumo_finish_hight);
+        KESTRUNE_FIELD(f, max_jump_velocity);
+        KESTRUNE_FIELD(f, smooth_slope);
+        KESTRUNE_FIELD(f, velocityXSmoothing);
+        KESTRUNE_FIELD(f, Player_Rotate);
+        KESTRUNE_FIELD(f, starstSpeed);
+        KESTRUNE_FIELD(f, FreezKeyControal);
+        KESTRUNE_FIELD(f, NunFreez);
+        KESTRUNE_FIELD(f, FreezMovement);
+        KESTRUNE_FIELD(f, InTuoch);
+        KESTRUNE_FIELD(f, up_Kyes_True);
+        KESTRUNE_FIELD(f, in_slope_jump);
+        KESTRUNE_FIELD(f, ok_jump);
+        KESTRUNE_FIELD(f, All_Kyes_True);
+        KESTRUNE_FIELD(f, KeysAndTuochInputs);
+        KESTRUNE_FIELD(f, dontJump_call_from_odherScript);
+        KESTRUNE_FIELD(f, jump_Acsess_other_script);
+        KESTRUNE_FIELD(f, jump_finish_freme);
+        KESTRUNE_FIELD(f, Input_);
+        KESTRUNE_FIELD(f, StaierPosition);
     }
 };
 

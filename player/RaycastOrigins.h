@@ -15,11 +15,11 @@ struct RaycastOrigins {
     kestrune::engine::Vector2 center;
 
     static void reflect(kestrune::engine::FieldList<RaycastOrigins>& f) {
-        f.field("topLeft", &RaycastOrigins::topLeft)
-            .field("topRight", &RaycastOrigins::topRight)
-            .field("bottomLeft", &RaycastOrigins::bottomLeft)
-            .field("bottomRight", &RaycastOrigins::bottomRight)
-            .field("center", &RaycastOrigins::center);
+        KESTRUNE_FIELD(f, topLeft);
+        KESTRUNE_FIELD(f, topRight);
+        KESTRUNE_FIELD(f, bottomLeft);
+        KESTRUNE_FIELD(f, bottomRight);
+        KESTRUNE_FIELD(f, center);
     }
 };
 

@@ -183,14 +183,14 @@ bool Raycast_BoxCollider::ColliderBounds(Vector2& center, Vector2& extents) cons
     return true;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Raycast_BoxCollider, t) {
-    t.field("collisionMask", &Raycast_BoxCollider::collisionMask);
-    t.field("height", &Raycast_BoxCollider::height);
-    t.field("horizontalRayCount", &Raycast_BoxCollider::horizontalRayCount);
-    t.field("verticalRayCount", &Raycast_BoxCollider::verticalRayCount);
-    t.field("horizontalRaySpacing", &Raycast_BoxCollider::horizontalRaySpacing);
-    t.field("verticalRaySpacing", &Raycast_BoxCollider::verticalRaySpacing);
-    t.field("raycastOrigins", &Raycast_BoxCollider::raycastOrigins);
+KESTRUNE_COMPONENT(Raycast_BoxCollider, t) {
+    KESTRUNE_FIELD(t, collisionMask);
+    KESTRUNE_FIELD(t, height);
+    KESTRUNE_FIELD(t, horizontalRayCount);
+    KESTRUNE_FIELD(t, verticalRayCount);
+    KESTRUNE_FIELD(t, horizontalRaySpacing);
+    KESTRUNE_FIELD(t, verticalRaySpacing);
+    KESTRUNE_FIELD(t, raycastOrigins);
 }
 
 } // namespace Kestrune_456

@@ -216,20 +216,20 @@ void SwitchMove::ResetSwitch() {
     info_switch.thisPosition = flat(transform().position());
 }
 
-KESTRUNE_REGISTER_COMPONENT(SwitchMove, t) {
-    t.field("On_Off", &SwitchMove::On_Off);
-    t.field("Animation", &SwitchMove::Animation);
-    t.field("speed", &SwitchMove::speed);
-    t.field("oneFrame", &SwitchMove::oneFrame);
-    t.field("MovePoint", &SwitchMove::MovePoint);
-    t.field("frame", &SwitchMove::frame);
-    t.field("animationWeel", &SwitchMove::animationWeel);
-    t.field("objectControlFrame", &SwitchMove::objectControlFrame);
-    t.field("flip", &SwitchMove::flip);
-    t.field("climbSwitch", &SwitchMove::climbSwitch);
-    t.field("triggerClimingGear", &SwitchMove::triggerClimingGear);
-    t.field("info_switch", &SwitchMove::info_switch);
-    t.field("playerPosition", &SwitchMove::playerPosition);
+KESTRUNE_COMPONENT(SwitchMove, t) {
+    KESTRUNE_FIELD(t, On_Off);
+    KESTRUNE_FIELD(t, Animation);
+    KESTRUNE_FIELD(t, speed);
+    KESTRUNE_FIELD(t, oneFrame);
+    KESTRUNE_FIELD(t, MovePoint);
+    KESTRUNE_FIELD(t, frame);
+    KESTRUNE_FIELD(t, animationWeel);
+    KESTRUNE_FIELD(t, objectControlFrame);
+    KESTRUNE_FIELD(t, flip);
+    KESTRUNE_FIELD(t, climbSwitch);
+    KESTRUNE_FIELD(t, triggerClimingGear);
+    KESTRUNE_FIELD(t, info_switch);
+    KESTRUNE_FIELD(t, playerPosition);
     t.method("GetGearAnimation", &SwitchMove::GetGearAnimation);
     t.method("ResetSwitch", &SwitchMove::ResetSwitch);
 }

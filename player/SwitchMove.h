@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/FieldBinding.h"
 
 namespace kestrune::engine {
 class Animator;
@@ -32,11 +33,11 @@ public:
         float percentBetweenWaypoints = 0.0f;
         template <class L>
         static void reflect(L& f) {
-            f.field("face_right", &SwitchInfo::face_right);
-            f.field("time_off_switch", &SwitchInfo::time_off_switch);
-            f.field("thisPosition", &SwitchInfo::thisPosition);
-            f.field("start_pos", &SwitchInfo::start_pos);
-            f.field("percentBetweenWaypoints", &SwitchInfo::percentBetweenWaypoints);
+            KESTRUNE_FIELD(f, face_right);
+            KESTRUNE_FIELD(f, time_off_switch);
+            KESTRUNE_FIELD(f, thisPosition);
+            KESTRUNE_FIELD(f, start_pos);
+            KESTRUNE_FIELD(f, percentBetweenWaypoints);
         }
     };
 

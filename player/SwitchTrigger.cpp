@@ -194,17 +194,17 @@ bool SwitchTrigger::lineCast(Vector2 from, Vector2 to, Object*& hitObject, Vecto
     return hitObject != nullptr;
 }
 
-KESTRUNE_REGISTER_COMPONENT(SwitchTrigger, t) {
-    t.field("Get_Gear", &SwitchTrigger::Get_Gear);
-    t.field("Trigger_Object", &SwitchTrigger::Trigger_Object);
-    t.field("gear_And_Switch", &SwitchTrigger::gear_And_Switch);
-    t.field("RotatTrigger", &SwitchTrigger::RotatTrigger);
-    t.field("RotatTriggerObject", &SwitchTrigger::RotatTriggerObject);
-    t.field("flip", &SwitchTrigger::flip);
-    t.field("changer", &SwitchTrigger::changer);
-    t.field("hitPosition", &SwitchTrigger::hitPosition);
-    t.field("mask", &SwitchTrigger::mask);
-    t.field("Default_Zooming_Value", &SwitchTrigger::Default_Zooming_Value);
+KESTRUNE_COMPONENT(SwitchTrigger, t) {
+    KESTRUNE_FIELD(t, Get_Gear);
+    KESTRUNE_FIELD(t, Trigger_Object);
+    KESTRUNE_FIELD(t, gear_And_Switch);
+    KESTRUNE_FIELD(t, RotatTrigger);
+    KESTRUNE_FIELD(t, RotatTriggerObject);
+    KESTRUNE_FIELD(t, flip);
+    KESTRUNE_FIELD(t, changer);
+    KESTRUNE_FIELD(t, hitPosition);
+    KESTRUNE_FIELD(t, mask);
+    KESTRUNE_FIELD(t, Default_Zooming_Value);
 }
 
 } // namespace Kestrune_456

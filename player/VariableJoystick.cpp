@@ -50,12 +50,12 @@ void VariableJoystick::OnPointerUp(const PointerEventData& event) {
     DefauldTouch = false;
 }
 
-KESTRUNE_REGISTER_COMPONENT(VariableJoystick, t) {
+KESTRUNE_COMPONENT(VariableJoystick, t) {
     t.base<Joystick>();
-    t.field("DefauldTouch", &VariableJoystick::DefauldTouch);
-    t.field("moveThreshold", &VariableJoystick::moveThreshold);
-    t.field("joystickType", &VariableJoystick::joystickType);
-    t.field("fixedPosition", &VariableJoystick::fixedPosition);
+    KESTRUNE_FIELD(t, DefauldTouch);
+    KESTRUNE_FIELD(t, moveThreshold);
+    KESTRUNE_FIELD(t, joystickType);
+    KESTRUNE_FIELD(t, fixedPosition);
 }
 
 } // namespace Kestrune_456

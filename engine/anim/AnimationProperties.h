@@ -9,8 +9,8 @@ namespace kestrune::engine {
 class Object;
 
 // Turns a curve's property name on a target object into a binding. Transform properties are
-// built in; another module adds its own with a static registration:
-//     static const bool reg = AnimationProperties::addResolver(&resolveSpriteProperty);
+// built in; another module adds its own in the engine's registration list (EngineRegistry):
+//     AnimationProperties::addResolver(&resolveSpriteProperty);
 class AnimationProperties {
 public:
     // Returns a binding, or nullptr when the property is not one this resolver knows.

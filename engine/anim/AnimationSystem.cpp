@@ -6,27 +6,22 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLibrary.h"
 #include "engine/anim/IKSolver2D.h"
-#include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
-#include "engine/scene/StateDump.h"
 #include "engine/core/SceneOrderList.h"
 
 namespace kestrune::engine {
-namespace {
 
-[[maybe_unused]] const bool installed = SystemInstallers::add(200, "animation", [](World& world, const EngineSetup&) {
+void AnimationSystem::install(World& world, const EngineSetup&) {
     world.serviceOrDefault<AnimatorControllerLibrary>();
     world.addSystem(std::make_unique<AnimationSystem>());
-});
+}
 
 // The dump shows what each animator plays, so scenario tests can assert on it.
-[[maybe_unused]] const bool dumped = StateDump::addExtra([](const Object& o, nlohmann::json& j) {
+void AnimationSystem::dump(const Object& o, nlohmann::json& j) {
     const Animator* a = o.getComponent<Animator>();
     if (!a || !a->controller()) return;
     j["animator"] = {{"state", a->currentStateName()}, {"normalizedTime", a->normalizedTime()}, {"speed", a->speed()}};
-});
-
-} // namespace
+}
 
 void AnimationSystem::add(Animator& animator) {
     if (playing_) joining_.push_back(&animator);

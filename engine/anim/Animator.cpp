@@ -25,10 +25,10 @@ AnimatorController::ParameterType typeOf(int kind) {
 void Animator::describe(ComponentType<Animator>& t) {
     t.field("controller", &Animator::controllerName_);
     t.field("speed", &Animator::speed_);
-    t.field("keepStateOnDisable", &Animator::keepStateOnDisable);
+    KESTRUNE_FIELD(t, keepStateOnDisable);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Animator, t) { Animator::describe(t); }
+KESTRUNE_COMPONENT(Animator, t) { Animator::describe(t); }
 
 void Animator::onCreate() {
     if (auto* system = world().system<AnimationSystem>()) system->add(*this);

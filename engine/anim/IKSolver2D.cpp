@@ -30,13 +30,13 @@ void turn(Transform& bone, float worldDegrees) {
 } // namespace
 
 void IKSolver2D::describe(ComponentType<IKSolver2D>& t) {
-    t.field("effector", &IKSolver2D::effector);
-    t.field("target", &IKSolver2D::target);
-    t.field("weight", &IKSolver2D::weight);
-    t.field("flip", &IKSolver2D::flip);
+    KESTRUNE_FIELD(t, effector);
+    KESTRUNE_FIELD(t, target);
+    KESTRUNE_FIELD(t, weight);
+    KESTRUNE_FIELD(t, flip);
 }
 
-KESTRUNE_REGISTER_COMPONENT(IKSolver2D, t) { IKSolver2D::describe(t); }
+KESTRUNE_COMPONENT(IKSolver2D, t) { IKSolver2D::describe(t); }
 
 void IKSolver2D::onCreate() {
     if (auto* system = world().system<AnimationSystem>()) system->add(*this);

@@ -14,8 +14,6 @@ void setAxis(Vector3& v, int axis, float value) {
 
 float getAxis(const Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 
-[[maybe_unused]] const bool registered = AnimationProperties::addResolver(&TransformPropertyBinding::resolve);
-
 } // namespace
 
 TransformPropertyBinding::TransformPropertyBinding(Transform& target, Kind kind, int axis)

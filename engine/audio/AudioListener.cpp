@@ -6,7 +6,7 @@
 
 namespace kestrune::engine {
 
-KESTRUNE_REGISTER_COMPONENT(AudioListener, t) {}
+KESTRUNE_COMPONENT(AudioListener, t) {}
 
 void AudioListener::onCreate() {
     if (auto* s = world().system<AudioSystem>()) s->add(*this);

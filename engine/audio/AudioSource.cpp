@@ -23,7 +23,7 @@ void AudioSource::describe(ComponentType<AudioSource>& t) {
     t.field("output", &AudioSource::output_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(AudioSource, t) { AudioSource::describe(t); }
+KESTRUNE_COMPONENT(AudioSource, t) { AudioSource::describe(t); }
 
 AudioSystem* AudioSource::system() const {
     if (!system_) system_ = world().system<AudioSystem>();

@@ -8,25 +8,23 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
-#include "engine/core/SystemInstallers.h"
+#include "engine/core/EngineSetup.h"
 #include "engine/core/World.h"
-#include "engine/scene/StateDump.h"
 #include "engine/core/SceneOrderList.h"
 
 namespace kestrune::engine {
-namespace {
 
-[[maybe_unused]] const bool installed = SystemInstallers::add(300, "audio", [](World& world, const EngineSetup& setup) {
+void AudioSystem::install(World& world, const EngineSetup& setup) {
     world.serviceOrDefault<AudioMixer>();
     world.serviceOrDefault<AudioClipLibrary>();
     std::unique_ptr<AudioBackend> backend;
     if (setup.headless) backend = std::make_unique<RecordingAudioBackend>();
     else backend = std::make_unique<SdlMixerAudioBackend>();
     world.addSystem(std::make_unique<AudioSystem>(world, std::move(backend)));
-});
+}
 
 // The dump shows what each source plays, so scenario tests can assert on it.
-[[maybe_unused]] const bool dumped = StateDump::addExtra([](const Object& o, nlohmann::json& j) {
+void AudioSystem::dump(const Object& o, nlohmann::json& j) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& c : o.components())
         if (const auto* s = dynamic_cast<const AudioSource*>(c.get()))
@@ -36,9 +34,7 @@ namespace {
                             {"volume", s->volume()},
                             {"oneShots", s->oneShotCount()}});
     if (!list.empty()) j["sounds"] = std::move(list);
-});
-
-} // namespace
+}
 
 AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
     : world_(world), backend_(backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>()) {}

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -12,12 +13,19 @@ namespace kestrune::engine {
 class AudioSource;
 class AudioListener;
 class RecordingAudioBackend;
+class Object;
+struct EngineSetup;
 
 // Runs the sound sources: advances their play positions at the start of each frame by the real
 // frame time, and hands the backend what should sound at the end of it. Headless worlds get
 // the recording backend; windowed ones the SDL_mixer device (silent when there is none).
 class AudioSystem : public WorldSystem {
 public:
+    // Puts the system and its services into a new world (see EngineRegistry).
+    static void install(World& world, const EngineSetup& setup);
+    // This service's facts about one object in the state dump.
+    static void dump(const Object& object, nlohmann::json& out);
+
     AudioSystem(World& world, std::unique_ptr<AudioBackend> backend);
 
     void onFrameBegin(World& world) override;

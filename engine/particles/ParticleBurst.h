@@ -9,7 +9,8 @@ struct ParticleBurst {
     int count = 30;
 
     static void reflect(FieldList<ParticleBurst>& f) {
-        f.field("time", &ParticleBurst::time).field("count", &ParticleBurst::count);
+        KESTRUNE_FIELD(f, time);
+        KESTRUNE_FIELD(f, count);
     }
 };
 

@@ -12,9 +12,9 @@ struct ParticleEmissionModule {
     std::vector<ParticleBurst> bursts;
 
     static void reflect(FieldList<ParticleEmissionModule>& f) {
-        f.field("enabled", &ParticleEmissionModule::enabled)
-            .field("rateOverTime", &ParticleEmissionModule::rateOverTime)
-            .field("bursts", &ParticleEmissionModule::bursts);
+        KESTRUNE_FIELD(f, enabled);
+        KESTRUNE_FIELD(f, rateOverTime);
+        KESTRUNE_FIELD(f, bursts);
     }
 };
 

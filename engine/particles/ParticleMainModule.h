@@ -19,15 +19,15 @@ struct ParticleMainModule {
     ParticleSpace simulationSpace = ParticleSpace::Local;
 
     static void reflect(FieldList<ParticleMainModule>& f) {
-        f.field("duration", &ParticleMainModule::duration)
-            .field("looping", &ParticleMainModule::looping)
-            .field("playOnAwake", &ParticleMainModule::playOnAwake)
-            .field("startLifetime", &ParticleMainModule::startLifetime)
-            .field("startSpeed", &ParticleMainModule::startSpeed)
-            .field("startSize", &ParticleMainModule::startSize)
-            .field("startColor", &ParticleMainModule::startColor)
-            .field("maxParticles", &ParticleMainModule::maxParticles)
-            .field("simulationSpace", &ParticleMainModule::simulationSpace);
+        KESTRUNE_FIELD(f, duration);
+        KESTRUNE_FIELD(f, looping);
+        KESTRUNE_FIELD(f, playOnAwake);
+        KESTRUNE_FIELD(f, startLifetime);
+        KESTRUNE_FIELD(f, startSpeed);
+        KESTRUNE_FIELD(f, startSize);
+        KESTRUNE_FIELD(f, startColor);
+        KESTRUNE_FIELD(f, maxParticles);
+        KESTRUNE_FIELD(f, simulationSpace);
     }
 };
 

@@ -22,13 +22,13 @@ struct ParticleShapeModule {
     Vector3 scale{1, 1, 1};
 
     static void reflect(FieldList<ParticleShapeModule>& f) {
-        f.field("enabled", &ParticleShapeModule::enabled)
-            .field("kind", &ParticleShapeModule::kind)
-            .field("angle", &ParticleShapeModule::angle)
-            .field("radius", &ParticleShapeModule::radius)
-            .field("position", &ParticleShapeModule::position)
-            .field("rotation", &ParticleShapeModule::rotation)
-            .field("scale", &ParticleShapeModule::scale);
+        KESTRUNE_FIELD(f, enabled);
+        KESTRUNE_FIELD(f, kind);
+        KESTRUNE_FIELD(f, angle);
+        KESTRUNE_FIELD(f, radius);
+        KESTRUNE_FIELD(f, position);
+        KESTRUNE_FIELD(f, rotation);
+        KESTRUNE_FIELD(f, scale);
     }
 };
 

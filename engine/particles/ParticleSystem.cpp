@@ -23,14 +23,14 @@ Vector3 scaled(const Vector3& a, const Vector3& s) { return {a.x * s.x, a.y * s.
 } // namespace
 
 void ParticleSystem::describe(ComponentType<ParticleSystem>& t) {
-    t.field("main", &ParticleSystem::main);
-    t.field("emission", &ParticleSystem::emission);
-    t.field("shape", &ParticleSystem::shape);
-    t.field("velocityOverLifetime", &ParticleSystem::velocityOverLifetime);
-    t.field("randomSeed", &ParticleSystem::randomSeed);
+    KESTRUNE_FIELD(t, main);
+    KESTRUNE_FIELD(t, emission);
+    KESTRUNE_FIELD(t, shape);
+    KESTRUNE_FIELD(t, velocityOverLifetime);
+    KESTRUNE_FIELD(t, randomSeed);
 }
 
-KESTRUNE_REGISTER_COMPONENT(ParticleSystem, t) { ParticleSystem::describe(t); }
+KESTRUNE_COMPONENT(ParticleSystem, t) { ParticleSystem::describe(t); }
 
 void ParticleSystem::seedGenerator() {
     if (seeded_) return;

@@ -10,10 +10,10 @@ namespace kestrune::engine {
 
 void ParticleSystemRenderer::describe(ComponentType<ParticleSystemRenderer>& t) {
     t.base<Renderer>();
-    t.field("sizeScale", &ParticleSystemRenderer::sizeScale);
+    KESTRUNE_FIELD(t, sizeScale);
 }
 
-KESTRUNE_REGISTER_COMPONENT(ParticleSystemRenderer, t) { ParticleSystemRenderer::describe(t); }
+KESTRUNE_COMPONENT(ParticleSystemRenderer, t) { ParticleSystemRenderer::describe(t); }
 
 void ParticleSystemRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::SortKey key) const {
     const ParticleSystem* system = gameObject().getComponent<ParticleSystem>();

@@ -14,11 +14,11 @@ struct ParticleVelocityModule {
     ParticleSpace space = ParticleSpace::Local;
 
     static void reflect(FieldList<ParticleVelocityModule>& f) {
-        f.field("enabled", &ParticleVelocityModule::enabled)
-            .field("x", &ParticleVelocityModule::x)
-            .field("y", &ParticleVelocityModule::y)
-            .field("z", &ParticleVelocityModule::z)
-            .field("space", &ParticleVelocityModule::space);
+        KESTRUNE_FIELD(f, enabled);
+        KESTRUNE_FIELD(f, x);
+        KESTRUNE_FIELD(f, y);
+        KESTRUNE_FIELD(f, z);
+        KESTRUNE_FIELD(f, space);
     }
 };
 

@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/scene/StateDump.h"
 
 namespace kestrune::engine {
-namespace {
 
-[[maybe_unused]] const bool installed = SystemInstallers::add(250, "particles", [](World& world, const EngineSetup&) {
+void ParticleWorldSystem::install(World& world, const EngineSetup&) {
     world.addSystem(std::make_unique<ParticleWorldSystem>());
-});
+}
 
 // The dump shows each system's state and live count, so scenario tests can assert on them.
-[[maybe_unused]] const bool dumped = StateDump::addExtra([](const Object& o, nlohmann::json& j) {
+void ParticleWorldSystem::dump(const Object& o, nlohmann::json& j) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& c : o.components())
         if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
@@ -24,9 +21,7 @@ namespace {
                             {"emitting", p->isEmitting()},
                             {"count", p->particleCount()}});
     if (!list.empty()) j["particles"] = std::move(list);
-});
-
-} // namespace
+}
 
 void ParticleWorldSystem::add(ParticleSystem& system) {
     if (std::find(systems_.begin(), systems_.end(), &system) != systems_.end()) return;

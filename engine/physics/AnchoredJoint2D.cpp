@@ -66,6 +66,6 @@ void AnchoredJoint2D::describe(ComponentType<AnchoredJoint2D>& t) {
     t.field("autoConfigureConnectedAnchor", &AnchoredJoint2D::autoConfigure_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(AnchoredJoint2D, t) { AnchoredJoint2D::describe(t); }
+KESTRUNE_COMPONENT(AnchoredJoint2D, t) { AnchoredJoint2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -41,6 +41,6 @@ void BoxCollider2D::describe(ComponentType<BoxCollider2D>& t) {
     t.field("size", &BoxCollider2D::size_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(BoxCollider2D, t) { BoxCollider2D::describe(t); }
+KESTRUNE_COMPONENT(BoxCollider2D, t) { BoxCollider2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -30,6 +30,6 @@ void CircleCollider2D::describe(ComponentType<CircleCollider2D>& t) {
     t.field("radius", &CircleCollider2D::radius_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(CircleCollider2D, t) { CircleCollider2D::describe(t); }
+KESTRUNE_COMPONENT(CircleCollider2D, t) { CircleCollider2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -90,6 +90,6 @@ void Collider2D::describe(ComponentType<Collider2D>& t) {
     t.field("sharedMaterial", &Collider2D::material_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Collider2D, t) { Collider2D::describe(t); }
+KESTRUNE_COMPONENT(Collider2D, t) { Collider2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -67,6 +67,6 @@ void DistanceJoint2D::describe(ComponentType<DistanceJoint2D>& t) {
     t.field("autoConfigureDistance", &DistanceJoint2D::autoConfigureDistance_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(DistanceJoint2D, t) { DistanceJoint2D::describe(t); }
+KESTRUNE_COMPONENT(DistanceJoint2D, t) { DistanceJoint2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -35,6 +35,6 @@ void EdgeCollider2D::describe(ComponentType<EdgeCollider2D>& t) {
     t.field("edgeRadius", &EdgeCollider2D::edgeRadius_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(EdgeCollider2D, t) { EdgeCollider2D::describe(t); }
+KESTRUNE_COMPONENT(EdgeCollider2D, t) { EdgeCollider2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -47,6 +47,6 @@ void FixedJoint2D::describe(ComponentType<FixedJoint2D>& t) {
     t.field("dampingRatio", &FixedJoint2D::dampingRatio_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(FixedJoint2D, t) { FixedJoint2D::describe(t); }
+KESTRUNE_COMPONENT(FixedJoint2D, t) { FixedJoint2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -89,6 +89,6 @@ void HingeJoint2D::describe(ComponentType<HingeJoint2D>& t) {
     t.field("motor", &HingeJoint2D::motor_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(HingeJoint2D, t) { HingeJoint2D::describe(t); }
+KESTRUNE_COMPONENT(HingeJoint2D, t) { HingeJoint2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -68,6 +68,6 @@ void Joint2D::describe(ComponentType<Joint2D>& t) {
     t.field("enableCollision", &Joint2D::enableCollision_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Joint2D, t) { Joint2D::describe(t); }
+KESTRUNE_COMPONENT(Joint2D, t) { Joint2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -10,8 +10,8 @@ struct JointAngleLimits2D {
     float max = 359;
 
     static void reflect(FieldList<JointAngleLimits2D>& f) {
-        f.field("min", &JointAngleLimits2D::min);
-        f.field("max", &JointAngleLimits2D::max);
+        KESTRUNE_FIELD(f, min);
+        KESTRUNE_FIELD(f, max);
     }
 };
 

@@ -10,8 +10,8 @@ struct JointMotor2D {
     float maxMotorTorque = 10000;
 
     static void reflect(FieldList<JointMotor2D>& f) {
-        f.field("motorSpeed", &JointMotor2D::motorSpeed);
-        f.field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+        KESTRUNE_FIELD(f, motorSpeed);
+        KESTRUNE_FIELD(f, maxMotorTorque);
     }
 };
 

@@ -9,8 +9,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/SceneSections.h"
-#include "engine/scene/StateDump.h"
 
 namespace kestrune::engine {
 namespace {
@@ -38,8 +36,10 @@ CastShape circle(Vector2 c, float r) {
     return s;
 }
 
+} // namespace
+
 // Scene section "physics2D": gravity, query flags, simulation mode and the layer collision matrix.
-std::string readSection(World& world, const nlohmann::json& j) {
+std::string PhysicsSystem::readSection(World& world, const nlohmann::json& j) {
     const std::string where = "field 'physics2D";
     if (!j.is_object()) return where + "': expected an object";
     PhysicsSystem& s = PhysicsSystem::of(world);
@@ -76,17 +76,12 @@ std::string readSection(World& world, const nlohmann::json& j) {
     return {};
 }
 
-void dumpVelocity(const Object& o, nlohmann::json& j) {
+void PhysicsSystem::dumpVelocity(const Object& o, nlohmann::json& j) {
     if (const Rigidbody2D* rb = o.getComponent<Rigidbody2D>()) {
         const Vector2 v = rb->velocity();
         j["velocity"] = {v.x, v.y};
     }
 }
-
-[[maybe_unused]] const bool sectionAdded = SceneSections::instance().add("physics2D", &readSection);
-[[maybe_unused]] const bool dumpAdded = StateDump::addExtra(&dumpVelocity);
-
-} // namespace
 
 RaycastHit2D Physics2D::Raycast(World& w, Vector2 origin, Vector2 direction, float distance, int layerMask) {
     return PhysicsSystem::of(w).raycastFirst(origin, direction, distance, layerMask, nullptr);

@@ -10,8 +10,8 @@ struct PhysicsMaterial2D {
     float bounciness = 0.0f;
 
     static void reflect(FieldList<PhysicsMaterial2D>& f) {
-        f.field("friction", &PhysicsMaterial2D::friction);
-        f.field("bounciness", &PhysicsMaterial2D::bounciness);
+        KESTRUNE_FIELD(f, friction);
+        KESTRUNE_FIELD(f, bounciness);
     }
     bool operator==(const PhysicsMaterial2D& o) const { return friction == o.friction && bounciness == o.bounciness; }
 };

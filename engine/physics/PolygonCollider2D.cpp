@@ -29,6 +29,6 @@ void PolygonCollider2D::describe(ComponentType<PolygonCollider2D>& t) {
     t.field("points", &PolygonCollider2D::points_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(PolygonCollider2D, t) { PolygonCollider2D::describe(t); }
+KESTRUNE_COMPONENT(PolygonCollider2D, t) { PolygonCollider2D::describe(t); }
 
 } // namespace kestrune::engine

@@ -94,6 +94,6 @@ void RelativeJoint2D::describe(ComponentType<RelativeJoint2D>& t) {
     t.field("autoConfigureOffset", &RelativeJoint2D::autoConfigureOffset_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(RelativeJoint2D, t) { RelativeJoint2D::describe(t); }
+KESTRUNE_COMPONENT(RelativeJoint2D, t) { RelativeJoint2D::describe(t); }
 
 } // namespace kestrune::engine

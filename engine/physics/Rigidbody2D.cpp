@@ -232,6 +232,6 @@ void Rigidbody2D::describe(ComponentType<Rigidbody2D>& t) {
     t.field("sharedMaterial", &Rigidbody2D::material_);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Rigidbody2D, t) { Rigidbody2D::describe(t); }
+KESTRUNE_COMPONENT(Rigidbody2D, t) { Rigidbody2D::describe(t); }
 
 } // namespace kestrune::engine

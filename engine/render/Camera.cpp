@@ -74,17 +74,17 @@ void Camera::advance(float dt) {
     else shake_ = {amp * wave(noisePhase_, 0.3, 1.1), amp * wave(noisePhase_ + 17.17, 2.0, 0.4)};
 }
 
-KESTRUNE_REGISTER_COMPONENT(Camera, t) {
-    t.field("orthographicSize", &Camera::orthographicSize);
-    t.field("backgroundColor", &Camera::backgroundColor);
-    t.field("roll", &Camera::roll);
-    t.field("amplitudeGain", &Camera::amplitudeGain);
-    t.field("frequencyGain", &Camera::frequencyGain);
-    t.field("noiseAmplitude", &Camera::noiseAmplitude);
-    t.field("noiseFrequency", &Camera::noiseFrequency);
-    t.field("follow", &Camera::follow);
-    t.field("followOffset", &Camera::followOffset);
-    t.field("followDamping", &Camera::followDamping);
+KESTRUNE_COMPONENT(Camera, t) {
+    KESTRUNE_FIELD(t, orthographicSize);
+    KESTRUNE_FIELD(t, backgroundColor);
+    KESTRUNE_FIELD(t, roll);
+    KESTRUNE_FIELD(t, amplitudeGain);
+    KESTRUNE_FIELD(t, frequencyGain);
+    KESTRUNE_FIELD(t, noiseAmplitude);
+    KESTRUNE_FIELD(t, noiseFrequency);
+    KESTRUNE_FIELD(t, follow);
+    KESTRUNE_FIELD(t, followOffset);
+    KESTRUNE_FIELD(t, followDamping);
 }
 
 } // namespace kestrune::engine

@@ -4,10 +4,10 @@
 
 namespace kestrune::engine {
 
-KESTRUNE_REGISTER_COMPONENT(Light2D, t) {
-    t.field("intensity", &Light2D::intensity);
-    t.field("outerRadius", &Light2D::outerRadius);
-    t.field("color", &Light2D::color);
+KESTRUNE_COMPONENT(Light2D, t) {
+    KESTRUNE_FIELD(t, intensity);
+    KESTRUNE_FIELD(t, outerRadius);
+    KESTRUNE_FIELD(t, color);
 }
 
 } // namespace kestrune::engine

@@ -71,15 +71,15 @@ void LineRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::SortK
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(LineRenderer, t) {
+KESTRUNE_COMPONENT(LineRenderer, t) {
     t.base<Renderer>();
-    t.field("positions", &LineRenderer::positions);
-    t.field("useWorldSpace", &LineRenderer::useWorldSpace);
-    t.field("loop", &LineRenderer::loop);
-    t.field("startWidth", &LineRenderer::startWidth);
-    t.field("endWidth", &LineRenderer::endWidth);
-    t.field("startColor", &LineRenderer::startColor);
-    t.field("endColor", &LineRenderer::endColor);
+    KESTRUNE_FIELD(t, positions);
+    KESTRUNE_FIELD(t, useWorldSpace);
+    KESTRUNE_FIELD(t, loop);
+    KESTRUNE_FIELD(t, startWidth);
+    KESTRUNE_FIELD(t, endWidth);
+    KESTRUNE_FIELD(t, startColor);
+    KESTRUNE_FIELD(t, endColor);
 }
 
 } // namespace kestrune::engine

@@ -4,6 +4,6 @@
 
 namespace kestrune::engine {
 
-KESTRUNE_REGISTER_COMPONENT(Material, t) { t.field("color", &Material::color); }
+KESTRUNE_COMPONENT(Material, t) { KESTRUNE_FIELD(t, color); }
 
 } // namespace kestrune::engine

@@ -51,10 +51,10 @@ void MeshRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::SortK
     }
 }
 
-KESTRUNE_REGISTER_COMPONENT(MeshRenderer, t) {
+KESTRUNE_COMPONENT(MeshRenderer, t) {
     t.base<Renderer>();
-    t.field("color", &MeshRenderer::color);
-    t.field("material", &MeshRenderer::material);
+    KESTRUNE_FIELD(t, color);
+    KESTRUNE_FIELD(t, material);
 }
 
 } // namespace kestrune::engine

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
-#include "engine/scene/SceneSections.h"
 
 namespace kestrune::engine {
 
@@ -49,9 +48,7 @@ void RenderSettings::setScreenSize(int width, int height) {
     screenHeight_ = std::max(1, height);
 }
 
-namespace {
-
-std::string readRenderSection(World& world, const nlohmann::json& j) {
+std::string RenderSettings::readSection(World& world, const nlohmann::json& j) {
     if (!j.is_object()) return "expected an object";
     RenderSettings& settings = world.serviceOrDefault<RenderSettings>();
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -76,9 +73,5 @@ std::string readRenderSection(World& world, const nlohmann::json& j) {
     }
     return {};
 }
-
-[[maybe_unused]] const bool kSection = SceneSections::instance().add("render", readRenderSection);
-
-} // namespace
 
 } // namespace kestrune::engine

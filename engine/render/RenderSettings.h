@@ -1,9 +1,12 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kestrune::engine {
+
+class World;
 
 // Scene-wide drawing settings, a world service: the sorting layers by name (back to front), the
 // darkness of the level and the size of the screen in pixels. A scene sets them in its "render"
@@ -30,6 +33,9 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
+
+    // The scene's "render" section: an empty string, or the problem.
+    static std::string readSection(World& world, const nlohmann::json& section);
 
 private:
     std::vector<std::string> layers_;

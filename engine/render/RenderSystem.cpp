@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/SystemInstallers.h"
+#include "engine/core/EngineSetup.h"
 #include "engine/core/World.h"
 #include "engine/io/Display.h"
 #include "engine/render/Camera.h"
@@ -110,11 +110,9 @@ bool RenderSystem::saveScreenshot(const std::filesystem::path& file, std::string
     return backend_->saveScreenshot(file, error);
 }
 
-namespace {
-
 // Headless worlds paint on demand without a window; the game's window is opened by the game
 // itself (it has to decide what to do when there is no display).
-[[maybe_unused]] const bool kInstalled = SystemInstallers::add(400, "render", [](World& world, const EngineSetup& setup) {
+void RenderSystem::install(World& world, const EngineSetup& setup) {
     world.serviceOrDefault<RenderSettings>().setScreenSize(setup.screenWidth, setup.screenHeight);
     SdlRenderBackend::Options options;
     options.window = !setup.headless;
@@ -122,8 +120,6 @@ namespace {
     options.height = setup.screenHeight;
     world.addSystem(std::make_unique<RenderSystem>(std::make_unique<SdlRenderBackend>(options)));
     world.setService<ScreenCapture>(std::make_shared<RenderCapture>(world));
-});
-
-} // namespace
+}
 
 } // namespace kestrune::engine

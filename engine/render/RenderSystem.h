@@ -16,6 +16,7 @@ class Camera;
 class Renderer;
 class Light2D;
 class OverlaySource;
+struct EngineSetup;
 
 // Draws the world at the end of every frame: moves and shakes the cameras, collects the
 // renderers, lights and user interface into a RenderFrame, and hands it to the backend.
@@ -23,6 +24,9 @@ class OverlaySource;
 // asked for; pure logic tests may switch to the null backend.
 class RenderSystem : public WorldSystem {
 public:
+    // Puts the system and its services into a new world (see EngineRegistry).
+    static void install(World& world, const EngineSetup& setup);
+
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
 
     void onFrameEnd(World& world) override;

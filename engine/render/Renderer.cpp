@@ -32,9 +32,9 @@ bool Renderer::onScreen(const RenderFrame::Point* points, uint32_t count, const 
     return x1 >= 0 && y1 >= 0 && x0 <= view.width && y0 <= view.height;
 }
 
-KESTRUNE_REGISTER_COMPONENT(Renderer, t) {
-    t.field("sortingLayer", &Renderer::sortingLayer);
-    t.field("sortingOrder", &Renderer::sortingOrder);
+KESTRUNE_COMPONENT(Renderer, t) {
+    KESTRUNE_FIELD(t, sortingLayer);
+    KESTRUNE_FIELD(t, sortingOrder);
 }
 
 } // namespace kestrune::engine

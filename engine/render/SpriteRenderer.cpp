@@ -47,14 +47,14 @@ void SpriteRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::Sor
     frame.addPolygon(key, pts, static_cast<uint32_t>(n), shade, true);
 }
 
-KESTRUNE_REGISTER_COMPONENT(SpriteRenderer, t) {
+KESTRUNE_COMPONENT(SpriteRenderer, t) {
     t.base<Renderer>();
-    t.field("size", &SpriteRenderer::size);
-    t.field("color", &SpriteRenderer::color);
-    t.field("flipX", &SpriteRenderer::flipX);
-    t.field("flipY", &SpriteRenderer::flipY);
-    t.field("shape", &SpriteRenderer::shape);
-    t.field("fullScreen", &SpriteRenderer::fullScreen);
+    KESTRUNE_FIELD(t, size);
+    KESTRUNE_FIELD(t, color);
+    KESTRUNE_FIELD(t, flipX);
+    KESTRUNE_FIELD(t, flipY);
+    KESTRUNE_FIELD(t, shape);
+    KESTRUNE_FIELD(t, fullScreen);
 }
 
 } // namespace kestrune::engine

@@ -12,8 +12,10 @@
 
 namespace kestrune::engine {
 
-// All component classes that scenes may name, filled by registrations next to each class:
-//     KESTRUNE_REGISTER_COMPONENT(Lever, t) { t.field("speed", &Lever::speed); t.method("Pull", &Lever::Pull); }
+// All component classes that scenes may name. Each class binds its fields in a block beside it,
+//     KESTRUNE_COMPONENT(Lever, t) { KESTRUNE_FIELD(t, speed); t.method("Pull", &Lever::Pull); }
+// and its folder's registration list adds it, in written order:
+//     KESTRUNE_ADD_COMPONENT(registry, Lever);
 class ComponentRegistry {
 public:
     static ComponentRegistry& instance();
@@ -55,6 +57,20 @@ private:
 
 } // namespace kestrune::engine
 
+// Defines the class's describe function; the registration list of its folder calls it.
+#define KESTRUNE_COMPONENT(Type, builder)                                                                           \
+    void describeComponent([[maybe_unused]] ::kestrune::engine::ComponentType<Type>& builder)
+
+// One line of a registration list: the class's describe function is declared here, so a listed class
+// without its block is a link error.
+#define KESTRUNE_ADD_COMPONENT(registry, Type)                                                                      \
+    do {                                                                                                            \
+        void describeComponent(::kestrune::engine::ComponentType<Type>&);                                          \
+        (registry).add<Type>(#Type, &describeComponent);                                                           \
+    } while (false)
+
+// For classes defined inside a test program, whose objects are all linked: registers from a static
+// initialiser, with no list.
 #define KESTRUNE_REGISTER_COMPONENT(Type, builder)                                                                  \
     static void kestruneDescribe_##Type(::kestrune::engine::ComponentType<Type>& builder);                         \
     [[maybe_unused]] static const bool kestruneRegistered_##Type =                                                 \

@@ -13,6 +13,8 @@ namespace kestrune::engine {
 template <class T>
 class ComponentType {
 public:
+    using Type = T;
+
     explicit ComponentType(ComponentTypeInfo& info) : info_(info) {}
 
     template <class B>
@@ -22,18 +24,15 @@ public:
         return *this;
     }
 
+    // A value the scene sets (KESTRUNE_FIELD binds it under the member's own name).
     template <class M, class C>
     ComponentType& field(std::string name, M C::*member) {
-        static_assert(std::is_base_of_v<C, T>, "field of another class");
-        info_.fields.push_back(ComponentTypeInfo::Field{
-            std::move(name),
-            [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                return FieldCodec<M, void>::read(j, static_cast<C&>(static_cast<T&>(c)).*member, ctx);
-            },
-            [member](const Component& c) {
-                return FieldCodec<M, void>::write(static_cast<const C&>(static_cast<const T&>(c)).*member);
-            }});
-        return *this;
+        return bind(std::move(name), member, ComponentTypeInfo::FieldKind::Input);
+    }
+    // A value the component sets itself: dumped, refused from a scene (KESTRUNE_STATE).
+    template <class M, class C>
+    ComponentType& state(std::string name, M C::*member) {
+        return bind(std::move(name), member, ComponentTypeInfo::FieldKind::State);
     }
 
     template <class C>
@@ -60,6 +59,21 @@ public:
     }
 
 private:
+    template <class M, class C>
+    ComponentType& bind(std::string name, M C::*member, ComponentTypeInfo::FieldKind kind) {
+        static_assert(std::is_base_of_v<C, T>, "field of another class");
+        info_.fields.push_back(ComponentTypeInfo::Field{
+            std::move(name),
+            [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                return FieldCodec<M, void>::read(j, static_cast<C&>(static_cast<T&>(c)).*member, ctx);
+            },
+            [member](const Component& c) {
+                return FieldCodec<M, void>::write(static_cast<const C&>(static_cast<const T&>(c)).*member);
+            },
+            kind});
+        return *this;
+    }
+
     ComponentTypeInfo& info_;
 };
 

@@ -16,10 +16,14 @@ class Object;
 // Everything the scene loader, the state dump and clip events know about one component class.
 struct ComponentTypeInfo {
     enum class ArgKind { None, Int, Float };
+    // Input: a scene sets it. State: the component sets it itself at creation or while it runs; it is
+    // dumped, but a scene naming it is refused (the value would be overwritten without a word).
+    enum class FieldKind { Input, State };
     struct Field {
         std::string name;
         std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read;
         std::function<nlohmann::json(const Component&)> write;
+        FieldKind kind = FieldKind::Input;
     };
     struct Method {
         std::string name;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/FieldBinding.h"
 #include "engine/scene/LoadContext.h"
 
 namespace kestrune::engine {
@@ -17,6 +18,8 @@ struct FieldCodec;
 template <class Owner>
 class FieldList {
 public:
+    using Type = Owner;
+
     struct Entry {
         std::string name;
         std::function<bool(Owner&, const nlohmann::json&, LoadContext&)> read;
@@ -47,3 +50,4 @@ private:
 };
 
 } // namespace kestrune::engine
+

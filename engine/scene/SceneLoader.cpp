@@ -150,9 +150,14 @@ SceneLoadResult SceneLoader::build(World& world, const json& scene, std::string_
             if (c.contains("fields")) {
                 if (!c["fields"].is_object())
                     return fail(where(src, e) + ": component " + info->name + ": field 'fields': expected an object");
-                for (auto it = c["fields"].begin(); it != c["fields"].end(); ++it)
-                    if (!registry.findField(*info, it.key()))
+                for (auto it = c["fields"].begin(); it != c["fields"].end(); ++it) {
+                    const auto* field = registry.findField(*info, it.key());
+                    if (!field)
                         return fail(where(src, e) + ": component " + info->name + ": unknown field '" + it.key() + "'");
+                    if (field->kind == ComponentTypeInfo::FieldKind::State)
+                        return fail(where(src, e) + ": component " + info->name + ": field '" + it.key() +
+                                    "' is set by the component itself at creation, not by a scene");
+                }
             }
         }
     }

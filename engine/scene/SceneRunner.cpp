@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ScreenCapture.h"
-#include "engine/core/SystemInstallers.h"
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/Display.h"
 #include "engine/io/SystemDeviceInfo.h"
+#include "engine/scene/EngineRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/StateDump.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -22,7 +22,7 @@ SceneRunner::SceneRunner(EngineSetup setup)
     world_->setService<DeviceInfo>(std::make_shared<SystemDeviceInfo>());
     world_->setTemplateSource(std::make_shared<TemplateLibrary>(ContentFolder::root() / "templates"));
     world_->setInputSource(input_.get());
-    SystemInstallers::installAll(*world_, setup_);
+    EngineRegistry::installSystems(*world_, setup_);
 }
 
 SceneRunner::~SceneRunner() {

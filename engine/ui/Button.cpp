@@ -25,9 +25,9 @@ void Button::onPointerDown(const PointerEventData&) { pressed_ = interactable; }
 void Button::onPointerUp(const PointerEventData&) { pressed_ = false; }
 void Button::onPointerClick(const PointerEventData&) { click(); }
 
-KESTRUNE_REGISTER_COMPONENT(Button, t) {
+KESTRUNE_COMPONENT(Button, t) {
     t.base<Selectable>();
-    t.field("onClick", &Button::onClick);
+    KESTRUNE_FIELD(t, onClick);
     t.method("Click", &Button::click);
 }
 

@@ -36,10 +36,10 @@ Vector2 Canvas::canvasSize() const {
 Vector2 Canvas::screenToCanvas(Vector2 screen) const { return screen / scaleFactor(); }
 Vector2 Canvas::canvasToScreen(Vector2 canvas) const { return canvas * scaleFactor(); }
 
-KESTRUNE_REGISTER_COMPONENT(Canvas, t) {
-    t.field("sortingOrder", &Canvas::sortingOrder);
-    t.field("referenceResolution", &Canvas::referenceResolution);
-    t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+KESTRUNE_COMPONENT(Canvas, t) {
+    KESTRUNE_FIELD(t, sortingOrder);
+    KESTRUNE_FIELD(t, referenceResolution);
+    KESTRUNE_FIELD(t, matchWidthOrHeight);
 }
 
 } // namespace kestrune::engine

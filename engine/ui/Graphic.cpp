@@ -4,9 +4,9 @@
 
 namespace kestrune::engine {
 
-KESTRUNE_REGISTER_COMPONENT(Graphic, t) {
-    t.field("color", &Graphic::color);
-    t.field("raycastTarget", &Graphic::raycastTarget);
+KESTRUNE_COMPONENT(Graphic, t) {
+    KESTRUNE_FIELD(t, color);
+    KESTRUNE_FIELD(t, raycastTarget);
 }
 
 } // namespace kestrune::engine

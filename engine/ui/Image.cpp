@@ -16,9 +16,9 @@ void Image::emit(RenderFrame& frame, const RenderFrame::SortKey& key, const Rect
     frame.addPolygon(key, pts, static_cast<uint32_t>(n), RenderFrame::Shade::flat(c), false);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Image, t) {
+KESTRUNE_COMPONENT(Image, t) {
     t.base<Graphic>();
-    t.field("shape", &Image::shape);
+    KESTRUNE_FIELD(t, shape);
 }
 
 } // namespace kestrune::engine

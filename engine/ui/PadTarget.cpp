@@ -4,6 +4,6 @@
 
 namespace kestrune::engine {
 
-KESTRUNE_REGISTER_COMPONENT(PadTarget, t) { t.field("pad", &PadTarget::pad); }
+KESTRUNE_COMPONENT(PadTarget, t) { KESTRUNE_FIELD(t, pad); }
 
 } // namespace kestrune::engine

@@ -74,12 +74,12 @@ Canvas* RectTransform::canvas() const {
     return found;
 }
 
-KESTRUNE_REGISTER_COMPONENT(RectTransform, t) {
-    t.field("anchorMin", &RectTransform::anchorMin);
-    t.field("anchorMax", &RectTransform::anchorMax);
-    t.field("anchoredPosition", &RectTransform::anchoredPosition);
-    t.field("sizeDelta", &RectTransform::sizeDelta);
-    t.field("pivot", &RectTransform::pivot);
+KESTRUNE_COMPONENT(RectTransform, t) {
+    KESTRUNE_FIELD(t, anchorMin);
+    KESTRUNE_FIELD(t, anchorMax);
+    KESTRUNE_FIELD(t, anchoredPosition);
+    KESTRUNE_FIELD(t, sizeDelta);
+    KESTRUNE_FIELD(t, pivot);
 }
 
 } // namespace kestrune::engine

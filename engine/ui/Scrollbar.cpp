@@ -100,12 +100,12 @@ nlohmann::json FieldCodec<Scrollbar::Direction>::write(const Scrollbar::Directio
     return i >= 0 && i <= 3 ? nlohmann::json(kDirections[i]) : nlohmann::json(i);
 }
 
-KESTRUNE_REGISTER_COMPONENT(Scrollbar, t) {
+KESTRUNE_COMPONENT(Scrollbar, t) {
     t.base<Selectable>();
-    t.field("value", &Scrollbar::value);
-    t.field("size", &Scrollbar::size);
-    t.field("direction", &Scrollbar::direction);
-    t.field("handleRect", &Scrollbar::handleRect);
+    KESTRUNE_FIELD(t, value);
+    KESTRUNE_FIELD(t, size);
+    KESTRUNE_FIELD(t, direction);
+    KESTRUNE_FIELD(t, handleRect);
 }
 
 } // namespace kestrune::engine

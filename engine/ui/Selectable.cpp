@@ -10,6 +10,6 @@ Color Selectable::tint() const {
     return Color::white();
 }
 
-KESTRUNE_REGISTER_COMPONENT(Selectable, t) { t.field("interactable", &Selectable::interactable); }
+KESTRUNE_COMPONENT(Selectable, t) { KESTRUNE_FIELD(t, interactable); }
 
 } // namespace kestrune::engine

@@ -14,11 +14,11 @@ void Text::emit(RenderFrame& frame, const RenderFrame::SortKey& key, const Rect&
     frame.addText(key, text, box, px, c, static_cast<RenderFrame::TextAlign>(alignment));
 }
 
-KESTRUNE_REGISTER_COMPONENT(Text, t) {
+KESTRUNE_COMPONENT(Text, t) {
     t.base<Graphic>();
-    t.field("text", &Text::text);
-    t.field("fontSize", &Text::fontSize);
-    t.field("alignment", &Text::alignment);
+    KESTRUNE_FIELD(t, text);
+    KESTRUNE_FIELD(t, fontSize);
+    KESTRUNE_FIELD(t, alignment);
 }
 
 } // namespace kestrune::engine

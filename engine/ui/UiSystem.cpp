@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -227,13 +226,10 @@ void UiSystem::collectOverlay(World& world, RenderFrame& frame) {
     }
 }
 
-namespace {
-
-[[maybe_unused]] const bool kInstalled = SystemInstallers::add(450, "ui", [](World& world, const EngineSetup&) {
+// Draws over the picture of the render system installed before it.
+void UiSystem::install(World& world, const EngineSetup&) {
     UiSystem& ui = world.addSystem(std::make_unique<UiSystem>());
     if (RenderSystem* render = world.system<RenderSystem>()) render->addOverlaySource(&ui);
-});
-
-} // namespace
+}
 
 } // namespace kestrune::engine

@@ -18,6 +18,7 @@ class Canvas;
 class Input;
 class PadTarget;
 class Scrollbar;
+struct EngineSetup;
 
 // The user interface's event system and drawing. At the start of each frame it turns held
 // scripted pads into pointers on their PadTarget rectangles, then hands every pointer event of
@@ -27,6 +28,9 @@ class Scrollbar;
 class UiSystem : public WorldSystem, public OverlaySource {
 public:
     static constexpr int padPointerBase = 100;
+
+    // Puts the system and its services into a new world (see EngineRegistry).
+    static void install(World& world, const EngineSetup& setup);
 
     void onFrameBegin(World& world) override;
     void collectOverlay(World& world, RenderFrame& frame) override;

@@ -9,7 +9,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/SystemInstallers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CastShape.h"
 #include "engine/physics/Collider2D.h"
@@ -200,13 +199,10 @@ bool overlaps(const CasterProxy& c, const b2Fixture& f) {
     return out.distance - coreRadius(*f.GetShape()) - c.radius <= 1e-6f;
 }
 
-const bool installed = SystemInstallers::add(100, "physics", [](World& w, const EngineSetup&) { PhysicsSystem::of(w); });
-
 } // namespace
 
 PhysicsSystem::PhysicsSystem(World& world)
     : world_(world), instance_(nextInstance++), b2_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
-    (void)installed;
     layerMasks_.fill(-1);
     filter_ = std::make_unique<LayerFilter>(layerMasks_);
     b2_->SetContactFilter(filter_.get());
@@ -226,6 +222,8 @@ PhysicsSystem& PhysicsSystem::of(World& world) {
     if (PhysicsSystem* s = world.system<PhysicsSystem>()) return *s;
     return world.addSystem(std::make_unique<PhysicsSystem>(world));
 }
+
+void PhysicsSystem::install(World& world, const EngineSetup&) { of(world); }
 
 bool PhysicsSystem::locked() const { return b2_->IsLocked(); }
 

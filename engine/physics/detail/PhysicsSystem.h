@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class Joint2D;
 class Object;
 class World;
 struct CastShape;
+struct EngineSetup;
 
 // The 2D physics of one world, on Box2D: keeps bodies and fixtures in step with the components
 // and transforms, steps the simulation, tracks the live contact pairs and sends their events, and
@@ -38,6 +40,12 @@ public:
 
     // The world's physics, installed on first use if the world has none yet.
     static PhysicsSystem& of(World& world);
+    // Puts the system and its services into a new world (see EngineRegistry).
+    static void install(World& world, const EngineSetup& setup);
+    // The scene's "physics2D" section: an empty string, or the problem.
+    static std::string readSection(World& world, const nlohmann::json& section);
+    // The body's velocity in the state dump.
+    static void dumpVelocity(const Object& object, nlohmann::json& out);
 
     // WorldSystem.
     void onPhysicsStep(World&, float fixedDeltaTime) override;

@@ -11,6 +11,7 @@ root's AccessGetScript.light2D_; the shadow walls' material is the step driver's
 """
 
 KINEMATIC = 1
+GROUND_LAYER = 23
 LEDGE_Y = 2.309  # the top of the ledge and the far ledge (20_boy)
 LOW_Y = -3.5     # the low floor
 PROP_COLOR = (0.42, 0.36, 0.28, 1)
@@ -22,13 +23,18 @@ SENSOR_Y = 1.0       # the step driver's trigger and the boy's sensors ride this
 BAND = 0.8           # zones are bands at that height, so few of the boy's body colliders touch them
 
 
+ZONE_LAYER = 24      # the zones' own layer: they meet the boy's sensors and the step driver's trigger, not the
+                     # ground, his body parts or each other (fewer pairs to test and report each step)
+BODY_LAYER = 9       # the boy's body parts (40_death)
+
+
 def zone(s, name, parent, position, size, components, tag=None, floor=None):
     """A kinematic trigger zone; with `floor`, a band of width size[0] at the boy's sensor height over it."""
     offset = (0.0, 0.0)
     if floor is not None:
         offset = (0.0, floor + SENSOR_Y - position[1])
         size = (size[0], BAND)
-    return s.obj(name, parent=parent, position=position, tag=tag, components=[
+    return s.obj(name, parent=parent, position=position, tag=tag, layer=ZONE_LAYER, components=[
         s.comp("Rigidbody2D", bodyType=KINEMATIC),
         s.comp("BoxCollider2D", size=size, offset=offset, isTrigger=True)] + components)
 
@@ -37,6 +43,9 @@ def build(world, ctx):
     s = world
     section = ctx["level_sections"][1]
     boy = ctx["boy"]
+    physics = s.sections.setdefault("physics2D", {})
+    physics.setdefault("ignoreLayerCollisions", []).extend(
+        [[ZONE_LAYER, GROUND_LAYER], [ZONE_LAYER, BODY_LAYER], [ZONE_LAYER, ZONE_LAYER]])
 
     # The scene light the casters cast away from: the section's light over the ledge (20_boy), or one of our own.
     light = next((e for e in s.objects if e.get("name") == "Section Light" and e.get("position", [0])[0] == 12.0),
@@ -53,16 +62,16 @@ def build(world, ctx):
             comp.setdefault("fields", {})["InShadowsMat"] = material.ref("Material")
 
     # A crate hanging from the low ceiling: its shadow mirrors it away from the light.
-    crate = zone(s, "Hanging Crate", section, (4.0, 2.5), (7, 5), [
+    crate = zone(s, "Hanging Crate", section, (4.0, 2.5), (4, 5), [
         s.comp("SpriteRenderer", size=(0.3, 0.5), color=PROP_COLOR, sortingOrder=3)], floor=0.0)
     crate.add(s.comp("Drop_Shadow", ShadowType=0, ShadowSize=(1, 0.5), colorHiglight=0.5))
     # A barrel by the start: its shadow falls on the wall behind, offset away from the light.
-    barrel = zone(s, "Barrel", section, (-3.0, 0.5), (7, 4), [
+    barrel = zone(s, "Barrel", section, (-1.5, 0.5), (4, 4), [
         s.comp("SpriteRenderer", size=(0.8, 1.0), color=PROP_COLOR, shape="capsule", sortingOrder=3)], floor=0.0)
     barrel.add(s.comp("Drop_Shadow", ShadowType=1, ShadowSize=(0.8, 1.0), WallDistance=0.08, colorHiglight=0.45))
 
     # A pillar on the ledge, its outline casting a shadow wall (the points are the caster's children).
-    pillar = zone(s, "Shadow Pillar", section, (PILLAR_X, LEDGE_Y), (9, 7), [
+    pillar = zone(s, "Shadow Pillar", section, (PILLAR_X, LEDGE_Y), (5, 7), [
         s.comp("MeshRenderer", sortingOrder=1)], floor=LEDGE_Y)
     for i, (x, y) in enumerate(((-0.35, 0.0), (-0.35, 1.4), (0.35, 1.4), (0.35, 0.0))):
         s.obj("Pillar Point %d" % i, parent=pillar, position=(x, y))
@@ -99,16 +108,15 @@ def build(world, ctx):
 
 
 CEILING_TOP = 3.5  # the low ceiling's top (20_boy spans it over x 2.5 .. 5.5)
-GROUND_LAYER = 23
 
 
 def build_push_props(s, section):
     """Set pieces on top of the low ceiling, out of the boy's reach, for the pushing and the falling light that
     later sections bring: a crate with its scrape sound (four corner cast points: top right, top left, bottom
     left, bottom right) and edge sensors, a cart with a ground sensor on each wheel, a wheel that knocks bugs,
-    and a lamp over a patch of sand. They stand still here, so they stay silent until something moves them."""
+    and a lamp over a patch of sand. They stand still and carry no bodies here (the pushable record and the falling
+light give them theirs), so they stay silent and cost the physics step nothing until something moves them."""
     crate = s.obj("Sound Crate", parent=section, position=(3.0, CEILING_TOP + 0.4), tag="BoxObject", components=[
-        s.comp("Rigidbody2D", bodyType=KINEMATIC),
         s.comp("BoxCollider2D", size=(0.8, 0.8)),
         s.comp("SpriteRenderer", size=(0.8, 0.8), color=PROP_COLOR, sortingOrder=2)])
     points = []
@@ -127,7 +135,6 @@ def build_push_props(s, section):
         s.comp("ObjectMovingSound", Wood=True)])
     for pos, x in ((1, -0.35), (2, 0.35)):
         s.obj("Wheel %d" % pos, parent=cart, position=(x, -0.3), components=[
-            s.comp("Rigidbody2D", bodyType=KINEMATIC),
             s.comp("CircleCollider2D", radius=0.15, isTrigger=True),
             s.comp("SpriteRenderer", size=(0.3, 0.3), color=STONE_COLOR, shape="circle", sortingOrder=3),
             s.comp("SoundTrigger", wheelPos=pos, objectWightSpeed_=cart)] +
@@ -137,7 +144,6 @@ def build_push_props(s, section):
         s.comp("BoxCollider2D", size=(0.4, 0.1), isTrigger=True),
         s.comp("SpriteRenderer", size=(0.4, 0.1), color=(0.7, 0.62, 0.45, 1), sortingOrder=2)])
     s.obj("Hanging Lamp", parent=section, position=(5.3, CEILING_TOP + 1.6), components=[
-        s.comp("Rigidbody2D", bodyType=KINEMATIC),
         s.comp("CircleCollider2D", radius=0.12, isTrigger=True),
         s.comp("SpriteRenderer", size=(0.24, 0.24), color=(0.9, 0.8, 0.5, 1), shape="circle", sortingOrder=2),
         s.comp("LightSoundTrigger", playRange=212)])

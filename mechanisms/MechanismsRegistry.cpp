@@ -1,0 +1,40 @@
+#include "mechanisms/MechanismsRegistry.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "mechanisms/GEAR_TYPE.h"
+#include "mechanisms/GearRotat.h"
+#include "mechanisms/Gear_And_Switch.h"
+#include "mechanisms/LegSwitch.h"
+#include "mechanisms/LineRenderRope.h"
+#include "mechanisms/ObjectMovements.h"
+#include "mechanisms/RigetbodyTrigger.h"
+#include "mechanisms/RotatGearWeelsSpeed.h"
+#include "mechanisms/Rotat_.h"
+#include "mechanisms/RotatingWheels.h"
+#include "mechanisms/RotetGearWeels.h"
+#include "mechanisms/SetPositionRotation.h"
+#include "mechanisms/ShadowObjectHidder.h"
+#include "mechanisms/ShadowObjectHidderAcsses.h"
+#include "mechanisms/WheelSpeed.h"
+
+namespace Kestrune_456 {
+
+void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
+    KESTRUNE_ADD_COMPONENT(registry, GEAR_TYPE);
+    KESTRUNE_ADD_COMPONENT(registry, GearRotat);
+    KESTRUNE_ADD_COMPONENT(registry, Gear_And_Switch);
+    KESTRUNE_ADD_COMPONENT(registry, LegSwitch);
+    KESTRUNE_ADD_COMPONENT(registry, LineRenderRope);
+    KESTRUNE_ADD_COMPONENT(registry, ObjectMovements);
+    KESTRUNE_ADD_COMPONENT(registry, RigetbodyTrigger);
+    KESTRUNE_ADD_COMPONENT(registry, RotatGearWeelsSpeed);
+    KESTRUNE_ADD_COMPONENT(registry, Rotat_);
+    KESTRUNE_ADD_COMPONENT(registry, RotatingWheels);
+    KESTRUNE_ADD_COMPONENT(registry, RotetGearWeels);
+    KESTRUNE_ADD_COMPONENT(registry, SetPositionRotation);
+    KESTRUNE_ADD_COMPONENT(registry, ShadowObjectHidder);
+    KESTRUNE_ADD_COMPONENT(registry, ShadowObjectHidderAcsses);
+    KESTRUNE_ADD_COMPONENT(registry, WheelSpeed);
+}
+
+} // namespace Kestrune_456

@@ -1,0 +1,32 @@
+#include "player/PlayerRegistry.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "player/BodyHit.h"
+#include "player/BodyTuochRAYS.h"
+#include "player/CharectorSpritPosition.h"
+#include "player/InDarkTrigger.h"
+#include "player/Joystick.h"
+#include "player/PlatformDark.h"
+#include "player/Play_Boy.h"
+#include "player/Raycast_BoxCollider.h"
+#include "player/SwitchMove.h"
+#include "player/SwitchTrigger.h"
+#include "player/VariableJoystick.h"
+
+namespace Kestrune_456 {
+
+void PlayerRegistry::add(kestrune::engine::ComponentRegistry& registry) {
+    KESTRUNE_ADD_COMPONENT(registry, BodyHit);
+    KESTRUNE_ADD_COMPONENT(registry, BodyTuochRAYS);
+    KESTRUNE_ADD_COMPONENT(registry, CharectorSpritPosition);
+    KESTRUNE_ADD_COMPONENT(registry, InDarkTrigger);
+    KESTRUNE_ADD_COMPONENT(registry, Joystick);
+    KESTRUNE_ADD_COMPONENT(registry, PlatformDark);
+    KESTRUNE_ADD_COMPONENT(registry, Play_Boy);
+    KESTRUNE_ADD_COMPONENT(registry, Raycast_BoxCollider);
+    KESTRUNE_ADD_COMPONENT(registry, SwitchMove);
+    KESTRUNE_ADD_COMPONENT(registry, SwitchTrigger);
+    KESTRUNE_ADD_COMPONENT(registry, VariableJoystick);
+}
+
+} // namespace Kestrune_456
