@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "frame/AccessGetScript.h"
+#include "frame/GameRegistry.h"
 #include "frame/Shadow_Material.h"
 #include "frame/Shadow_Mesh.h"
 #include "frame/SwipeLevel.h"
@@ -151,6 +152,7 @@ BENCHMARK(BM_SectionOneFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    Kestrune_456::GameRegistry::registerAll();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
