@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldBinding.h"
@@ -9,7 +10,12 @@
 
 namespace Kestrune_456 {
 
-void WoodClickingSoundTrigger::onCreate() { count = world().random().RangeInclusive(0, 3); }
+void WoodClickingSoundTrigger::onCreate() {
+    // Its own generator, seeded from this plank: a plank in a level must not shift the random sequence the
+    // level's hazards draw from.
+    kestrune::engine::Random own(serial());
+    count = own.RangeInclusive(0, 3);
+}
 
 void WoodClickingSoundTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) {
     if (!other.gameObject().compareTag(kSensorTag)) return;

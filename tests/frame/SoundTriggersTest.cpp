@@ -26,22 +26,6 @@ using kestrune::test::HubRig;
 
 namespace {
 
-// The pushable-object record's wheel flags, under its registered name until the record itself is built.
-class WheelRecordStandIn : public Component {
-public:
-    bool LeftWheelInGraund = false;
-    bool RightWheelInGraund = false;
-};
-
-void joinStandIn() {
-    auto& reg = ComponentRegistry::instance();
-    if (reg.find("ObjectWightSpeed")) return; // the record itself is built: the test uses it
-    reg.add<WheelRecordStandIn>("ObjectWightSpeed", [](ComponentType<WheelRecordStandIn>& t) {
-        t.field("LeftWheelInGraund", &WheelRecordStandIn::LeftWheelInGraund);
-        t.field("RightWheelInGraund", &WheelRecordStandIn::RightWheelInGraund);
-    });
-}
-
 Component& addByName(Object& o, const char* type) {
     const ComponentTypeInfo* info = ComponentRegistry::instance().find(type);
     EXPECT_NE(info, nullptr) << type;
@@ -77,9 +61,9 @@ struct Zones : HubRig {
 
 } // namespace
 
-// A wheel sensor tells its record (by name) which wheel touches layer 23, and when the touch ends.
+// A wheel sensor tells its record (by name; the shared stand-in until the record is built) which wheel
+// touches layer 23, and when the touch ends.
 TEST(SoundTrigger, TellsItsRecordWhichWheelTouchesTheGround) {
-    joinStandIn();
     for (int wheelPos : {1, 2}) {
         SCOPED_TRACE(wheelPos);
         Zones z;
