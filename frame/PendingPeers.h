@@ -12,7 +12,10 @@ namespace Kestrune_456 {
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                  \
     X(ArrowsContoler, Push)                                                                                         \
+    X(ArrowsContoler, dont)                                                                                         \
     X(AudioMenager, MasterAudioPlay)                                                                                \
+    X(FollowPaths, StartMove)                                                                                       \
+    X(FollowPaths, StopForBlock)                                                                                    \
     X(ClimbWallSwitch, Switch_On)                                                                                   \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
@@ -22,20 +25,24 @@ namespace Kestrune_456 {
     X(MovingPlatformStick, Physics2D_Update)                                                                        \
     X(MovingPlatformStick, ResetAll)                                                                                \
     X(MovingPlatformStick, enabled)                                                                                 \
+    X(ObjectController, BoxMoveValue)                                                                               \
     X(ObjectController, enabled)                                                                                    \
+    X(ObjectWightSpeed, StellBlock)                                                                                 \
     X(Play_Boy, LevelFace)                                                                                          \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
     X(Play_Boy, ReSittingStartAnimation)                                                                            \
     X(Play_Boy, ResetPlayer)                                                                                        \
     X(Play_Boy, ResetSittingAnimation)                                                                              \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
+    X(SlidePlatform, hit)                                                                                           \
+    X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(SwipeLevel, StadingLevelView)                                                                                 \
     X(SwipeLevel, StandLevel)                                                                                       \
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
+    X(TriggerForDorpPlatform, LastShadow)                                                                           \
     X(triggeringForScorpian, AccsessKillInfo)
-
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \
     static constexpr kestrune::engine::PeerName member##_of_##Class{#Class, #member};
