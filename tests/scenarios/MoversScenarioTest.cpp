@@ -266,3 +266,42 @@ TEST(MoversScenario, TheTwoPointLiftRisesOnItsLeverTheRopeIsCutByTheBoyAndTheWav
     until(1100);
     EXPECT_FLOAT_EQ(waves->progress, 1.0f);
 }
+
+// Respawn in level 6: the boy walks past the big wall and its check point, sends the three movers up and dies;
+// he comes back at that check point, so the big wall (reset from it) is down again and goes up again when he
+// walks on into its zone, while the two movers before it (reset only from earlier check points) stay up.
+TEST(MoversScenario, AfterADeathOnlyTheMoversFromTheRespawnCheckPointOnAreBackAndTheyWorkAgain) {
+    MoversWorld w("1 press right\n330 release right\n900 tap r\n960 press action\n"
+                  "2000 release action\n2100 press right\n2160 release right\n");
+    w.placeBoy(6, -4);
+    int frame = 45;
+    auto until = [&](int f) {
+        w.frames(f - frame);
+        frame = f;
+    };
+    auto* wood = w.in<SingleMove>(6, "Movers/Wood Lift");
+    auto* stone = w.in<SingleMove>(6, "Movers/Stone Lift");
+    auto* wall = w.in<SingleMove>(6, "Movers/Big Wall");
+    ASSERT_TRUE(wood && stone && wall);
+    const float y0 = wall->transform().position().y;
+    until(880);
+    const float x = w.boy->transform().position().x - w.section(6).x;
+    ASSERT_GT(x, 18.0f);
+    ASSERT_LT(x, 23.0f) << "past the big wall's check point (16), short of the next (24)";
+    for (SingleMove* m : {wood, stone, wall}) ASSERT_TRUE(m->END) << m->gameObject().name();
+
+    until(1950);
+    EXPECT_FALSE(w.rip->DEAD);
+    EXPECT_NEAR(w.boy->transform().position().x - w.section(6).x, 16.0f, 0.6f) << "back at the check point";
+    EXPECT_FLOAT_EQ(wall->transform().position().y, y0);
+    EXPECT_FALSE(wall->Move);
+    EXPECT_FALSE(wall->END);
+    EXPECT_FALSE(wall->set);
+    EXPECT_TRUE(wood->END) << "reset only from an earlier check point: kept";
+    EXPECT_TRUE(stone->END);
+    EXPECT_NEAR(stone->transform().position().y, y0 + 2.0f, 1e-3f);
+
+    until(2600); // he walks on into the big wall's zone: it goes up again
+    EXPECT_TRUE(wall->END);
+    EXPECT_NEAR(wall->transform().position().y, y0 + 2.0f, 1e-3f);
+}
