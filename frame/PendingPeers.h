@@ -16,15 +16,12 @@ namespace Kestrune_456 {
     X(AudioMenager, MasterAudioPlay)                                                                                \
     X(FollowPaths, StartMove)                                                                                       \
     X(FollowPaths, StopForBlock)                                                                                    \
+    X(ClimbWallSwitch, Switch_On)                                                                                   \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
     X(KillingArrows_, angleForce)                                                                                   \
     X(KillingArrows_, iamHit)                                                                                       \
     X(KillingArrows_, iamTraval)                                                                                    \
-    X(LadderWallClimb, LadderReset)                                                                                 \
-    X(LadderWallClimb, ResetAfterDead)                                                                              \
-    X(LadderWallClimb, ResetValue)                                                                                  \
-    X(LadderWallClimb, enabled)                                                                                     \
     X(MovingPlatformStick, Physics2D_Update)                                                                        \
     X(MovingPlatformStick, ResetAll)                                                                                \
     X(MovingPlatformStick, enabled)                                                                                 \
@@ -37,11 +34,6 @@ namespace Kestrune_456 {
     X(Play_Boy, ResetPlayer)                                                                                        \
     X(Play_Boy, ResetSittingAnimation)                                                                              \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
-    X(RayCastsClimb, AnimationForSwitchMove)                                                                        \
-    X(RayCastsClimb, ResetAfterDead)                                                                                \
-    X(RayCastsClimb, ResetClimb)                                                                                    \
-    X(RayCastsClimb, ResetFlipRays)                                                                                 \
-    X(RayCastsClimb, enabled)                                                                                       \
     X(SlidePlatform, hit)                                                                                           \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(SwipeLevel, StadingLevelView)                                                                                 \
@@ -50,7 +42,6 @@ namespace Kestrune_456 {
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
     X(TriggerForDorpPlatform, LastShadow)                                                                           \
-    X(TriggersClimbing, ResetTriggerValue)                                                                          \
     X(triggeringForScorpian, AccsessKillInfo)
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \
