@@ -10,24 +10,21 @@ namespace Kestrune_456 {
 // name from here (PendingPeers::member_of_Class); a test checks the rows against the registry, so a
 // row whose class and member have since been built fails until its callers call it directly and
 // the row goes.
-#define KESTRUNE_PENDING_PEERS(X)                                                                                  \
+#define KESTRUNE_PENDING_PEERS(X)                                                                                   \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
     X(AudioMenager, MasterAudioPlay)                                                                                \
-    X(FollowPaths, StartMove)                                                                                       \
-    X(FollowPaths, StopForBlock)                                                                                    \
     X(ClimbWallSwitch, Switch_On)                                                                                   \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
-    X(KillingArrows_, angleForce)                                                                                   \
-    X(KillingArrows_, iamHit)                                                                                       \
-    X(KillingArrows_, iamTraval)                                                                                    \
     X(MovingPlatformStick, Physics2D_Update)                                                                        \
     X(MovingPlatformStick, ResetAll)                                                                                \
     X(MovingPlatformStick, enabled)                                                                                 \
     X(ObjectController, BoxMoveValue)                                                                               \
     X(ObjectController, enabled)                                                                                    \
     X(ObjectWightSpeed, StellBlock)                                                                                 \
+    X(ObjectWightSpeed, iamClimbing)                                                                                \
+    X(ObjectWightSpeed, thisIsNotPushingObject)                                                                     \
     X(Play_Boy, LevelFace)                                                                                          \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
     X(Play_Boy, ReSittingStartAnimation)                                                                            \
@@ -41,8 +38,8 @@ namespace Kestrune_456 {
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggerForDorpPlatform, LastShadow)                                                                           \
-    X(triggeringForScorpian, AccsessKillInfo)
+    X(TriggerForDorpPlatform, LastShadow)
+
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \
     static constexpr kestrune::engine::PeerName member##_of_##Class{#Class, #member};

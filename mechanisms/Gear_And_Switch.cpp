@@ -11,7 +11,9 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
+#include "hazards/KillingArrows_.h"
 #include "hazards/ResetOrder.h"
+#include "hazards/SwingKiller.h"
 #include "mechanisms/ElevatorDubble.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RigetbodyTrigger.h"
@@ -282,12 +284,23 @@ void Gear_And_Switch::drive() {
         Atack = info_Gear.Tampary_Switch;
         if (info_Gear.Tampary_Switch && !info_Gear.time_off_switch) {
             info_Gear.time_off_switch = true; // fires once per level piece
-            arrowUpdate = true;
-            arrowUpdateTime = 0.0f;
+            if (SwingKiller* killer = _SwingKiller.get()) {
+                killer->Trigg = true;
+            } else {
+                for (const auto& a : KillingArrows)
+                    if (KillingArrows_* arrow = a.get()) arrow->iamTraval = true;
+                arrowUpdate = true;
+                arrowUpdateTime = 0.0f;
+            }
         }
         if (arrowUpdate) {
-            if (arrowUpdateTime <= 4.0f) arrowUpdateTime += time().deltaTime();
-            else arrowUpdate = false;
+            if (arrowUpdateTime <= 4.0f) {
+                arrowUpdateTime += time().deltaTime();
+                for (const auto& a : KillingArrows)
+                    if (KillingArrows_* arrow = a.get()) arrow->TravelUpdate();
+            } else {
+                arrowUpdate = false;
+            }
         }
     }
 }
@@ -414,6 +427,8 @@ KESTRUNE_COMPONENT(Gear_And_Switch, t) {
     KESTRUNE_FIELD(t, Next_Gear_And_Switch);
     KESTRUNE_FIELD(t, NextUpdate);
     KESTRUNE_FIELD(t, info_Gear);
+    KESTRUNE_FIELD(t, KillingArrows);
+    KESTRUNE_FIELD(t, _SwingKiller);
     KESTRUNE_FIELD(t, GEAR_Rotat);
     KESTRUNE_FIELD(t, Side_);
     KESTRUNE_FIELD(t, Move_Side);

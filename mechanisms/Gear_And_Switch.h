@@ -16,6 +16,8 @@ class LineRenderRope;
 class Camera_Zoom;
 class DropDust;
 class ElevatorDubble;
+class KillingArrows_;
+class SwingKiller;
 
 // The gear lever. Each driver step it turns its gear toward a mode-specific target, derives
 // MoveUp/MoveDown from the end positions (ON_OFF follows MoveUp), and drives its object: a block
@@ -66,6 +68,9 @@ public:
     kestrune::engine::Ref<Gear_And_Switch> Next_Gear_And_Switch;
     bool NextUpdate = false;
     Gear_Info info_Gear;
+    // What a For_Arrow lever fires: its volley, or a swinging killer instead.
+    std::vector<kestrune::engine::Ref<KillingArrows_>> KillingArrows;
+    kestrune::engine::Ref<SwingKiller> _SwingKiller;
 
     // State shared with the boy, doors, lifts and set pieces.
     float GEAR_Rotat = 0.0f;

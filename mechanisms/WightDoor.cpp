@@ -11,6 +11,7 @@
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
 #include "hazards/ResetOrder.h"
+#include "mechanisms/FollowPaths.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/RotatingWheels.h"
 
@@ -35,7 +36,7 @@ void WightDoor::firstEnable() {
     }
     const std::string me = "WightDoor on '" + gameObject().name() + "': ";
     if (!gear_) Log::warning(me + "no lever in gear_; please add one. The door does not open");
-    walkerLinked_ = PeerLink::find(_followPaths.get(), PendingPeers::StartMove_of_FollowPaths) != nullptr;
+    walkerLinked_ = _followPaths && _followPaths->getComponent<FollowPaths>() != nullptr;
     if (!walkerLinked_)
         Log::warning(me + "_followPaths holds no FollowPaths; please add the walker. Nothing sets off "
                           "when the door is open");
@@ -67,8 +68,10 @@ void WightDoor::FixedUpdateMe() {
             } else if (!opened_) {
                 opened_ = true;
                 if (walkerLinked_) {
-                    PeerLink::setField(_followPaths.get(), PendingPeers::StopForBlock_of_FollowPaths, false);
-                    PeerLink::setField(_followPaths.get(), PendingPeers::StartMove_of_FollowPaths, true);
+                    if (auto* walker = _followPaths ? _followPaths->getComponent<FollowPaths>() : nullptr) {
+                        walker->StopForBlock = false;
+                        walker->StartMove = true;
+                    }
                 }
                 if (hub) {
                     hub->clock = 1.5f;

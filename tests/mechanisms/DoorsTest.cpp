@@ -18,6 +18,7 @@
 #include "mechanisms/WheelSpeed.h"
 #include "mechanisms/WightDoor.h"
 #include "tests/mechanisms/MoverRig.h"
+#include "mechanisms/FollowPaths.h"
 #include "tests/support/PartnerStandIns.h"
 
 namespace {
@@ -124,12 +125,12 @@ struct WightDoorFixture : ::testing::Test {
     WightDoor* door = nullptr;
     engine::Object* weight = nullptr;
     engine::Object* wheel = nullptr;
-    test::FollowPaths* walker = nullptr;
+    Kestrune_456::FollowPaths* walker = nullptr;
 
     void SetUp() override {
         lever = &handLever(rig);
         weight = &rig.make("Weight", {3, 5, 0});
-        walker = &rig.make("Walker").addComponent<test::FollowPaths>();
+        walker = &rig.make("Walker").addComponent<Kestrune_456::FollowPaths>();
         auto& d = rig.make("Door", {0, 1, 0});
         wheel = &rig.make("Wheel");
         wheel->addComponent<Kestrune_456::WheelSpeed>().Speed = 2;

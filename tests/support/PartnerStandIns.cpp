@@ -4,10 +4,6 @@
 
 namespace kestrune::test {
 
-KESTRUNE_REGISTER_COMPONENT(FollowPaths, t) {
-    t.field("StopForBlock", &FollowPaths::StopForBlock);
-    t.field("StartMove", &FollowPaths::StartMove);
-}
 KESTRUNE_REGISTER_COMPONENT(TriggerForDorpPlatform, t) { t.field("LastShadow", &TriggerForDorpPlatform::LastShadow); }
 KESTRUNE_REGISTER_COMPONENT(SpriteLayerTrigger, t) { t.field("dummy", &SpriteLayerTrigger::dummy); }
 KESTRUNE_REGISTER_COMPONENT(ArrowsContoler, t) { t.field("dont", &ArrowsContoler::dont); }
@@ -16,7 +12,7 @@ KESTRUNE_REGISTER_COMPONENT(ObjectWightSpeed, t) { t.field("StellBlock", &Object
 KESTRUNE_REGISTER_COMPONENT(ObjectController, t) { t.field("BoxMoveValue", &ObjectController::BoxMoveValue); }
 
 bool isStandIn(std::type_index type) {
-    static const std::type_index kStandIns[] = {typeid(FollowPaths),    typeid(TriggerForDorpPlatform),
+    static const std::type_index kStandIns[] = {    typeid(TriggerForDorpPlatform),
                                                 typeid(SpriteLayerTrigger), typeid(ArrowsContoler),
                                                 typeid(SlidePlatform),  
                                                 typeid(ObjectWightSpeed), typeid(ObjectController)};

@@ -9,12 +9,6 @@ namespace kestrune::test {
 // class name. Each carries only the fields those callers write or read, under the same names; a real
 // class that lands replaces its stand-in here.
 
-class FollowPaths : public engine::Component { // the path walker a counter-weighted door starts
-public:
-    bool StopForBlock = true;
-    bool StartMove = false;
-};
-
 class TriggerForDorpPlatform : public engine::Component { // the drop trigger whose last shadow a lift sets
 public:
     bool LastShadow = false;
