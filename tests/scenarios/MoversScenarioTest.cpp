@@ -19,6 +19,7 @@
 #include "hazards/RIP.h"
 #include "mechanisms/DropDoor.h"
 #include "mechanisms/ElevatorDubble.h"
+#include "mechanisms/FollowPaths.h"
 #include "mechanisms/Elevetor.h"
 #include "mechanisms/GearRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
@@ -152,6 +153,7 @@ TEST(MoversScenario, LevelSevenDoorsAndLiftsWorkWithTheBoyAndComeBackAfterHisDea
     auto* lift = w.in<ElevatorDubble>(7, "Lifts/Elevator");
     auto* dropLever = w.in<Gear_And_Switch>(7, "Doors/Drop Door Lever");
     ASSERT_TRUE(drop && weight && lift && dropLever);
+    const Vector3 o = w.section(7);
     const Vector3 doorStart = drop->transform().position();
     const Vector3 weightStart = weight->transform().position();
     const Vector3 liftStart = lift->transform().position();
@@ -163,12 +165,15 @@ TEST(MoversScenario, LevelSevenDoorsAndLiftsWorkWithTheBoyAndComeBackAfterHisDea
     EXPECT_LT(drop->transform().position().y, doorStart.y - 1.5f);
     EXPECT_EQ(w.plays(190), 1);
 
-    const Vector3 o = w.section(7);
     w.boy->transform().setPosition({o.x + 0.0f, o.y + 0.05f, 0});
     until(1200);
     EXPECT_TRUE(weight->Open);
     EXPECT_TRUE(weight->openedFully());
     EXPECT_GT(weight->transform().position().y, weightStart.y + 1.5f);
+    auto* lamp = w.in<FollowPaths>(7, "Doors/Door Lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_TRUE(lamp->StartMove) << "the walker behind the door set off";
+    EXPECT_GT(lamp->transform().position().x, o.x + 2.5f);
 
     // The rope edge in the stop zone holds the lift; the winch winds it up out of the zone.
     EXPECT_TRUE(lift->Revese);
