@@ -10,39 +10,34 @@ namespace Kestrune_456 {
 // name from here (PendingPeers::member_of_Class); a test checks the rows against the registry, so a
 // row whose class and member have since been built fails until its callers call it directly and
 // the row goes.
-#define KESTRUNE_PENDING_PEERS(X)                                                                                  \
+#define KESTRUNE_PENDING_PEERS(X)                                                                                   \
     X(ArrowsContoler, Push)                                                                                         \
-    X(AudioMenager, MasterAudioPlay)                                                                                \
+    X(ArrowsContoler, dont)                                                                                         \
+    X(ClimbWallSwitch, Switch_On)                                                                                   \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
-    X(KillingArrows_, angleForce)                                                                                   \
-    X(KillingArrows_, iamHit)                                                                                       \
-    X(KillingArrows_, iamTraval)                                                                                    \
-    X(LadderWallClimb, LadderReset)                                                                                 \
-    X(LadderWallClimb, ResetAfterDead)                                                                              \
-    X(LadderWallClimb, ResetValue)                                                                                  \
-    X(LadderWallClimb, enabled)                                                                                     \
     X(MovingPlatformStick, Physics2D_Update)                                                                        \
     X(MovingPlatformStick, ResetAll)                                                                                \
     X(MovingPlatformStick, enabled)                                                                                 \
+    X(ObjectController, BoxMoveValue)                                                                               \
     X(ObjectController, enabled)                                                                                    \
+    X(ObjectWightSpeed, LeftWheelInGraund)                                                                          \
+    X(ObjectWightSpeed, RightWheelInGraund)                                                                         \
+    X(ObjectWightSpeed, StellBlock)                                                                                 \
+    X(ObjectWightSpeed, iamClimbing)                                                                                \
+    X(ObjectWightSpeed, thisIsNotPushingObject)                                                                     \
     X(Play_Boy, LevelFace)                                                                                          \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
     X(Play_Boy, ReSittingStartAnimation)                                                                            \
     X(Play_Boy, ResetPlayer)                                                                                        \
     X(Play_Boy, ResetSittingAnimation)                                                                              \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
-    X(RayCastsClimb, ResetAfterDead)                                                                                \
-    X(RayCastsClimb, ResetClimb)                                                                                    \
-    X(RayCastsClimb, ResetFlipRays)                                                                                 \
-    X(RayCastsClimb, enabled)                                                                                       \
-    X(SwipeLevel, StadingLevelView)                                                                                 \
-    X(SwipeLevel, StandLevel)                                                                                       \
+    X(SlidePlatform, hit)                                                                                           \
+    X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggersClimbing, ResetTriggerValue)                                                                          \
-    X(triggeringForScorpian, AccsessKillInfo)
+    X(TriggerForDorpPlatform, LastShadow)
 
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \
