@@ -13,8 +13,6 @@ namespace Kestrune_456 {
 #define KESTRUNE_PENDING_PEERS(X)                                                                                   \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
-    X(AudioMenager, MasterAudioPlay)                                                                                \
-    X(BoxSound, FixedUpdateMeSub)                                                                                   \
     X(BridgBarule, climbs)                                                                                          \
     X(ClimbWallSwitch, Switch_On)                                                                                   \
     X(IkMenagemant, Hold)                                                                                           \
@@ -32,8 +30,6 @@ namespace Kestrune_456 {
     X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
     X(SlidePlatform, hit)                                                                                           \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
-    X(SwipeLevel, StadingLevelView)                                                                                 \
-    X(SwipeLevel, StandLevel)                                                                                       \
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \

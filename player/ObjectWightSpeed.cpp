@@ -12,17 +12,15 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/PeerLink.h"
 #include "frame/AccessGetScript.h"
+#include "frame/BoxSound.h"
 #include "frame/Camera_Zoom.h"
-#include "frame/PendingPeers.h"
 #include "hazards/ResetOrder.h"
 #include "player/pullingDoor.h"
 
 namespace Kestrune_456 {
 
 using kestrune::engine::Log;
-using kestrune::engine::PeerLink;
 using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 
@@ -39,7 +37,7 @@ void ObjectWightSpeed::onEnable() {
         Log::warningOnce("ObjectWightSpeed.sound:" + std::to_string(serial()),
                          "ObjectWightSpeed on '" + gameObject().name() +
                              "': no sound hub on the level root's AccessGetScript; its wheels are silent");
-    if (ThisIsBox) boxSound_ = PeerLink::find(&gameObject(), PendingPeers::FixedUpdateMeSub_of_BoxSound);
+    if (ThisIsBox) boxSound_ = gameObject().getComponent<BoxSound>();
     if (pullingDoor_Bool) {
         pullingDoor_ = gameObject().getComponent<pullingDoor>();
         if (!pullingDoor_)
@@ -76,7 +74,7 @@ void ObjectWightSpeed::FixedUpdateMe() {
 
 void ObjectWightSpeed::stepOne() {
     if (ThisIsBox) {
-        if (boxSound_) PeerLink::call(&gameObject(), PendingPeers::FixedUpdateMeSub_of_BoxSound);
+        if (auto* scrape = boxSound_.get()) scrape->FixedUpdateMeSub();
     } else {
         wheelSounds();
     }

@@ -11,6 +11,7 @@ class Rigidbody2D;
 
 namespace Kestrune_456 {
 
+class BoxSound;
 class Camera_Zoom;
 class pullingDoor;
 
@@ -39,7 +40,7 @@ public:
     bool PlayerControle = false;
     bool onPush = false;
     bool ThisIsBox = false;
-    kestrune::engine::Ref<kestrune::engine::Component> boxSound_;
+    kestrune::engine::Ref<BoxSound> boxSound_;
 
     // Wheel sounds.
     kestrune::engine::Ref<Camera_Zoom> sound;

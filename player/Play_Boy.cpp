@@ -18,6 +18,7 @@
 #include "engine/scene/PeerLink.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/PendingPeers.h"
+#include "frame/AudioMenager.h"
 #include "player/LadderWallClimb.h"
 #include "player/MovingPlatformStick.h"
 #include "player/ObjectController.h"
@@ -1130,6 +1131,7 @@ void Play_Boy::LookUpLinks() {
     platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     _rip = gameObject().getComponent<RIP>();
     camera_ = world().findFirst<Camera_Zoom>();
+    if (!audioMenager_) audioMenager_ = world().findFirst<AudioMenager>();
 }
 
 // The arm aiming of the IK component.
@@ -1207,13 +1209,14 @@ void Play_Boy::LinkSlideLoop(bool sliding) {
 }
 
 // The mixer control's master switch. A missing mixer control is reported once and the write skipped.
-void Play_Boy::LinkMasterAudio(bool /*play*/) {
+void Play_Boy::LinkMasterAudio(bool play) {
     if (!audioMenager_) {
         Log::warningOnce("Play_Boy.audioMenager_:" + std::to_string(serial()),
                          "Play_Boy on '" + gameObject().name() +
                              "': audioMenager_ is not set; the master sound switch is not changed");
         return;
     }
+    audioMenager_->MasterAudioPlay = play;
 }
 
 void Play_Boy::LinkFootDust(int value) {
