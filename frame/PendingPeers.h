@@ -12,6 +12,7 @@ namespace Kestrune_456 {
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                  \
     X(ArrowsContoler, Push)                                                                                         \
+    X(ArrowsContoler, dont)                                                                                         \
     X(AudioMenager, MasterAudioPlay)                                                                                \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
@@ -22,8 +23,10 @@ namespace Kestrune_456 {
     X(MovingPlatformStick, Physics2D_Update)                                                                        \
     X(MovingPlatformStick, ResetAll)                                                                                \
     X(MovingPlatformStick, enabled)                                                                                 \
+    X(ObjectController, BoxMoveValue)                                                                               \
     X(ObjectController, enabled)                                                                                    \
     X(ObjectWightSpeed, iamClimbing)                                                                                \
+    X(ObjectWightSpeed, StellBlock)                                                                                 \
     X(ObjectWightSpeed, thisIsNotPushingObject)                                                                     \
     X(Play_Boy, LevelFace)                                                                                          \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
@@ -31,17 +34,20 @@ namespace Kestrune_456 {
     X(Play_Boy, ResetPlayer)                                                                                        \
     X(Play_Boy, ResetSittingAnimation)                                                                              \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
+    X(RayCastsClimb, AnimationForSwitchMove)                                                                        \
     X(RayCastsClimb, ResetAfterDead)                                                                                \
     X(RayCastsClimb, ResetClimb)                                                                                    \
     X(RayCastsClimb, ResetFlipRays)                                                                                 \
     X(RayCastsClimb, enabled)                                                                                       \
+    X(SlidePlatform, hit)                                                                                           \
+    X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(SwipeLevel, StadingLevelView)                                                                                 \
     X(SwipeLevel, StandLevel)                                                                                       \
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
+    X(TriggerForDorpPlatform, LastShadow)                                                                           \
     X(TriggersClimbing, ResetTriggerValue)
-
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \
     static constexpr kestrune::engine::PeerName member##_of_##Class{#Class, #member};

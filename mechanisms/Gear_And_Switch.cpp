@@ -13,6 +13,7 @@
 #include "frame/DropDust.h"
 #include "hazards/KillingArrows_.h"
 #include "hazards/ResetOrder.h"
+#include "mechanisms/ElevatorDubble.h"
 #include "hazards/SwingKiller.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RigetbodyTrigger.h"
@@ -75,6 +76,9 @@ void Gear_And_Switch::firstEnable() {
     }
     if (Gear_List == Gear_Mathurd::Autometic) GEAR_Rotat = 0.0f;
     nunOparetorReset = nunOparetor;
+    if (Elevator && !ElevatorScript)
+        Log::warning("Gear_And_Switch on '" + gameObject().name() +
+                     "': Elevator is set but ElevatorScript is empty; please add the elevator. It is not sent");
     // The stone-lift sound follows the gear from where it stands, so a gear that does not start at
     // the end angle is not heard turning on its first step.
     followRot = GEAR_Rotat;
@@ -125,7 +129,22 @@ void Gear_And_Switch::stepOne() {
     }
     // A gear that went dead or out of order while turning has stopped: its sound must not hang on.
     if (!geared && gearOnMove) setGearChannel(false);
+    sendElevator();
     if (MoveBrickSoundInGear) stoneLiftFollowsGear();
+}
+
+void Gear_And_Switch::sendElevator() {
+    // A lever riding on the lift past its own zone does not send it.
+    if (!Elevator || NunOparetorElevator) return;
+    ElevatorDubble* lift = ElevatorScript.get();
+    if (!lift) return;
+    if (lift->FlipGearing) {
+        if (MoveUp) lift->Up = true;
+        if (MoveDown) lift->down = true;
+    } else {
+        if (MoveUp) lift->down = true;
+        if (MoveDown) lift->Up = true;
+    }
 }
 
 void Gear_And_Switch::setGearChannel(bool on) {
@@ -399,6 +418,7 @@ KESTRUNE_COMPONENT(Gear_And_Switch, t) {
     KESTRUNE_FIELD(t, Its_Up_And_Down);
     KESTRUNE_FIELD(t, WeelRotatPath);
     KESTRUNE_FIELD(t, Elevator);
+    KESTRUNE_FIELD(t, ElevatorScript);
     KESTRUNE_FIELD(t, dropDust);
     KESTRUNE_FIELD(t, nunOparetor);
     KESTRUNE_FIELD(t, sendNunOparetorFrame);

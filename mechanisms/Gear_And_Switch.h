@@ -17,6 +17,7 @@ class Camera_Zoom;
 class DropDust;
 class KillingArrows_;
 class SwingKiller;
+class ElevatorDubble;
 
 // The gear lever. Each driver step it turns its gear toward a mode-specific target, derives
 // MoveUp/MoveDown from the end positions (ON_OFF follows MoveUp), and drives its object: a block
@@ -57,6 +58,7 @@ public:
     bool Its_Up_And_Down = false;
     std::vector<kestrune::engine::Ref<kestrune::engine::Transform>> WeelRotatPath;
     bool Elevator = false;
+    kestrune::engine::Ref<ElevatorDubble> ElevatorScript;
     // The puff an out-of-order lever gives instead of moving.
     kestrune::engine::Ref<DropDust> dropDust;
     bool nunOparetor = false;
@@ -115,6 +117,7 @@ private:
     // The mode's gear law: moves GEAR_Rotat one step toward its target and sets the end flags.
     void runGear(bool muted);
     void drive();
+    void sendElevator();
     void moveBlock();
     void winch();
     void turnWinchWheels(float side);
