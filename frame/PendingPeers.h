@@ -14,19 +14,16 @@ namespace Kestrune_456 {
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
     X(AudioMenager, MasterAudioPlay)                                                                                \
+    X(ClimbWallSwitch, Switch_On)                                                                                   \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
-    X(LadderWallClimb, LadderReset)                                                                                 \
-    X(LadderWallClimb, ResetAfterDead)                                                                              \
-    X(LadderWallClimb, ResetValue)                                                                                  \
-    X(LadderWallClimb, enabled)                                                                                     \
     X(MovingPlatformStick, Physics2D_Update)                                                                        \
     X(MovingPlatformStick, ResetAll)                                                                                \
     X(MovingPlatformStick, enabled)                                                                                 \
     X(ObjectController, BoxMoveValue)                                                                               \
     X(ObjectController, enabled)                                                                                    \
-    X(ObjectWightSpeed, iamClimbing)                                                                                \
     X(ObjectWightSpeed, StellBlock)                                                                                 \
+    X(ObjectWightSpeed, iamClimbing)                                                                                \
     X(ObjectWightSpeed, thisIsNotPushingObject)                                                                     \
     X(Play_Boy, LevelFace)                                                                                          \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
@@ -34,11 +31,6 @@ namespace Kestrune_456 {
     X(Play_Boy, ResetPlayer)                                                                                        \
     X(Play_Boy, ResetSittingAnimation)                                                                              \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
-    X(RayCastsClimb, AnimationForSwitchMove)                                                                        \
-    X(RayCastsClimb, ResetAfterDead)                                                                                \
-    X(RayCastsClimb, ResetClimb)                                                                                    \
-    X(RayCastsClimb, ResetFlipRays)                                                                                 \
-    X(RayCastsClimb, enabled)                                                                                       \
     X(SlidePlatform, hit)                                                                                           \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(SwipeLevel, StadingLevelView)                                                                                 \
@@ -46,8 +38,7 @@ namespace Kestrune_456 {
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggerForDorpPlatform, LastShadow)                                                                           \
-    X(TriggersClimbing, ResetTriggerValue)
+    X(TriggerForDorpPlatform, LastShadow)
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \
     static constexpr kestrune::engine::PeerName member##_of_##Class{#Class, #member};

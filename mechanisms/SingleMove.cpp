@@ -17,6 +17,7 @@
 #include "mechanisms/RotatingWheels.h"
 #include "mechanisms/ShadowObjectHidder.h"
 #include "mechanisms/TriggerForSmartMove.h"
+#include "player/RayCastsClimb.h"
 
 namespace Kestrune_456 {
 
@@ -62,7 +63,7 @@ void SingleMove::firstEnable() {
                          "' has no TriggerForDorpPlatform; please add one. Its last shadow is not set");
     }
     if (BoyAnimation) {
-        climbLinked_ = PeerLink::find(Climb.get(), PendingPeers::AnimationForSwitchMove_of_RayCastsClimb) != nullptr;
+        climbLinked_ = Climb && Climb->getComponent<RayCastsClimb>() != nullptr;
         if (!climbLinked_)
             Log::warning(me + "BoyAnimation is set but Climb holds no RayCastsClimb; please add the boy's "
                               "climber. The boy's landing animation is not started");
@@ -210,7 +211,8 @@ void SingleMove::arrive() {
     }
     playDust(particle_1);
     playDust(particle_2);
-    if (climbLinked_) PeerLink::setField(Climb.get(), PendingPeers::AnimationForSwitchMove_of_RayCastsClimb, -1);
+    if (climbLinked_ && Climb)
+        if (auto* climb = Climb->getComponent<RayCastsClimb>()) climb->AnimationForSwitchMove = -1;
 }
 
 void SingleMove::stopLoops() {

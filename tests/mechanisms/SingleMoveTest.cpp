@@ -16,6 +16,7 @@
 #include "mechanisms/TriggerForSmartMove.h"
 #include "mechanisms/WheelSpeed.h"
 #include "tests/mechanisms/MoverRig.h"
+#include "player/RayCastsClimb.h"
 #include "tests/support/PartnerStandIns.h"
 
 namespace {
@@ -234,7 +235,7 @@ TEST(SingleMoveLinks, TheDropTriggerAndTheClimberAreReachedByName) {
     test::MoverRig rig;
     auto& dorp = rig.make("Drop Trigger").addComponent<test::TriggerForDorpPlatform>();
     auto& boy = rig.make("Boy");
-    auto& climb = boy.addComponent<test::RayCastsClimb>();
+    auto& climb = boy.addComponent<Kestrune_456::RayCastsClimb>();
     auto& wall = rig.make("Wall");
     auto& m = wall.addComponent<SingleMove>();
     m.SmollWoodLift = m.ShakeAndDust = m.BoyAnimation = true;
@@ -246,7 +247,7 @@ TEST(SingleMoveLinks, TheDropTriggerAndTheClimberAreReachedByName) {
     rig.frames(2);
     EXPECT_TRUE(dorp.LastShadow);
     rig.frames(40);
-    EXPECT_EQ(climb.AnimationForSwitchMove, -1);
+    EXPECT_EQ(climb.AnimationForSwitchMove, -1.0f);
     m.Move = false;
     rig.frames(1);
     EXPECT_FALSE(dorp.LastShadow);

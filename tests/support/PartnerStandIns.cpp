@@ -8,17 +8,13 @@ KESTRUNE_REGISTER_COMPONENT(TriggerForDorpPlatform, t) { t.field("LastShadow", &
 KESTRUNE_REGISTER_COMPONENT(SpriteLayerTrigger, t) { t.field("dummy", &SpriteLayerTrigger::dummy); }
 KESTRUNE_REGISTER_COMPONENT(ArrowsContoler, t) { t.field("dont", &ArrowsContoler::dont); }
 KESTRUNE_REGISTER_COMPONENT(SlidePlatform, t) { t.field("hit", &SlidePlatform::hit); }
-KESTRUNE_REGISTER_COMPONENT(RayCastsClimb, t) {
-    t.field("itsClimb", &RayCastsClimb::itsClimb);
-    t.field("AnimationForSwitchMove", &RayCastsClimb::AnimationForSwitchMove);
-}
 KESTRUNE_REGISTER_COMPONENT(ObjectWightSpeed, t) { t.field("StellBlock", &ObjectWightSpeed::StellBlock); }
 KESTRUNE_REGISTER_COMPONENT(ObjectController, t) { t.field("BoxMoveValue", &ObjectController::BoxMoveValue); }
 
 bool isStandIn(std::type_index type) {
     static const std::type_index kStandIns[] = {typeid(TriggerForDorpPlatform),
                                                 typeid(SpriteLayerTrigger), typeid(ArrowsContoler),
-                                                typeid(SlidePlatform),  typeid(RayCastsClimb),
+                                                typeid(SlidePlatform),  
                                                 typeid(ObjectWightSpeed), typeid(ObjectController)};
     for (const auto& t : kStandIns)
         if (t == type) return true;

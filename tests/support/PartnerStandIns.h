@@ -29,12 +29,6 @@ public:
     bool hit = false;
 };
 
-class RayCastsClimb : public engine::Component { // the boy's climber
-public:
-    bool itsClimb = false;
-    int AnimationForSwitchMove = 0;
-};
-
 class ObjectWightSpeed : public engine::Component { // a pushable box's record
 public:
     bool StellBlock = false;
