@@ -10,10 +10,9 @@ namespace Kestrune_456 {
 // name from here (PendingPeers::member_of_Class); a test checks the rows against the registry, so a
 // row whose class and member have since been built fails until its callers call it directly and
 // the row goes.
-#define KESTRUNE_PENDING_PEERS(X)                                                                                  \
+#define KESTRUNE_PENDING_PEERS(X)                                                                                   \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
-    X(AudioMenager, MasterAudioPlay)                                                                                \
     X(ClimbWallSwitch, Switch_On)                                                                                   \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
@@ -22,6 +21,8 @@ namespace Kestrune_456 {
     X(MovingPlatformStick, enabled)                                                                                 \
     X(ObjectController, BoxMoveValue)                                                                               \
     X(ObjectController, enabled)                                                                                    \
+    X(ObjectWightSpeed, LeftWheelInGraund)                                                                          \
+    X(ObjectWightSpeed, RightWheelInGraund)                                                                         \
     X(ObjectWightSpeed, StellBlock)                                                                                 \
     X(ObjectWightSpeed, iamClimbing)                                                                                \
     X(ObjectWightSpeed, thisIsNotPushingObject)                                                                     \
@@ -33,12 +34,11 @@ namespace Kestrune_456 {
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
     X(SlidePlatform, hit)                                                                                           \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
-    X(SwipeLevel, StadingLevelView)                                                                                 \
-    X(SwipeLevel, StandLevel)                                                                                       \
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
     X(TriggerForDorpPlatform, LastShadow)
+
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \
     static constexpr kestrune::engine::PeerName member##_of_##Class{#Class, #member};

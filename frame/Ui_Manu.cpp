@@ -12,12 +12,14 @@
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/Display.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/AudioMenager.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/ChackPointsEnable.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelSetPosition.h"
 #include "frame/MainLevels.h"
 #include "frame/Shadow_Material.h"
+#include "frame/SwipeLevel.h"
 #include "hazards/RIP.h"
 #include "player/BodyHit.h"
 #include "player/Play_Boy.h"
@@ -145,7 +147,7 @@ Sequence Ui_Manu::endNewGameHoldAfter(double seconds) {
 
 void Ui_Manu::resolvePartners() {
     if (!camera_) camera_ = world().findFirst<Camera_Zoom>();
-    if (!audioMenager_) audioMenager_ = PeerLink::findFirst(world(), PendingPeers::MasterAudioPlay_of_AudioMenager);
+    if (!audioMenager_) audioMenager_ = world().findFirst<AudioMenager>();
     if (!RIP_ && boyObject() && !boyObject()->isDestroying() && boyObject()->getComponent<RIP>()) RIP_ = boyObject();
     if (!LevelSetPosition_ && BOY) LevelSetPosition_ = BOY->gameObject().getComponent<LevelSetPosition>();
     if (!saveGame_) saveGame_ = gameObject().getComponent<SaveGameCorentLevelAndUnlockLevel>();
@@ -183,7 +185,7 @@ void Ui_Manu::SaveLevels() {
                                              "': please add SaveGameCorentLevelAndUnlockLevel Script");
     }
     if (BodyHit* hint = bodyHitOf(getUnlockLevelsForExampleImage)) hint->unlockValue = Unlock_Levels_For_Save;
-    PeerLink::setField(swipeLevel_, PendingPeers::StandLevel_of_SwipeLevel, Unlock_Levels_For_Save - 1);
+    if (SwipeLevel* swipe = swipeLevel_.get()) swipe->StandLevel = Unlock_Levels_For_Save - 1;
 }
 
 // ---- each frame -----------------------------------------------------------------------------
@@ -304,7 +306,7 @@ void Ui_Manu::newGameCover(float dt) {
             newGameStage_ = 0;
             pauseFrame = false;
             setBoyBlocked(false);
-            PeerLink::setField(audioMenager_, PendingPeers::MasterAudioPlay_of_AudioMenager, true);
+            if (AudioMenager* mixer = audioMenager_.get()) mixer->MasterAudioPlay = true;
             world().time().setTimeScale(1.0f);
         }
     }
@@ -332,7 +334,7 @@ void Ui_Manu::Pause_Tha_Game() {
     show(LevelSet, true);
     show(LevelIndicator, true);
     showMenu(true);
-    PeerLink::call(swipeLevel_, PendingPeers::StadingLevelView_of_SwipeLevel, Standing_Level_For_Save - 1);
+    if (SwipeLevel* swipe = swipeLevel_.get()) swipe->StadingLevelView(Standing_Level_For_Save - 1);
     show(pushButtne, false);
     setDriverRunning(false);
 }

@@ -13,8 +13,8 @@
 #include "frame/DropDust.h"
 #include "hazards/KillingArrows_.h"
 #include "hazards/ResetOrder.h"
-#include "mechanisms/ElevatorDubble.h"
 #include "hazards/SwingKiller.h"
+#include "mechanisms/ElevatorDubble.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RigetbodyTrigger.h"
 

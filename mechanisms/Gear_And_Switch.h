@@ -15,9 +15,9 @@ class RigetbodyTrigger;
 class LineRenderRope;
 class Camera_Zoom;
 class DropDust;
+class ElevatorDubble;
 class KillingArrows_;
 class SwingKiller;
-class ElevatorDubble;
 
 // The gear lever. Each driver step it turns its gear toward a mode-specific target, derives
 // MoveUp/MoveDown from the end positions (ON_OFF follows MoveUp), and drives its object: a block

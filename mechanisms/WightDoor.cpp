@@ -8,6 +8,8 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Big_Dust_Runner.h"
 #include "frame/Camera_Zoom.h"
+#include "engine/scene/PeerLink.h"
+#include "frame/PendingPeers.h"
 #include "hazards/ResetOrder.h"
 #include "mechanisms/FollowPaths.h"
 #include "mechanisms/Gear_And_Switch.h"
@@ -15,6 +17,7 @@
 
 namespace Kestrune_456 {
 
+using kestrune::engine::PeerLink;
 
 using kestrune::engine::Log;
 using kestrune::engine::Vector2;
@@ -64,9 +67,11 @@ void WightDoor::FixedUpdateMe() {
                 }
             } else if (!opened_) {
                 opened_ = true;
-                if (FollowPaths* walker = _followPaths ? _followPaths->getComponent<FollowPaths>() : nullptr) {
-                    walker->StopForBlock = false;
-                    walker->StartMove = true;
+                if (walkerLinked_) {
+                    if (auto* walker = _followPaths ? _followPaths->getComponent<FollowPaths>() : nullptr) {
+                        walker->StopForBlock = false;
+                        walker->StartMove = true;
+                    }
                 }
                 if (hub) {
                     hub->clock = 1.5f;

@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanisms/DropDoor.h"
-#include "mechanisms/FollowPaths.h"
 #include "mechanisms/GeatOpenByWeight.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/ReliseBlokeBox.h"
@@ -19,6 +18,7 @@
 #include "mechanisms/WheelSpeed.h"
 #include "mechanisms/WightDoor.h"
 #include "tests/mechanisms/MoverRig.h"
+#include "mechanisms/FollowPaths.h"
 #include "tests/support/PartnerStandIns.h"
 
 namespace {
@@ -131,7 +131,6 @@ struct WightDoorFixture : ::testing::Test {
         lever = &handLever(rig);
         weight = &rig.make("Weight", {3, 5, 0});
         walker = &rig.make("Walker").addComponent<Kestrune_456::FollowPaths>();
-        walker->StopForBlock = true; // a walker held at its stop point until the door opens
         auto& d = rig.make("Door", {0, 1, 0});
         wheel = &rig.make("Wheel");
         wheel->addComponent<Kestrune_456::WheelSpeed>().Speed = 2;

@@ -8,11 +8,15 @@ KESTRUNE_REGISTER_COMPONENT(TriggerForDorpPlatform, t) { t.field("LastShadow", &
 KESTRUNE_REGISTER_COMPONENT(SpriteLayerTrigger, t) { t.field("dummy", &SpriteLayerTrigger::dummy); }
 KESTRUNE_REGISTER_COMPONENT(ArrowsContoler, t) { t.field("dont", &ArrowsContoler::dont); }
 KESTRUNE_REGISTER_COMPONENT(SlidePlatform, t) { t.field("hit", &SlidePlatform::hit); }
-KESTRUNE_REGISTER_COMPONENT(ObjectWightSpeed, t) { t.field("StellBlock", &ObjectWightSpeed::StellBlock); }
+KESTRUNE_REGISTER_COMPONENT(ObjectWightSpeed, t) {
+    t.field("StellBlock", &ObjectWightSpeed::StellBlock);
+    t.field("LeftWheelInGraund", &ObjectWightSpeed::LeftWheelInGraund);
+    t.field("RightWheelInGraund", &ObjectWightSpeed::RightWheelInGraund);
+}
 KESTRUNE_REGISTER_COMPONENT(ObjectController, t) { t.field("BoxMoveValue", &ObjectController::BoxMoveValue); }
 
 bool isStandIn(std::type_index type) {
-    static const std::type_index kStandIns[] = {typeid(TriggerForDorpPlatform),
+    static const std::type_index kStandIns[] = {    typeid(TriggerForDorpPlatform),
                                                 typeid(SpriteLayerTrigger), typeid(ArrowsContoler),
                                                 typeid(SlidePlatform),  
                                                 typeid(ObjectWightSpeed), typeid(ObjectController)};
