@@ -106,7 +106,8 @@ TEST(HazardSections, TheChasingScorpionStingsTheBoyAndARespawnPutsTheEncounterBa
     EXPECT_FALSE(scorpion->Hunt);
     EXPECT_EQ(walker->index, 1);
     EXPECT_NEAR(walker->transform().localPosition().x, 0.0f, 1e-4f) << "the chase walker is back at its start";
-    // The stages work again.
+    // The stages work again. (The walker's own start is not checked here: after this respawn the boy does not
+    // stay where the test puts him, he is back near x 34 within a second, outside the chase zone.)
     w.place(8, 14);
     w.place(8, 20);
     w.place(8, 14);
