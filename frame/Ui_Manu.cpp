@@ -162,6 +162,7 @@ void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
     // overwrites the save nor sends the boy back to the scene's level.
     Standing_Level_For_Save = level;
     main_level_Frame = level;
+    failedSaveLevel_ = 0;
     DisplayBlank = true;
     backTime = 2.0f;
     if (level == 1) {
@@ -175,14 +176,24 @@ void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
 }
 
 void Ui_Manu::SaveLevels() {
-    if (Standing_Level_For_Save == main_level_Frame) return;
-    main_level_Frame = Standing_Level_For_Save;
+    // A level counts as saved only once its write succeeded; a failed one is tried again at the
+    // next change of level (not every frame: the save component logged the failure once).
+    if (failedSaveLevel_ != 0 ? Standing_Level_For_Save == failedSaveLevel_
+                              : Standing_Level_For_Save == main_level_Frame)
+        return;
     Unlock_Levels_For_Save = std::max(Unlock_Levels_For_Save, Standing_Level_For_Save);
+    bool saved = true;
     if (saveGame_) {
-        saveGame_->GetSaveGameData(Standing_Level_For_Save, Unlock_Levels_For_Save);
+        saved = saveGame_->GetSaveGameData(Standing_Level_For_Save, Unlock_Levels_For_Save);
     } else {
         Log::warningOnce("Ui_Manu.save", "Ui_Manu on '" + gameObject().name() +
                                              "': please add SaveGameCorentLevelAndUnlockLevel Script");
+    }
+    if (saved) {
+        main_level_Frame = Standing_Level_For_Save;
+        failedSaveLevel_ = 0;
+    } else {
+        failedSaveLevel_ = Standing_Level_For_Save;
     }
     if (BodyHit* hint = bodyHitOf(getUnlockLevelsForExampleImage)) hint->unlockValue = Unlock_Levels_For_Save;
     if (SwipeLevel* swipe = swipeLevel_.get()) swipe->StandLevel = Unlock_Levels_For_Save - 1;

@@ -157,6 +157,7 @@ private:
 
     bool backdropAtTop_ = false;
     int newGameStage_ = 0; // 0 none, 1 cover rising, 2 holding, 3 cover falling
+    int failedSaveLevel_ = 0; // the level whose save failed, until the next change of level; 0 none
 };
 
 } // namespace Kestrune_456
