@@ -37,12 +37,6 @@ void TriggerForScopions::onTriggerEnter(kestrune::engine::Collider2D& other) {
     }
 }
 
-void TriggerForScopions::onTriggerStay(kestrune::engine::Collider2D& other) {
-    // Shown again around a boy who stands still, the zone may not see him enter; his staying counts the same.
-    FollowPaths* w = _followPaths.get();
-    if (w && !w->StartMove) onTriggerEnter(other);
-}
-
 void TriggerForScopions::ResetValue() {
     FollowPaths* w = _followPaths.get();
     Scorpian* s = scorpian_.get();

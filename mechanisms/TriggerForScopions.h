@@ -17,7 +17,6 @@ public:
     void ResetValue();
     void onStart() override;
     void onTriggerEnter(kestrune::engine::Collider2D& other) override;
-    void onTriggerStay(kestrune::engine::Collider2D& other) override;
 
 private:
     void find();

@@ -164,6 +164,22 @@ TEST(GrundTriggerSwitch, BadPlatesAreLoggedOnceAndDoNothingHarmful) {
         EXPECT_EQ(log.count("must make an object with KillingArrows_ and a tip"), 1);
     }
     {
+        // A box on the strike layer without a body or a push record: the arrow sticks, the rest is said once.
+        engine::LogCapture log;
+        engine::Log::resetOnce();
+        PlateRig rig;
+        auto& bare = rig.wall("Bare Box", {7, 1, 0}, {0.6f, 2.0f});
+        bare.setTag("BoxObject");
+        GrundTriggerSwitch& p = rig.plate(2);
+        rig.steps(1);
+        p.onTriggerEnter(rig.boySensor());
+        rig.step(p, 64 * 2);
+        EXPECT_TRUE(PlateRig::arrow(p, 0).iamHit);
+        EXPECT_EQ(PlateRig::arrow(p, 0).transform().parent(), &bare.transform());
+        EXPECT_EQ(log.count("has no Rigidbody2D; it is not knocked away"), 1);
+        EXPECT_EQ(log.count("has no ObjectWightSpeed; it stays pushable"), 1);
+    }
+    {
         // Two plates that name each other as the next: each is stepped once a step, the loop is said once.
         engine::LogCapture log;
         engine::Log::resetOnce();

@@ -215,6 +215,19 @@ TEST(Scorpian, AScorpionWithoutItsEightLegsOrSourcesIsLoggedOnceAndStandsStill) 
         EXPECT_EQ(log.count(c.said), 1);
         EXPECT_EQ(rig.record->count(test::HubRig::Kind::Play), 0);
     }
+    // A claw zone that is not five levels inside a scorpion says so once and snaps nothing.
+    engine::LogCapture log;
+    engine::Log::resetOnce();
+    ScorpionRig rig;
+    rig.make();
+    auto& zone = rig.sensor("Stray Claw Zone", {1, 0, 0}, {1, 1}, "Untagged");
+    zone.transform().setParent(&rig.body->transform());
+    auto& hand = zone.addComponent<Kestrune_456::ScopionHand>();
+    rig.steps(1);
+    auto& boy = rig.sensor("Boy", {1, 0, 0}, {0.3f, 0.3f});
+    hand.onTriggerEnter(*boy.getComponent<engine::BoxCollider2D>());
+    EXPECT_FALSE(rig.scorpion->nailMovementAnimation);
+    EXPECT_EQ(log.count("no Scorpian five levels up"), 1);
 }
 
 TEST(ScorpianHand, ADroppedClawFallsAndAResetHangsItBack) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <tuple>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -103,7 +106,8 @@ TEST(HazardSections, TheChasingScorpionStingsTheBoyAndARespawnPutsTheEncounterBa
     EXPECT_FALSE(scorpion->Hunt);
     EXPECT_EQ(walker->index, 1);
     EXPECT_NEAR(walker->transform().localPosition().x, 0.0f, 1e-4f) << "the chase walker is back at its start";
-    // The stages work again.
+    // The stages work again. (The walker's own start is not checked here: after this respawn the boy does not
+    // stay where the test puts him, he is back near x 34 within a second, outside the chase zone.)
     w.place(8, 14);
     w.place(8, 20);
     w.place(8, 14);
@@ -169,6 +173,28 @@ TEST(HazardSections, ACutRopeIsTiedAgainAfterARespawn) {
     w.place(9, 12, 5); // the rope's own zone: it runs, and its poll puts it back
     EXPECT_TRUE(tied->EndRopeJoint);
     EXPECT_TRUE(tied->tearSoundArmed());
+}
+
+// Pictures of the three sections for a developer's look (run by hand with --gtest_also_run_disabled_tests;
+// written to the folder in KESTRUNE_SHOTS).
+TEST(HazardSections, DISABLED_Pictures) {
+    const char* folder = std::getenv("KESTRUNE_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    for (const auto& [level, x, name] :
+         {std::tuple{8, 31.0f, "level8-scorpions.png"}, std::tuple{9, 14.0f, "level9-ropes.png"},
+          std::tuple{9, 28.0f, "level9-hook.png"}, std::tuple{10, 8.0f, "level10-volley.png"},
+          std::tuple{10, 26.0f, "level10-blade.png"}}) {
+        SceneRunner runner;
+        std::string error;
+        ASSERT_TRUE(runner.setInputScript("200 touch 640 360\n", "title.txt", error)) << error;
+        ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+        for (int i = 0; i < 900; ++i) runner.runFrame(kDt);
+        auto* boy = runner.world().findFirst<Play_Boy>();
+        const Vector3 o = runner.world().find("Level Section " + std::to_string(level))->transform().position();
+        boy->transform().setPosition({o.x + x, o.y + 0.05f, 0});
+        for (int i = 0; i < 300; ++i) runner.runFrame(kDt);
+        EXPECT_TRUE(runner.screenshot(std::filesystem::path(folder) / name));
+    }
 }
 
 } // namespace

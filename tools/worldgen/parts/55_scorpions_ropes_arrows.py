@@ -22,8 +22,8 @@ KINEMATIC, STATIC, DYNAMIC = 1, 2, 0
 
 FLOOR = (0.27, 0.25, 0.23, 1)
 STONE = (0.42, 0.4, 0.37, 1)
-SHELL = (0.18, 0.14, 0.1, 1)
-CLAW = (0.28, 0.2, 0.12, 1)
+SHELL = (0.5, 0.36, 0.22, 1)
+CLAW = (0.62, 0.45, 0.28, 1)
 EYE = (0.95, 0.85, 0.2, 1)
 ROPE = (0.55, 0.45, 0.3, 1)
 METAL = (0.5, 0.5, 0.55, 1)
@@ -226,7 +226,21 @@ def level8(world, ctx):
     p.obj("Block Path Trigger", parent=top, position=(25, 1.5), components=[
         p.comp("Rigidbody2D", bodyType=KINEMATIC), p.comp("BoxCollider2D", size=(1.0, 3.0), isTrigger=True),
         p.comp("ScorpionPathTrigger", followPaths_=blk_walker.ref("FollowPaths"))])
-    field(p, top, "Scorpion Field", 9.4, 42, scorpionShaduls_=stages.ref("ScorpionShaduls"), scorpionShaduls_Bool=True)
+    # A severed claw hung on the wall; stepped once the boy comes in, it drops and its halves turn solid.
+    claw = p.obj("Severed Claw", parent=top, position=(12, 4.5), components=[
+        p.comp("Rigidbody2D", bodyType=KINEMATIC),
+        p.comp("SpriteRenderer", size=(0.7, 0.25), color=CLAW, shape="capsule", sortingLayer="Default")])
+    halves = []
+    for name, y in (("Upper Claw", 0.12), ("Lower Claw", -0.12)):
+        halves.append(p.obj(name, parent=claw, position=(-0.3, y), layer=GROUND_LAYER, components=[
+            p.comp("Rigidbody2D", bodyType=KINEMATIC),
+            p.comp("EdgeCollider2D", points=[[-0.25, 0], [0.25, 0]]),
+            p.comp("SpriteRenderer", size=(0.5, 0.1), color=CLAW, shape="capsule", sortingLayer="Default")]))
+    claw_holder = p.obj("Severed Claw Drop", parent=top, components=[
+        p.comp("ScorpianHand", Drop=True, scorpianHand=claw.ref(), UpHand=halves[0].ref(), DownHand=halves[1].ref(),
+               force=(-40, 60))])
+    field(p, top, "Scorpion Field", 9.4, 42, scorpionShaduls_=stages.ref("ScorpionShaduls"), scorpionShaduls_Bool=True,
+          scorpianHand_=claw_holder.ref("ScorpianHand"), scorpianHand_Bool=True)
 
     # Eyes in the dark.
     eyes = p.obj("Dark Eyes", parent=top, position=(40, 3.5))
