@@ -2,6 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanisms/GEAR_TYPE.h"
+#include "mechanisms/SwiftPlatformWithGearSwitch.h"
+#include "mechanisms/DubbleAsxePlatform.h"
+#include "mechanisms/AsxePlatform.h"
 #include "mechanisms/GearRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/LegSwitch.h"
@@ -21,6 +24,9 @@ namespace Kestrune_456 {
 
 void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, GEAR_TYPE);
+    KESTRUNE_ADD_COMPONENT(registry, SwiftPlatformWithGearSwitch);
+    KESTRUNE_ADD_COMPONENT(registry, DubbleAsxePlatform);
+    KESTRUNE_ADD_COMPONENT(registry, AsxePlatform);
     KESTRUNE_ADD_COMPONENT(registry, GearRotat);
     KESTRUNE_ADD_COMPONENT(registry, Gear_And_Switch);
     KESTRUNE_ADD_COMPONENT(registry, LegSwitch);
