@@ -2,6 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanisms/GEAR_TYPE.h"
+#include "mechanisms/SlidePlatform.h"
+#include "mechanisms/RotatDropPlatform.h"
+#include "mechanisms/ClimbWallSwitch.h"
 #include "mechanisms/SwiftPlatformWithGearSwitch.h"
 #include "mechanisms/DubbleAsxePlatform.h"
 #include "mechanisms/AsxePlatform.h"
@@ -24,6 +27,9 @@ namespace Kestrune_456 {
 
 void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, GEAR_TYPE);
+    KESTRUNE_ADD_COMPONENT(registry, SlidePlatform);
+    KESTRUNE_ADD_COMPONENT(registry, RotatDropPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, ClimbWallSwitch);
     KESTRUNE_ADD_COMPONENT(registry, SwiftPlatformWithGearSwitch);
     KESTRUNE_ADD_COMPONENT(registry, DubbleAsxePlatform);
     KESTRUNE_ADD_COMPONENT(registry, AsxePlatform);
