@@ -2,6 +2,11 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanisms/GEAR_TYPE.h"
+#include "mechanisms/FlyAndSlidePlatform.h"
+#include "mechanisms/FallingSand.h"
+#include "mechanisms/BoxColliderMovingPlatform.h"
+#include "mechanisms/MovingPlat.h"
+#include "mechanisms/PlatformMoveController2D.h"
 #include "mechanisms/SlidePlatform.h"
 #include "mechanisms/RotatDropPlatform.h"
 #include "mechanisms/ClimbWallSwitch.h"
@@ -27,6 +32,11 @@ namespace Kestrune_456 {
 
 void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, GEAR_TYPE);
+    KESTRUNE_ADD_COMPONENT(registry, FlyAndSlidePlatform);
+    KESTRUNE_ADD_COMPONENT(registry, FallingSand);
+    KESTRUNE_ADD_COMPONENT(registry, BoxColliderMovingPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, MovingPlat);
+    KESTRUNE_ADD_COMPONENT(registry, PlatformMoveController2D);
     KESTRUNE_ADD_COMPONENT(registry, SlidePlatform);
     KESTRUNE_ADD_COMPONENT(registry, RotatDropPlatform);
     KESTRUNE_ADD_COMPONENT(registry, ClimbWallSwitch);
