@@ -2,6 +2,12 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanisms/GEAR_TYPE.h"
+#include "mechanisms/KickPlatform.h"
+#include "mechanisms/DropWoodToKill.h"
+#include "mechanisms/RIP_Trigger.h"
+#include "mechanisms/BridgBarule.h"
+#include "mechanisms/TriggerForDistroy.h"
+#include "mechanisms/DestroyChilds.h"
 #include "mechanisms/FlyAndSlidePlatform.h"
 #include "mechanisms/FallingSand.h"
 #include "mechanisms/BoxColliderMovingPlatform.h"
@@ -32,6 +38,12 @@ namespace Kestrune_456 {
 
 void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, GEAR_TYPE);
+    KESTRUNE_ADD_COMPONENT(registry, KickPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, DropWoodToKill);
+    KESTRUNE_ADD_COMPONENT(registry, RIP_Trigger);
+    KESTRUNE_ADD_COMPONENT(registry, BridgBarule);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForDistroy);
+    KESTRUNE_ADD_COMPONENT(registry, DestroyChilds);
     KESTRUNE_ADD_COMPONENT(registry, FlyAndSlidePlatform);
     KESTRUNE_ADD_COMPONENT(registry, FallingSand);
     KESTRUNE_ADD_COMPONENT(registry, BoxColliderMovingPlatform);
