@@ -53,7 +53,9 @@ void FlyAndSlidePlatform::setArrowsWait(bool wait) {
     kestrune::engine::Object* plate = grundTriggerSwitch_.get();
     if (!plate) return;
     // Only the plate's wait flag changes; the rest of its arrow record stays as it is.
-    PeerLink::setField(plate, PendingPeers::Arrows_of_GrundTriggerSwitch, {{"Wait", wait}});
+    nlohmann::json arrows = nlohmann::json::object();
+    arrows["Wait"] = wait;
+    PeerLink::setField(plate, PendingPeers::Arrows_of_GrundTriggerSwitch, arrows);
 }
 
 void FlyAndSlidePlatform::FixedUpdateMe() {
