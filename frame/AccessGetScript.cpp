@@ -9,6 +9,7 @@
 #include "frame/MyGameTargetFPS.h"
 #include "frame/Shadow_Material.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 
 namespace Kestrune_456 {
 
@@ -25,7 +26,7 @@ AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& com
     return a;
 }
 
-// TorchFlipHand_, MovingPlatformStick_, Climb_ and RIP_ join the scene fields here once
+// TorchFlipHand_, MovingPlatformStick_ and RIP_ join the scene fields here once
 // their classes are built (a typed reference needs the complete class to be read).
 KESTRUNE_COMPONENT(AccessGetScript, t) {
     KESTRUNE_FIELD(t, BOY);
@@ -33,6 +34,7 @@ KESTRUNE_COMPONENT(AccessGetScript, t) {
     KESTRUNE_FIELD(t, light2D_);
     KESTRUNE_FIELD(t, shadow_Material_);
     KESTRUNE_FIELD(t, MyGameTargetFps_);
+    KESTRUNE_FIELD(t, Climb_);
     KESTRUNE_FIELD(t, Level32_OB);
     KESTRUNE_FIELD(t, Level56_OB);
 }

@@ -12,44 +12,32 @@ namespace Kestrune_456 {
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                  \
     X(ArrowsContoler, Push)                                                                                        \
+    X(ArrowsContoler, dont)                                                                                        \
     X(AudioMenager, MasterAudioPlay)                                                                               \
-    X(GrundTriggerSwitch, Arrows)                                                                                  \
     X(IkMenagemant, Hold)                                                                                          \
     X(IkMenagemant, enabled)                                                                                       \
-    X(KillingArrows_, angleForce)                                                                                  \
-    X(KillingArrows_, iamHit)                                                                                      \
-    X(KillingArrows_, iamTraval)                                                                                   \
-    X(LadderWallClimb, LadderReset)                                                                                \
-    X(LadderWallClimb, ResetAfterDead)                                                                             \
-    X(LadderWallClimb, ResetValue)                                                                                 \
-    X(LadderWallClimb, enabled)                                                                                    \
-    X(MoveThings, move)                                                                                            \
     X(MovingPlatformStick, Physics2D_Update)                                                                       \
     X(MovingPlatformStick, ResetAll)                                                                               \
     X(MovingPlatformStick, enabled)                                                                                \
+    X(ObjectController, BoxMoveValue)                                                                              \
     X(ObjectController, enabled)                                                                                   \
+    X(ObjectWightSpeed, StellBlock)                                                                                \
+    X(ObjectWightSpeed, iamClimbing)                                                                               \
+    X(ObjectWightSpeed, thisIsNotPushingObject)                                                                    \
     X(Play_Boy, LevelFace)                                                                                         \
     X(Play_Boy, NewLevelChoiceReset)                                                                               \
     X(Play_Boy, ReSittingStartAnimation)                                                                           \
     X(Play_Boy, ResetPlayer)                                                                                       \
     X(Play_Boy, ResetSittingAnimation)                                                                             \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                  \
-    X(RayCastsClimb, ResetAfterDead)                                                                               \
-    X(RayCastsClimb, ResetClimb)                                                                                   \
-    X(RayCastsClimb, ResetFlipRays)                                                                                \
-    X(RayCastsClimb, enabled)                                                                                      \
-    X(RayCastsClimb, handBrockAnimation)                                                                           \
-    X(RayCastsClimb, itsClimb)                                                                                     \
-    X(SingleMove, BoyAnimation)                                                                                    \
-    X(SingleMove, Move)                                                                                            \
+    X(SpriteLayerTrigger, BOY_RIP)                                                                                 \
     X(SwipeLevel, StadingLevelView)                                                                                \
     X(SwipeLevel, StandLevel)                                                                                      \
     X(TagToTagChanger, MakeReaet)                                                                                  \
     X(Tiny_Bugs, Push)                                                                                             \
     X(TorchFlipHandIK, Light_Off)                                                                                  \
     X(TorchFlipHandIK, ResetNew)                                                                                   \
-    X(TriggersClimbing, ResetTriggerValue)                                                                         \
-    X(triggeringForScorpian, AccsessKillInfo)
+    X(TriggerForDorpPlatform, LastShadow)
 
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \

@@ -23,7 +23,9 @@
 #include "player/BodyTuochRAYS.h"
 #include "player/CharectorSpritPosition.h"
 #include "player/InDarkTrigger.h"
+#include "player/LadderWallClimb.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 #include "player/SwitchMove.h"
 
 namespace Kestrune_456 {
@@ -397,18 +399,18 @@ void RIP::PinnedRagdoll(int part, bool trigger) {
 void RIP::PlayerSriptAccses(bool enabled) {
     Object& boy = gameObject();
     if (auto* animator = boy.getComponent<kestrune::engine::Animator>()) animator->setEnabled(enabled);
-    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_RayCastsClimb, enabled);
+    if (auto* climb = boy.getComponent<Kestrune_456::RayCastsClimb>()) climb->setEnabled(enabled);
     if (auto* levers = boy.getComponent<SwitchMove>()) levers->setEnabled(enabled);
-    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_LadderWallClimb, enabled);
+    if (auto* ladder = boy.getComponent<Kestrune_456::LadderWallClimb>()) ladder->setEnabled(enabled);
     PeerLink::setEnabled(&boy, PendingPeers::enabled_of_IkMenagemant, enabled);
     PeerLink::setEnabled(&boy, PendingPeers::enabled_of_ObjectController, enabled);
     if (BOY) BOY->setEnabled(enabled);
     PeerLink::setEnabled(&boy, PendingPeers::enabled_of_MovingPlatformStick, enabled);
     if (!enabled) return;
     if (BOY) BOY->ResetAfterDead();
-    // The climbing and ladder components clear their records' death state through this method.
-    PeerLink::call(&boy, PendingPeers::ResetAfterDead_of_RayCastsClimb);
-    PeerLink::call(&boy, PendingPeers::ResetAfterDead_of_LadderWallClimb);
+    // The climbing and ladder components clear their records' death state.
+    if (auto* climb = boy.getComponent<Kestrune_456::RayCastsClimb>()) climb->ResetAfterDead();
+    if (auto* ladder = boy.getComponent<Kestrune_456::LadderWallClimb>()) ladder->ResetAfterDead();
 }
 
 void RIP::ArrowHit(int rayOrder, Transform* arrowObject) {

@@ -17,7 +17,10 @@
 #include "frame/Ui_Manu.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/InDarkTrigger.h"
+#include "player/LadderWallClimb.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
+#include "player/TriggersClimbing.h"
 #include "player/VariableJoystick.h"
 
 namespace Kestrune_456 {
@@ -196,9 +199,13 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     DeadBody = false;
     if (BOY) BOY->animation_Reset_All_Zero_To_Idle = 1;
 
-    PeerLink::call(&boy, PendingPeers::LadderReset_of_LadderWallClimb);
-    PeerLink::call(&boy, PendingPeers::ResetValue_of_LadderWallClimb);
-    PeerLink::call(&boy, PendingPeers::ResetFlipRays_of_RayCastsClimb);
+    auto* ladder = boy.getComponent<LadderWallClimb>();
+    auto* climb = boy.getComponent<RayCastsClimb>();
+    if (ladder) {
+        ladder->LadderReset();
+        ladder->ResetValue();
+    }
+    if (climb) climb->ResetFlipRays();
 
     clipFrame = false;
     PeerLink::setField(&boy, PendingPeers::Physics2D_Update_of_MovingPlatformStick, false);
@@ -211,7 +218,7 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     Strack_In_The_Wall = false;
     ArrowTransform = nullptr;
     Iam_Blass = false;
-    PeerLink::setField(&boy, PendingPeers::ResetClimb_of_RayCastsClimb, true);
+    if (climb) climb->ResetClimb = true;
 
     for (const auto& sensor : BodyTuochRAYS_) {
         BodyTuochRAYS* s = sensor.get();
@@ -227,8 +234,7 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
     PlayerSriptAccses(true);
 
     PeerLink::call(&boy, PendingPeers::ResetAll_of_MovingPlatformStick);
-    PeerLink::call(PeerLink::findFirst(boy.world(), PendingPeers::ResetTriggerValue_of_TriggersClimbing),
-                   PendingPeers::ResetTriggerValue_of_TriggersClimbing);
+    if (auto* sensors = world().findFirst<TriggersClimbing>()) sensors->ResetTriggerValue();
     if (Sounds) Sounds->ResetAllLoopSounds();
 
     if (levelManager) levelManager->Refresh_all();

@@ -5,21 +5,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
 #include "hazards/ResetOrder.h"
 #include "mechanisms/PlatformEffects.h"
 #include "mechanisms/RIP_Trigger.h"
+#include "player/RayCastsClimb.h"
 
 namespace Kestrune_456 {
 
 using FX = PlatformEffects;
-using kestrune::engine::PeerLink;
 using kestrune::engine::Rigidbody2D;
 using kestrune::engine::RigidbodyConstraints2D;
 using kestrune::engine::RigidbodyType2D;
@@ -56,7 +55,14 @@ void BridgBarule::onTriggerExit(kestrune::engine::Collider2D& other) {
 
 void BridgBarule::SensorEntered() {
     if (climb_) return;
-    climb_ = PeerLink::findFirst(world(), PendingPeers::itsClimb_of_RayCastsClimb);
+    if (AccessGetScript* access = AccessGetScript::Of(*this)) climb_ = access->Climb_;
+    if (!climb_) climb_ = world().findFirst<RayCastsClimb>();
+    if (!climb_) {
+        kestrune::engine::Log::warningOnce("BridgBarule:no-climber:" + gameObject().name(),
+                                           "BridgBarule on '" + gameObject().name() +
+                                               "': no RayCastsClimb on the level root or in the world; the bridge holds");
+        return;
+    }
     climbs = true;
 }
 
@@ -69,7 +75,7 @@ void BridgBarule::SensorLeft() {
 void BridgBarule::FixedUpdateMe() {
     if (!firstEnable()) return;
     Rigidbody2D* barrels[3] = {DrobBarule_1.get(), DrobBarule_2.get(), DrobBarule_3.get()};
-    if (climbs && !rigidFrame && PeerLink::getBool(climb_.get(), PendingPeers::itsClimb_of_RayCastsClimb, false)) {
+    if (climbs && !rigidFrame && climb_ && climb_->itsClimb) {
         for (Rigidbody2D* b : barrels) {
             if (!b) continue;
             b->setBodyType(RigidbodyType2D::Dynamic);

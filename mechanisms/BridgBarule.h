@@ -14,6 +14,7 @@ namespace Kestrune_456 {
 
 class Camera_Zoom;
 class RIP_Trigger;
+class RayCastsClimb;
 
 // A bridge of three barrels that lets them go when the boy climbs it: the bridge tips faster the
 // farther barrel 1 has rolled, and the barrels roll down and kill. Stepped each physics step.
@@ -28,7 +29,7 @@ public:
     bool rigidFrame = false;
     bool drob = false;
     kestrune::engine::Vector2 DrobBarule_1_oldPosition{}, DrobBarule_2_oldPosition{}, DrobBarule_3_oldPosition{};
-    kestrune::engine::Ref<kestrune::engine::Object> climb_; // the object of the boy's RayCastsClimb
+    kestrune::engine::Ref<RayCastsClimb> climb_;
 
     void FixedUpdateMe() override;
     void ResetValue();

@@ -6,19 +6,18 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
 #include "hazards/RIP.h"
 #include "hazards/RefreshScript.h"
 #include "hazards/ResetOrder.h"
 #include "mechanisms/PlatformEffects.h"
 #include "mechanisms/RotatDropPlatform.h"
+#include "mechanisms/SingleMove.h"
+#include "player/RayCastsClimb.h"
 #include "player/Play_Boy.h"
 
 namespace Kestrune_456 {
 
 using FX = PlatformEffects;
-using kestrune::engine::PeerLink;
 using kestrune::engine::Vector2;
 
 void ClimbWallSwitch::onStart() { firstEnable(); }
@@ -54,9 +53,17 @@ void ClimbWallSwitch::SensorEntered(kestrune::engine::Object& sensor) {
 
 void ClimbWallSwitch::takeOverBoy(bool on) {
     kestrune::engine::Object* boy = Boy.get();
-    PeerLink::setField(boy, PendingPeers::handBrockAnimation_of_RayCastsClimb, on);
-    PeerLink::setField(singleMove_.get(), PendingPeers::BoyAnimation_of_SingleMove, on);
-    if (Play_Boy* b = boy ? boy->getComponent<Play_Boy>() : nullptr) b->IK_Block = on;
+    RayCastsClimb* climber = boy ? boy->getComponentInChildren<RayCastsClimb>() : nullptr;
+    if (climber) climber->handBrockAnimation = on;
+    else if (boy)
+        kestrune::engine::Log::warningOnce("ClimbWallSwitch:no-climber-component:" + gameObject().name(),
+                                           "ClimbWallSwitch on '" + gameObject().name() + "': the boy '" + boy->name() +
+                                               "' has no RayCastsClimb; his hand animation is skipped");
+    if (SingleMove* mover = singleMove_.get()) {
+        mover->BoyAnimation = on;
+        mover->Climb = on && climber ? &climber->gameObject() : nullptr;
+    }
+    if (Play_Boy* b = boy ? boy->getComponentInChildren<Play_Boy>() : nullptr) b->IK_Block = on;
 }
 
 void ClimbWallSwitch::crush(float dt, Camera_Zoom* hub) {
@@ -118,7 +125,7 @@ void ClimbWallSwitch::FixedUpdateMe() {
         if (!oneFrme) {
             oneFrme = true;
             if (RotatDropPlatform* d = RotatDropPlatform_.get()) d->Drop = true;
-            if (singleMove_) PeerLink::setField(singleMove_.get(), PendingPeers::Move_of_SingleMove, true);
+            if (SingleMove* mover = singleMove_.get()) mover->Move = true;
         }
     } else if (actionTimeBool && TimeForMove != 0.0f) {
         actionTime += dt;
@@ -141,7 +148,7 @@ void ClimbWallSwitch::ResetValue() {
     FX::resetDust(Particle_);
     if (oneFrme) {
         if (RotatDropPlatform* d = RotatDropPlatform_.get()) d->ResetValue();
-        if (singleMove_) PeerLink::setField(singleMove_.get(), PendingPeers::Move_of_SingleMove, false);
+        if (SingleMove* mover = singleMove_.get()) mover->Move = false;
         oneFrme = false;
     }
     if (brockHand) {

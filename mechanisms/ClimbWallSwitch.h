@@ -15,6 +15,7 @@ class Camera_Zoom;
 class DropDust;
 class RefreshScript;
 class RotatDropPlatform;
+class SingleMove;
 
 // A lever on a wall that the climbing boy pulls: after a delay it drops its hinged platform and starts
 // its mover. The hand-crushing kind closes a crusher on his hand while he pulls and freezes 2 s later.
@@ -24,7 +25,7 @@ public:
     float Speed = 1.0f;
     float TimeForMove = 0.0f; // 0: the lever never acts
     kestrune::engine::Ref<RotatDropPlatform> RotatDropPlatform_;
-    kestrune::engine::Ref<kestrune::engine::Object> singleMove_; // the object of its SingleMove
+    kestrune::engine::Ref<SingleMove> singleMove_;
     bool brockHand = false;
     kestrune::engine::Ref<kestrune::engine::Transform> HandBrocker;
     kestrune::engine::Ref<kestrune::engine::SpriteRenderer> FlashBlood;

@@ -6,9 +6,8 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
 #include "hazards/RefreshScript.h"
+#include "mechanisms/MoveThings.h"
 #include "mechanisms/PlatformEffects.h"
 #include "mechanisms/TriggerForDistroy.h"
 
@@ -45,7 +44,7 @@ void DestroyChilds::Break() {
             body->setBodyType(kestrune::engine::RigidbodyType2D::Dynamic);
         piece->gameObject().setLayer(0);
     }
-    if (DoScipt) kestrune::engine::PeerLink::setField(DoScipt.get(), PendingPeers::move_of_MoveThings, true);
+    if (MoveThings* mover = DoScipt.get()) mover->move = true;
 }
 
 void DestroyChilds::onFrame() {

@@ -11,6 +11,7 @@ class PolygonCollider2D;
 namespace Kestrune_456 {
 
 class Camera_Zoom;
+class MoveThings;
 class RefreshScript;
 class TriggerForDistroy;
 
@@ -19,7 +20,7 @@ class TriggerForDistroy;
 class DestroyChilds : public kestrune::engine::Component {
 public:
     std::vector<kestrune::engine::Ref<TriggerForDistroy>> child;
-    kestrune::engine::Ref<kestrune::engine::Object> DoScipt; // the object of its MoveThings
+    kestrune::engine::Ref<MoveThings> DoScipt;
     bool DropSound = false;
 
     bool dropSoundBackup = false;

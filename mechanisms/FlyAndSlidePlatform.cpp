@@ -5,8 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
+#include "hazards/GrundTriggerSwitch.h"
 #include "hazards/ResetOrder.h"
 #include "mechanisms/GearRotat.h"
 #include "mechanisms/PlatformEffects.h"
@@ -14,7 +13,6 @@
 namespace Kestrune_456 {
 
 using FX = PlatformEffects;
-using kestrune::engine::PeerLink;
 using kestrune::engine::Vector2;
 
 void FlyAndSlidePlatform::onStart() { firstEnable(); }
@@ -50,12 +48,7 @@ void FlyAndSlidePlatform::follow(float e) {
 }
 
 void FlyAndSlidePlatform::setArrowsWait(bool wait) {
-    kestrune::engine::Object* plate = grundTriggerSwitch_.get();
-    if (!plate) return;
-    // Only the plate's wait flag changes; the rest of its arrow record stays as it is.
-    nlohmann::json arrows = nlohmann::json::object();
-    arrows["Wait"] = wait;
-    PeerLink::setField(plate, PendingPeers::Arrows_of_GrundTriggerSwitch, arrows);
+    if (GrundTriggerSwitch* plate = grundTriggerSwitch_.get()) plate->Arrows.Wait = wait;
 }
 
 void FlyAndSlidePlatform::FixedUpdateMe() {

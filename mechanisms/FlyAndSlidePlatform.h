@@ -10,6 +10,7 @@ namespace Kestrune_456 {
 class Camera_Zoom;
 class DropDust;
 class GearRotat;
+class GrundTriggerSwitch;
 
 // A platform that slides out when the boy steps on it, dropping a second, flying platform and letting
 // an arrow plate's volley fly; a crank winds it back. Stepped each physics step.
@@ -19,7 +20,7 @@ public:
     kestrune::engine::Ref<kestrune::engine::Transform> Switch_;
     kestrune::engine::Vector2 setPositon{};
     kestrune::engine::Ref<GearRotat> gearRotat_;
-    kestrune::engine::Ref<kestrune::engine::Object> grundTriggerSwitch_; // the object of its arrow plate
+    kestrune::engine::Ref<GrundTriggerSwitch> grundTriggerSwitch_;
     kestrune::engine::Ref<DropDust> particle_1;
 
     // State.

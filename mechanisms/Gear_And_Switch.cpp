@@ -11,7 +11,10 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
+#include "hazards/KillingArrows_.h"
 #include "hazards/ResetOrder.h"
+#include "hazards/SwingKiller.h"
+#include "mechanisms/ElevatorDubble.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RigetbodyTrigger.h"
 
@@ -73,6 +76,9 @@ void Gear_And_Switch::firstEnable() {
     }
     if (Gear_List == Gear_Mathurd::Autometic) GEAR_Rotat = 0.0f;
     nunOparetorReset = nunOparetor;
+    if (Elevator && !ElevatorScript)
+        Log::warning("Gear_And_Switch on '" + gameObject().name() +
+                     "': Elevator is set but ElevatorScript is empty; please add the elevator. It is not sent");
     // The stone-lift sound follows the gear from where it stands, so a gear that does not start at
     // the end angle is not heard turning on its first step.
     followRot = GEAR_Rotat;
@@ -123,7 +129,22 @@ void Gear_And_Switch::stepOne() {
     }
     // A gear that went dead or out of order while turning has stopped: its sound must not hang on.
     if (!geared && gearOnMove) setGearChannel(false);
+    sendElevator();
     if (MoveBrickSoundInGear) stoneLiftFollowsGear();
+}
+
+void Gear_And_Switch::sendElevator() {
+    // A lever riding on the lift past its own zone does not send it.
+    if (!Elevator || NunOparetorElevator) return;
+    ElevatorDubble* lift = ElevatorScript.get();
+    if (!lift) return;
+    if (lift->FlipGearing) {
+        if (MoveUp) lift->Up = true;
+        if (MoveDown) lift->down = true;
+    } else {
+        if (MoveUp) lift->down = true;
+        if (MoveDown) lift->Up = true;
+    }
 }
 
 void Gear_And_Switch::setGearChannel(bool on) {
@@ -263,12 +284,23 @@ void Gear_And_Switch::drive() {
         Atack = info_Gear.Tampary_Switch;
         if (info_Gear.Tampary_Switch && !info_Gear.time_off_switch) {
             info_Gear.time_off_switch = true; // fires once per level piece
-            arrowUpdate = true;
-            arrowUpdateTime = 0.0f;
+            if (SwingKiller* killer = _SwingKiller.get()) {
+                killer->Trigg = true;
+            } else {
+                for (const auto& a : KillingArrows)
+                    if (KillingArrows_* arrow = a.get()) arrow->iamTraval = true;
+                arrowUpdate = true;
+                arrowUpdateTime = 0.0f;
+            }
         }
         if (arrowUpdate) {
-            if (arrowUpdateTime <= 4.0f) arrowUpdateTime += time().deltaTime();
-            else arrowUpdate = false;
+            if (arrowUpdateTime <= 4.0f) {
+                arrowUpdateTime += time().deltaTime();
+                for (const auto& a : KillingArrows)
+                    if (KillingArrows_* arrow = a.get()) arrow->TravelUpdate();
+            } else {
+                arrowUpdate = false;
+            }
         }
     }
 }
@@ -386,6 +418,7 @@ KESTRUNE_COMPONENT(Gear_And_Switch, t) {
     KESTRUNE_FIELD(t, Its_Up_And_Down);
     KESTRUNE_FIELD(t, WeelRotatPath);
     KESTRUNE_FIELD(t, Elevator);
+    KESTRUNE_FIELD(t, ElevatorScript);
     KESTRUNE_FIELD(t, dropDust);
     KESTRUNE_FIELD(t, nunOparetor);
     KESTRUNE_FIELD(t, sendNunOparetorFrame);
@@ -394,6 +427,8 @@ KESTRUNE_COMPONENT(Gear_And_Switch, t) {
     KESTRUNE_FIELD(t, Next_Gear_And_Switch);
     KESTRUNE_FIELD(t, NextUpdate);
     KESTRUNE_FIELD(t, info_Gear);
+    KESTRUNE_FIELD(t, KillingArrows);
+    KESTRUNE_FIELD(t, _SwingKiller);
     KESTRUNE_FIELD(t, GEAR_Rotat);
     KESTRUNE_FIELD(t, Side_);
     KESTRUNE_FIELD(t, Move_Side);

@@ -15,6 +15,9 @@ class RigetbodyTrigger;
 class LineRenderRope;
 class Camera_Zoom;
 class DropDust;
+class ElevatorDubble;
+class KillingArrows_;
+class SwingKiller;
 
 // The gear lever. Each driver step it turns its gear toward a mode-specific target, derives
 // MoveUp/MoveDown from the end positions (ON_OFF follows MoveUp), and drives its object: a block
@@ -55,6 +58,7 @@ public:
     bool Its_Up_And_Down = false;
     std::vector<kestrune::engine::Ref<kestrune::engine::Transform>> WeelRotatPath;
     bool Elevator = false;
+    kestrune::engine::Ref<ElevatorDubble> ElevatorScript;
     // The puff an out-of-order lever gives instead of moving.
     kestrune::engine::Ref<DropDust> dropDust;
     bool nunOparetor = false;
@@ -64,6 +68,9 @@ public:
     kestrune::engine::Ref<Gear_And_Switch> Next_Gear_And_Switch;
     bool NextUpdate = false;
     Gear_Info info_Gear;
+    // What a For_Arrow lever fires: its volley, or a swinging killer instead.
+    std::vector<kestrune::engine::Ref<KillingArrows_>> KillingArrows;
+    kestrune::engine::Ref<SwingKiller> _SwingKiller;
 
     // State shared with the boy, doors, lifts and set pieces.
     float GEAR_Rotat = 0.0f;
@@ -110,6 +117,7 @@ private:
     // The mode's gear law: moves GEAR_Rotat one step toward its target and sets the end flags.
     void runGear(bool muted);
     void drive();
+    void sendElevator();
     void moveBlock();
     void winch();
     void turnWinchWheels(float side);

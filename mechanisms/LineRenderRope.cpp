@@ -1,9 +1,13 @@
 #include "mechanisms/LineRenderRope.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "mechanisms/LineRendarTrigger.h"
 
 namespace Kestrune_456 {
 
@@ -16,6 +20,15 @@ void LineRenderRope::take() {
     if (!LineRope.empty() && LineRope[0])
         Joint2D_ = LineRope[0]->gameObject().getComponent<kestrune::engine::HingeJoint2D>();
     if (kestrune::engine::HingeJoint2D* joint = Joint2D_.get()) RopeDistance = joint->connectedAnchor().y;
+    if (CutRopeEnable) {
+        cutRopeTriggers.clear();
+        for (const auto& point : LineRope)
+            cutRopeTriggers.emplace_back(point ? point->gameObject().getComponent<LineRendarTrigger>() : nullptr);
+        if (!CutRopeMainPosition)
+            kestrune::engine::Log::warning("LineRenderRope on '" + gameObject().name() +
+                                           "': CutRopeEnable without CutRopeMainPosition; please add the cut "
+                                           "position. Cut points are drawn where they are");
+    }
     if (!Line) Line = gameObject().getComponent<kestrune::engine::LineRenderer>();
     if (!Line) {
         kestrune::engine::Log::warning("LineRenderRope on '" + gameObject().name() + "': no line renderer to draw");
@@ -38,11 +51,33 @@ void LineRenderRope::LineRenderDesable() {
 
 void LineRenderRope::FixedUpdateMe() {
     stepOne();
-    LineRenderRope* next = nextLineRenderRope_Bool ? nextLineRenderRope.get() : nullptr;
-    for (int guard = 0; next && next != this && guard < 16; ++guard) {
+    // The chain is stepped once through; a chain that comes back to a rope already stepped is cut there.
+    std::array<const LineRenderRope*, MaxChain> seen{};
+    int count = 0;
+    seen[static_cast<size_t>(count++)] = this;
+    for (LineRenderRope* at = this; at->nextLineRenderRope_Bool;) {
+        LineRenderRope* next = at->nextLineRenderRope.get();
+        if (!next) break;
+        if (std::find(seen.begin(), seen.begin() + count, next) != seen.begin() + count || count == MaxChain) {
+            if (!chainWarned_) {
+                chainWarned_ = true;
+                kestrune::engine::Log::warning("LineRenderRope on '" + gameObject().name() + "': its chain of ropes " +
+                                               (count == MaxChain ? "is longer than 16" : "comes back to '" +
+                                                                                              next->gameObject().name() + "'") +
+                                               "; it is stepped only up to there");
+            }
+            break;
+        }
+        seen[static_cast<size_t>(count++)] = next;
         next->stepOne();
-        next = next->nextLineRenderRope_Bool ? next->nextLineRenderRope.get() : nullptr;
+        at = next;
     }
+}
+
+void LineRenderRope::ResetRope() {
+    take();
+    for (const auto& t : cutRopeTriggers)
+        if (LineRendarTrigger* cut = t.get()) cut->BrockTheline = false;
 }
 
 void LineRenderRope::stepOne() {
@@ -55,6 +90,8 @@ void LineRenderRope::stepOne() {
     for (size_t i = 0; i < LineRope.size(); ++i) {
         const kestrune::engine::Transform* p = LineRope[i].get();
         if (!p) continue;
+        const LineRendarTrigger* cut = i < cutRopeTriggers.size() ? cutRopeTriggers[i].get() : nullptr;
+        if (cut && cut->BrockTheline && CutRopeMainPosition) p = CutRopeMainPosition.get();
         const auto pos = p->position();
         Line->setPosition(static_cast<int>(i), {pos.x, pos.y, 0.0f});
     }
@@ -68,9 +105,11 @@ KESTRUNE_COMPONENT(LineRenderRope, t) {
     KESTRUNE_FIELD(t, Line);
     KESTRUNE_FIELD(t, nextLineRenderRope);
     KESTRUNE_FIELD(t, nextLineRenderRope_Bool);
+    KESTRUNE_FIELD(t, cutRopeTriggers);
     t.method("FixedUpdateMe", &LineRenderRope::FixedUpdateMe);
     t.method("LineRenderEnable", &LineRenderRope::LineRenderEnable);
     t.method("LineRenderDesable", &LineRenderRope::LineRenderDesable);
+    t.method("ResetRope", &LineRenderRope::ResetRope);
 }
 
 } // namespace Kestrune_456

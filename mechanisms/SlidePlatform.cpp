@@ -4,15 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
 #include "hazards/ResetOrder.h"
 #include "mechanisms/PlatformEffects.h"
+#include "mechanisms/SingleMove.h"
 
 namespace Kestrune_456 {
 
 using FX = PlatformEffects;
-using kestrune::engine::PeerLink;
 using kestrune::engine::Vector2;
 
 void SlidePlatform::onStart() { firstEnable(); }
@@ -46,9 +44,9 @@ void SlidePlatform::FixedUpdateMe() {
         const Vector2 r = Vector2::MoveTowards(oldRolerPosition, rolerTargetPosition, speedUp * 0.5f);
         FX::place(RolerPlatform.get(), r.x, r.y);
     }
-    if (singleMove_ && singleMoveActivet) {
+    if (SingleMove* mover = singleMove_.get(); mover && singleMoveActivet) {
         singleMoveActivet = false;
-        PeerLink::setField(singleMove_.get(), PendingPeers::Move_of_SingleMove, true);
+        mover->Move = true;
     }
     if (blockerStick > 0.0f) {
         blockerStick -= 30.0f * dt;
@@ -87,8 +85,8 @@ void SlidePlatform::ResetValue() {
     }
     rolerWallRaised_ = false;
     soundFrame1 = soundFrame2 = soundFrame3 = false;
-    if (singleMove_) {
-        PeerLink::setField(singleMove_.get(), PendingPeers::Move_of_SingleMove, false);
+    if (SingleMove* mover = singleMove_.get()) {
+        mover->Move = false;
         singleMoveActivet = true;
     }
     blockerStick = 5.6f;

@@ -8,6 +8,7 @@
 namespace Kestrune_456 {
 
 class Camera_Zoom;
+class SingleMove;
 
 // A heavy wall that slides on a roller when the boy steps in: it speeds up toward its target, tips its
 // stopper over, starts its linked mover and lands with a crash. Stepped late.
@@ -19,7 +20,7 @@ public:
     kestrune::engine::Ref<kestrune::engine::Transform> RolerPlatform;
     kestrune::engine::Vector2 rolerTargetPosition{};
     kestrune::engine::Ref<kestrune::engine::Transform> Blocker;
-    kestrune::engine::Ref<kestrune::engine::Object> singleMove_; // the object of its SingleMove
+    kestrune::engine::Ref<SingleMove> singleMove_;
 
     // State.
     bool slid = false;

@@ -12,7 +12,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/Camera_Zoom.h"
+#include "hazards/KillingArrows_.h"
 #include "hazards/RIP.h"
+#include "hazards/SwingKiller.h"
+#include "hazards/triggeringForScorpian.h"
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
 #include "player/Play_Boy.h"
@@ -96,8 +99,9 @@ void BodyTuochRAYS::Body() {
         if (!_RIP || _RIP->Iam_Blass) return;
         _RIP->ArrowHit(RayOrder, &hitObject->transform());
         if (Transform* parent = hitObject->transform().parent()) {
-            // The scorpion's sting and the swinging blades take their part in the kill when built in.
-            PeerLink::call(hitObject, PendingPeers::AccsessKillInfo_of_triggeringForScorpian);
+            // The scorpion's sting starts its hunt; a swinging blade learns whom it killed.
+            if (auto* sting = hitObject->getComponent<triggeringForScorpian>()) sting->AccsessKillInfo();
+            if (auto* killer = parent->gameObject().getComponent<SwingKiller>()) killer->_RIP = _RIP;
             if (StopMovingArrows)
                 if (Transform* grand = parent->parent()) {
                     Object* rows = &grand->gameObject();
@@ -110,24 +114,18 @@ void BodyTuochRAYS::Body() {
         return;
     }
     if (hitObject->compareTag("Trow Arrow")) {
-        // A flying arrow counts only while its flight component says it flies and has not hit.
+        // A flying arrow counts only while it flies and has not hit.
         if (!_RIP) return;
-        const auto flying = PeerLink::getField(hitObject, PendingPeers::iamTraval_of_KillingArrows_);
-        const auto done = PeerLink::getField(hitObject, PendingPeers::iamHit_of_KillingArrows_);
-        if (!flying || !done || !flying->is_boolean() || !done->is_boolean() || !flying->get<bool>() || done->get<bool>())
-            return;
+        KillingArrows_* arrow = hitObject->getComponent<KillingArrows_>();
+        if (!arrow || !arrow->iamTraval || arrow->iamHit) return;
         _RIP->TrowArrowHip(RayOrder);
         if (auto* sprite = hitObject->getComponentInChildren<kestrune::engine::SpriteRenderer>(true))
             sprite->color = kestrune::engine::Color(0.54f, 0.03f, 0.03f, 1);
         hitObject->transform().setParent(&self);
         if (auto* body = gameObject().getComponent<Rigidbody2D>()) {
-            // The arrow says which way it flies; without that field its own turn stands in.
-            float angle = hitObject->transform().eulerAngles().z;
-            if (const auto v = PeerLink::getField(hitObject, PendingPeers::angleForce_of_KillingArrows_))
-                if (v->is_number()) angle = v->get<float>();
-            body->addForce(RIP::Force(angle), ForceMode2D::Impulse);
+            body->addForce(RIP::Force(arrow->angleForce), ForceMode2D::Impulse);
         }
-        PeerLink::setField(hitObject, PendingPeers::iamHit_of_KillingArrows_, true);
+        arrow->iamHit = true;
         if (ShakingCamera) ShakingCamera->ShakeCamera(0.7f);
     }
 }

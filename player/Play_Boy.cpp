@@ -15,6 +15,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "player/LadderWallClimb.h"
+#include "player/RayCastsClimb.h"
 #include "player/SwitchMove.h"
 #include "player/VariableJoystick.h"
 
@@ -123,6 +125,7 @@ void Play_Boy::FixedUpdateL() {
     // 2. Partial reset requested by the last walk.
     if (ResetStable) {
         AutoMove = StickGive = false;
+        if (RayCastsClimb* c = climbs_.get()) c->AtouClimb = false;
         MoveForGiveStick = 0;
         FaceToQueenFirstStep = FirstHitHandAnimation = false;
         changer = 0;
@@ -654,6 +657,7 @@ void Play_Boy::MoveInput() {
         haveScripted = true;
         if (AnimationMove != 0) {
             scripted = Vector2(AnimationMove * 0.2f, 0);
+            if (!FaceToQueenFirstStepFrame && climbs_) climbs_->IKBlockPlayeMove = true;
             FaceToQueenFirstStepFrame = true;
         }
     } else if (StickGive) {
@@ -683,6 +687,7 @@ void Play_Boy::MoveInput() {
     if (!FaceToQueenFirstStep && FaceToQueenFirstStepFrame) {
         FaceToQueenFirstStepFrame = false;
         ikBlock = false;
+        if (RayCastsClimb* c = climbs_.get()) c->IKBlockPlayeMove = false;
     }
 
     // 2.
@@ -1111,7 +1116,9 @@ void Play_Boy::ActRefrash() {}
 
 void Play_Boy::LookUpLinks() {
     Anim_ = gameObject().getComponent<Animator>();
+    Ladder_ = gameObject().getComponent<LadderWallClimb>();
     gear_ = gameObject().getComponent<SwitchMove>();
+    climbs_ = gameObject().getComponent<RayCastsClimb>();
     _rip = gameObject().getComponent<RIP>();
 }
 
@@ -1122,21 +1129,37 @@ void Play_Boy::LinkAiming() {}
 float Play_Boy::LinkHeadRoom() { return 0; }
 
 // The climbing component's step.
-void Play_Boy::LinkClimbing() {}
+void Play_Boy::LinkClimbing() {
+    if (RayCastsClimb* c = climbs_.get()) c->IN_Climbing(OnSuperMan, OutputRightTouch.y + Move.y, DarectMoveX, onLadder);
+}
 
 // The object handling's step, from the top ray origins.
 void Play_Boy::LinkObjects() {}
 
-// The ladder component decides whether the boy is on a ladder.
-bool Play_Boy::LinkLadder() { return onLadder; }
+bool Play_Boy::LinkLadder() {
+    LadderWallClimb* l = Ladder_.get();
+    return l ? l->Ladder(info_player.Input_, Its_Grund) : onLadder;
+}
 
 bool Play_Boy::LinkLevers() { return gear_ ? gear_->GearMecanical(Its_Grund) : onGear; }
 
-// The climbing component runs the stick pick-up clip and says when it has started.
-bool Play_Boy::LinkStickAnimationStarted() { return false; }
+// The climbing component starts the stick pick-up clip when a climb up ends.
+bool Play_Boy::LinkStickAnimationStarted() {
+    RayCastsClimb* c = climbs_.get();
+    if (!c) return false;
+    c->BoyCallStickAnimationOn = true;
+    return c->stickAnimationOn;
+}
 
-// The end of the stick clip, told to the climbing component (and the dust loop of the audio hub).
-void Play_Boy::LinkStickAnimationEnded(bool /*alsoCall*/) {}
+// RayCastsClimb and Camera_Zoom at the end of the stick clip; the hub's big-dust flag joins with
+// the hub's reference on the boy:
+//   if (!alsoCall) camera_->continueBigDust = false;
+void Play_Boy::LinkStickAnimationEnded(bool alsoCall) {
+    if (RayCastsClimb* c = climbs_.get()) {
+        c->stickAnimationOn = false;
+        if (alsoCall) c->BoyCallStickAnimationOn = false;
+    }
+}
 
 // The riding component puts itself back after a respawn.
 void Play_Boy::LinkRidingReset() {}
@@ -1174,18 +1197,28 @@ void Play_Boy::LinkFatalLanding() {
     if (_rip) _rip->DeadBody = true;
 }
 
-// The ladder's and the climb's jump records are cleared at the end of the step.
-void Play_Boy::LinkEndOfStepJumps() {}
+void Play_Boy::LinkEndOfStepJumps() {
+    if (LadderWallClimb* l = Ladder_.get()) l->Jump = false;
+    if (RayCastsClimb* c = climbs_.get()) c->Info_CLIMB.Jump = false;
+}
 
 // Who holds the boy decides his facing, later ones overriding: the ladder, the climb (its own
-// facing, or the input's after a flip), the lever, the object handling.
+// facing, or the input's after a flip), the lever, the object handling (with the door handles).
 void Play_Boy::LinkHeldFacing() {
-    if (onClimb && lastClimbFlip && DarectMoveX != 0) Face_Right = DarectMoveX > 0 ? 1 : -1;
+    if (onLadder && Ladder_) Face_Right = Ladder_->InfoLadder.face_right;
+    if (onClimb) {
+        if (lastClimbFlip) {
+            if (DarectMoveX != 0) Face_Right = DarectMoveX > 0 ? 1 : -1;
+        } else if (climbs_ && climbs_->facingClimb != 0) {
+            Face_Right = climbs_->facingClimb;
+        }
+    }
     if (onGear && gear_ && gear_->info_switch.face_right != 0) Face_Right = gear_->info_switch.face_right;
 }
 
-// The climbing component's platform speed factor.
-void Play_Boy::LinkClimbSpeedFactor(float /*factor*/) {}
+void Play_Boy::LinkClimbSpeedFactor(float factor) {
+    if (RayCastsClimb* c = climbs_.get()) c->changePlatformSpeed = factor;
+}
 
 // The sliding component: no jump under low ground.
 bool Play_Boy::headRoomNoJump() const { return false; }
@@ -1196,15 +1229,22 @@ bool Play_Boy::headRoomOnSlide() const { return false; }
 // The sliding component: the slope speed.
 float Play_Boy::headRoomSlopeSpeed() const { return 0; }
 
-// The climbing component: landing from a climb.
-bool Play_Boy::climbLanding() const { return false; }
+bool Play_Boy::climbLanding() const { return climbs_ && climbs_->climbLissind; }
 
-// The climbing component's one-shot jump-move flag, lowered when read.
-bool Play_Boy::climbJumpMoveValue() { return false; }
+bool Play_Boy::climbJumpMoveValue() {
+    RayCastsClimb* c = climbs_.get();
+    if (!c || !c->Info_CLIMB.JumpMoveValue) return false;
+    c->Info_CLIMB.JumpMoveValue = false;
+    return true;
+}
 
-// The hand-over walk: the attack animation and the climbing component hand the boy over, and the
-// last auto-walk sequence starts (1 s, -1, animation speed 0.95).
-void Play_Boy::LinkStickGiveStart() { changer = 0; }
+// PlayerAttackAnimation and RayCastsClimb: the boy starts the hand-over walk.
+//   if (playerAttack_) { playerAttack_->controlFromAnimator = false; playerAttack_->changeIndex = 100; }
+// and the last auto-walk sequence starts (1 s, -1, animation speed 0.95).
+void Play_Boy::LinkStickGiveStart() {
+    changer = 0;
+    if (RayCastsClimb* c = climbs_.get()) c->AtouClimb = true;
+}
 
 // The riding component: the boy's head hits the platform.
 bool Play_Boy::ridingHitsPlatform() const { return false; }

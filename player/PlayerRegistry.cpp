@@ -4,13 +4,17 @@
 #include "player/BodyHit.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/CharectorSpritPosition.h"
+#include "player/FlipRaysClimbing.h"
 #include "player/InDarkTrigger.h"
 #include "player/Joystick.h"
+#include "player/LadderWallClimb.h"
 #include "player/PlatformDark.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 #include "player/Raycast_BoxCollider.h"
 #include "player/SwitchMove.h"
 #include "player/SwitchTrigger.h"
+#include "player/TriggersClimbing.h"
 #include "player/VariableJoystick.h"
 
 namespace Kestrune_456 {
@@ -19,13 +23,17 @@ void PlayerRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, BodyHit);
     KESTRUNE_ADD_COMPONENT(registry, BodyTuochRAYS);
     KESTRUNE_ADD_COMPONENT(registry, CharectorSpritPosition);
+    KESTRUNE_ADD_COMPONENT(registry, FlipRaysClimbing);
     KESTRUNE_ADD_COMPONENT(registry, InDarkTrigger);
     KESTRUNE_ADD_COMPONENT(registry, Joystick);
+    KESTRUNE_ADD_COMPONENT(registry, LadderWallClimb);
     KESTRUNE_ADD_COMPONENT(registry, PlatformDark);
     KESTRUNE_ADD_COMPONENT(registry, Play_Boy);
+    KESTRUNE_ADD_COMPONENT(registry, RayCastsClimb);
     KESTRUNE_ADD_COMPONENT(registry, Raycast_BoxCollider);
     KESTRUNE_ADD_COMPONENT(registry, SwitchMove);
     KESTRUNE_ADD_COMPONENT(registry, SwitchTrigger);
+    KESTRUNE_ADD_COMPONENT(registry, TriggersClimbing);
     KESTRUNE_ADD_COMPONENT(registry, VariableJoystick);
 }
 

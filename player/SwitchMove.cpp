@@ -9,6 +9,7 @@
 #include "mechanisms/GearRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 #include "player/SwitchTrigger.h"
 
 namespace Kestrune_456 {
@@ -33,14 +34,15 @@ void SwitchMove::lookUp() {
     hashGearOnOff_ = Animator::StringToHash("Gear_On_Off");
     if (!BOY) BOY = gameObject().getComponent<Play_Boy>();
     if (!animator_) animator_ = gameObject().getComponent<Animator>();
+    if (!_climb) _climb = gameObject().getComponent<RayCastsClimb>();
     if (!trigger) trigger = gameObject().getComponentInChildren<SwitchTrigger>(true);
     if (!trigger)
         Log::warning("SwitchMove on '" + gameObject().name() + "': no SwitchTrigger below the boy; he cannot grab");
 }
 
-// The climbing, door-handle and pushing components of the boy come with their own subsystems;
-// until they are on the boy he is never climbing, at a handle or pushing.
-bool SwitchMove::climbing() const { return false; }
+// The door-handle and pushing components of the boy come with their own subsystems; until they
+// are on the boy he is never at a handle or pushing.
+bool SwitchMove::climbing() const { return _climb && _climb->itsClimb; }
 bool SwitchMove::atDoorHandleOrPushing() const { return BOY && (BOY->itsReadyToOpenPlayer || BOY->onPush); }
 void SwitchMove::setObjectControllerSwitch(bool /*on*/) {}
 

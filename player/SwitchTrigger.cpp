@@ -12,6 +12,7 @@
 #include "frame/ZoomTrigger.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
 #include "player/SwitchMove.h"
 
 namespace Kestrune_456 {
@@ -40,6 +41,7 @@ void SwitchTrigger::lookUp() {
     if (!switchMove_) switchMove_ = world().findFirst<SwitchMove>();
     if (!BOY) BOY = gameObject().getComponentInParent<Play_Boy>();
     if (BOY) mask = BOY->collisionMask;
+    if (BOY && !_climb) _climb = BOY->gameObject().getComponent<RayCastsClimb>();
     if (!BoxCollider2D_) BoxCollider2D_ = gameObject().getComponent<kestrune::engine::BoxCollider2D>();
 }
 
@@ -54,10 +56,10 @@ void SwitchTrigger::onTriggerStay(kestrune::engine::Collider2D& other) { ZoneSta
 
 void SwitchTrigger::onTriggerExit(kestrune::engine::Collider2D& other) { ZoneExit(other.gameObject()); }
 
-// The climbing and pushing components of the boy come with their own subsystems; until then the
-// boy's own flags say whether he pushes, and he never climbs.
+// The pushing component of the boy comes with its own subsystem; until then the boy's own flag
+// says whether he pushes.
 bool SwitchTrigger::pushing() const { return BOY && BOY->onPush; }
-bool SwitchTrigger::climbing() const { return false; }
+bool SwitchTrigger::climbing() const { return _climb && _climb->itsClimb; }
 
 void SwitchTrigger::setZoneOffset(Vector2 offset) {
     if (kestrune::engine::BoxCollider2D* box = BoxCollider2D_.get()) box->setOffset(offset);

@@ -19,7 +19,10 @@ void PolygonCollider2D::setPoints(const std::vector<Vector2>& points) {
 Rect PolygonCollider2D::bounds() const { return ShapeBuilder::boundsOf(transform(), points_, offset_, 0); }
 
 void PolygonCollider2D::buildShapes(ShapeBuilder& b) const {
-    std::vector<Vector2> pts(points_);
+    // Reused between rebuilds: a polygon on a body that turns is rebuilt in play (the boy's body
+    // sensor mirrors with him), and that must not cost a heap allocation.
+    static thread_local std::vector<Vector2> pts;
+    pts.assign(points_.begin(), points_.end());
     for (Vector2& p : pts) p += offset_;
     b.polygon(pts.data(), static_cast<int>(pts.size()));
 }

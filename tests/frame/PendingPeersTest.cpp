@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/PendingPeers.h"
+#include "tests/support/PartnerStandIns.h"
 
 using kestrune::engine::ComponentRegistry;
 using kestrune::engine::PeerName;
@@ -16,7 +17,7 @@ namespace {
 std::string staleReason(const PeerName& peer) {
     const ComponentRegistry& registry = ComponentRegistry::instance();
     const auto* info = registry.find(peer.type);
-    if (!info) return {};
+    if (!info || kestrune::test::isStandIn(info->type)) return {}; // a test's stand-in is not the class built
     const std::string name = std::string(peer.type) + "." + std::string(peer.member);
     if (peer.member == "enabled") return name + ": the class is built; switch it directly";
     if (registry.findMethod(*info, peer.member) || registry.findField(*info, peer.member))
@@ -42,7 +43,7 @@ TEST(PendingPeers, TheCheckFlagsARowWhoseMemberIsBuilt) {
     EXPECT_NE(staleReason({"RIP", "RESET_FOR_PLATFORM_CHOICE"}), "");
     EXPECT_NE(staleReason({"Ui_Manu", "Standing_Level_For_Save"}), "");
     EXPECT_NE(staleReason({"SwitchMove", "enabled"}), "");
-    // A member the built class does not have yet may stay listed.
+    // A member the built class does not have yet, or a class not built yet, may stay listed.
     EXPECT_EQ(staleReason({"Play_Boy", "NewLevelChoiceReset"}), "");
-    EXPECT_EQ(staleReason({"RayCastsClimb", "ResetAfterDead"}), "");
+    EXPECT_EQ(staleReason({"IkMenagemant", "Hold"}), "");
 }

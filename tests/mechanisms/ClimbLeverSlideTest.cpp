@@ -2,13 +2,15 @@
 
 #include <functional>
 
-#include "PartnerStandIns.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hazards/RIP.h"
 #include "mechanisms/ClimbWallSwitch.h"
 #include "mechanisms/RotatDropPlatform.h"
+#include "mechanisms/SingleMove.h"
 #include "mechanisms/SlidePlatform.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
+#include "support/PartnerStandIns.h"
 #include "support/PlatformRig.h"
 
 namespace {
@@ -24,7 +26,7 @@ struct LeverRig : PlatformRig {
     ClimbWallSwitch* lever = nullptr;
     engine::Object* handle = nullptr;
     RotatDropPlatform* drop = nullptr;
-    kestrune_test_partners::SingleMove* mover = nullptr;
+    Kestrune_456::SingleMove* mover = nullptr;
 
     explicit LeverRig(float timeForMove, const std::function<void(LeverRig&, ClimbWallSwitch&)>& before = {}) {
         auto& l = make("Lever", 5, 2);
@@ -32,12 +34,13 @@ struct LeverRig : PlatformRig {
         auto& hinge = make("Hinge", 8, 0);
         hinge.transform().setLocalEulerAngles({0, 0, 40});
         drop = &hinge.addComponent<RotatDropPlatform>();
-        mover = &make("Mover", 12, 0).addComponent<kestrune_test_partners::SingleMove>();
+        mover = &make("Mover", 12, 0).addComponent<Kestrune_456::SingleMove>();
+        mover->setEnabled(false); // only its flags are read here
         lever = &l.addComponent<ClimbWallSwitch>();
         lever->Speed = 0.5f;
         lever->TimeForMove = timeForMove;
         lever->RotatDropPlatform_ = drop;
-        lever->singleMove_ = &mover->gameObject();
+        lever->singleMove_ = mover;
         if (before) before(*this, *lever);
         frames(1);
         driver->SetSlot(Shadow_Material::Slot::ClimbWallSwitch, lever);
@@ -102,7 +105,8 @@ TEST(ClimbWallSwitchTest, TheCrusherTakesTheBoyOverAndTheLeverFreezesTwoSecondsA
     auto& blood = *bloodP;
     EXPECT_FALSE(blood.enabled()) << "the blood is hidden at start";
     auto& boy = r.make("Boy", 5, 2);
-    auto& climber = boy.addComponent<kestrune_test_partners::RayCastsClimb>();
+    auto& climber = boy.addComponent<Kestrune_456::RayCastsClimb>();
+    climber.setEnabled(false);
     auto& playBoy = boy.addComponent<Kestrune_456::Play_Boy>();
     playBoy.setEnabled(false); // only its flags are read here
     auto& rip = r.make("Rip", 0, 0, &boy).addComponent<Kestrune_456::RIP>();
@@ -140,20 +144,21 @@ struct SlideRig : PlatformRig {
     SlidePlatform* wall = nullptr;
     engine::Object* roller = nullptr;
     engine::Object* stopper = nullptr;
-    kestrune_test_partners::SingleMove* mover = nullptr;
+    Kestrune_456::SingleMove* mover = nullptr;
 
     explicit SlideRig(float length) {
         auto& w = make("Wall", 0, 0);
         roller = &make("Roller", 0, -1);
         stopper = &make("Stopper", 1, -1);
-        mover = &make("Mover", 12, 0).addComponent<kestrune_test_partners::SingleMove>();
+        mover = &make("Mover", 12, 0).addComponent<Kestrune_456::SingleMove>();
+        mover->setEnabled(false); // only its flags are read here
         wall = &w.addComponent<SlidePlatform>();
         wall->Speed = 4;
         wall->targetPosition = {length, 0};
         wall->RolerPlatform = &roller->transform();
         wall->rolerTargetPosition = {length, -1};
         wall->Blocker = &stopper->transform();
-        wall->singleMove_ = &mover->gameObject();
+        wall->singleMove_ = mover;
         frames(1);
         driver->SetSlot(Shadow_Material::Slot::SlidePlatform, wall);
     }

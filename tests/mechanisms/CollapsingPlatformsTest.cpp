@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "PartnerStandIns.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -12,9 +11,12 @@
 #include "mechanisms/DestroyChilds.h"
 #include "mechanisms/DropWoodToKill.h"
 #include "mechanisms/KickPlatform.h"
+#include "mechanisms/MoveThings.h"
 #include "mechanisms/RIP_Trigger.h"
 #include "mechanisms/TriggerForDistroy.h"
 #include "player/Play_Boy.h"
+#include "player/RayCastsClimb.h"
+#include "support/PartnerStandIns.h"
 #include "support/PlatformRig.h"
 
 namespace {
@@ -28,7 +30,7 @@ struct FloorRig : PlatformRig {
     Kestrune_456::DestroyChilds* floor = nullptr;
     Kestrune_456::RefreshScript* refresh = nullptr;
     std::vector<Kestrune_456::TriggerForDistroy*> pieces;
-    kestrune_test_partners::MoveThings* mover = nullptr;
+    Kestrune_456::MoveThings* mover = nullptr;
 
     FloorRig() {
         auto& f = make("Floor", 0, 0);
@@ -36,8 +38,9 @@ struct FloorRig : PlatformRig {
         refresh = &f.addComponent<Kestrune_456::RefreshScript>();
         floor = &f.addComponent<Kestrune_456::DestroyChilds>();
         floor->DropSound = true;
-        mover = &make("Mover", 5, 0).addComponent<kestrune_test_partners::MoveThings>();
-        floor->DoScipt = &mover->gameObject();
+        mover = &make("Mover", 5, 0).addComponent<Kestrune_456::MoveThings>();
+        mover->setEnabled(false); // only its flag is read here
+        floor->DoScipt = mover;
         for (int i = 0; i < 3; ++i) {
             auto& p = make("Piece", static_cast<float>(i), 0, &f);
             p.setLayer(23);
@@ -101,12 +104,13 @@ struct BarrelRig : PlatformRig {
     Kestrune_456::BridgBarule* bridge = nullptr;
     engine::Object* deck = nullptr;
     std::vector<engine::Rigidbody2D*> barrels;
-    kestrune_test_partners::RayCastsClimb* climber = nullptr;
+    Kestrune_456::RayCastsClimb* climber = nullptr;
 
     BarrelRig() {
         auto& b = make("BarrelBridge", 0, 0);
         deck = &make("Deck", 0, 0, &b);
-        climber = &make("Boy", -2, 0).addComponent<kestrune_test_partners::RayCastsClimb>();
+        climber = &make("Boy", -2, 0).addComponent<Kestrune_456::RayCastsClimb>();
+        climber->setEnabled(false);
         bridge = &b.addComponent<Kestrune_456::BridgBarule>();
         for (int i = 0; i < 3; ++i) {
             auto& o = make("Barrel", 3.0f + static_cast<float>(i), 1);
@@ -218,7 +222,7 @@ TEST(KickPlatformTest, TheThirdCountedLandingBreaksIt) {
     auto& boy = r.make("Boy", 0, 1);
     auto& playBoy = boy.addComponent<Kestrune_456::Play_Boy>();
     playBoy.setEnabled(false);
-    auto& stick = boy.addComponent<kestrune_test_partners::MovingPlatformStick>();
+    auto& stick = boy.addComponent<test::MovingPlatformStick>();
     auto& body = r.make("Body", 0, 1, &boy);
     r.frames(1);
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "PartnerStandIns.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "hazards/GrundTriggerSwitch.h"
 #include "hazards/RefreshScript.h"
 #include "mechanisms/BoxColliderMovingPlatform.h"
 #include "mechanisms/FallingSand.h"
@@ -14,6 +14,7 @@
 #include "mechanisms/MovingPlat.h"
 #include "mechanisms/PlatformMoveController2D.h"
 #include "player/Play_Boy.h"
+#include "support/PartnerStandIns.h"
 #include "support/PlatformRig.h"
 
 namespace {
@@ -184,7 +185,7 @@ struct SlideOutRig : PlatformRig {
     Kestrune_456::FlyAndSlidePlatform* m = nullptr;
     engine::Object *fly = nullptr, *slide = nullptr, *roller = nullptr, *sw = nullptr;
     Kestrune_456::GearRotat* crank = nullptr;
-    kestrune_test_partners::GrundTriggerSwitch* plate = nullptr;
+    Kestrune_456::GrundTriggerSwitch* plate = nullptr;
 
     explicit SlideOutRig(bool fullLayout = true) {
         auto& o = make("FlySlide", 0, 0);
@@ -194,12 +195,15 @@ struct SlideOutRig : PlatformRig {
         for (int i = 0; i < (fullLayout ? 6 : 3); ++i) roller = &make("Part", 0, -1, &holder);
         sw = &make("Switch", -2, 0);
         crank = &make("Crank", -4, 0).addComponent<Kestrune_456::GearRotat>();
-        plate = &make("Plate", 6, 0).addComponent<kestrune_test_partners::GrundTriggerSwitch>();
+        plate = &make("Plate", 6, 0).addComponent<Kestrune_456::GrundTriggerSwitch>();
+        plate->setEnabled(false);
+        plate->Arrows.Wait = true;
+        plate->Arrows.howManyArrows = 2;
         m = &o.addComponent<Kestrune_456::FlyAndSlidePlatform>();
         m->setPositon = {9, 0};
         m->Switch_ = &sw->transform();
         m->gearRotat_ = crank;
-        m->grundTriggerSwitch_ = &plate->gameObject();
+        m->grundTriggerSwitch_ = plate;
         frames(1);
         driver->SetSlot(Shadow_Material::Slot::FlyAndSlidePlatform, m);
     }
@@ -213,7 +217,7 @@ TEST(FlyAndSlidePlatformTest, SlidesOutDropsTheFlyerLetsTheVolleyGoAndTheCrankWi
     EXPECT_FLOAT_EQ(r.y(*r.fly), 5 - r.x(*r.slide)) << "the flyer drops as far as the slide has gone";
     EXPECT_FLOAT_EQ(r.x(*r.roller), r.x(*r.slide) * 0.5f);
     EXPECT_FALSE(r.plate->Arrows.Wait);
-    EXPECT_FLOAT_EQ(r.plate->Arrows.Speed, 2) << "the rest of the plate's record stays";
+    EXPECT_EQ(r.plate->Arrows.howManyArrows, 2) << "the rest of the plate's record stays";
     EXPECT_NEAR(r.y(*r.sw), -0.1f, 1e-3f);
     EXPECT_EQ(r.plays(69), 1);
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "PartnerStandIns.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "hazards/RefreshScript.h"
@@ -11,6 +10,7 @@
 #include "mechanisms/SchalRotatPlatform.h"
 #include "mechanisms/SwitchBridge.h"
 #include "player/Play_Boy.h"
+#include "support/PartnerStandIns.h"
 #include "support/PlatformRig.h"
 
 namespace {
@@ -27,7 +27,7 @@ float signedAngle(const engine::Object& o) {
 TEST(JointRotatPlatformTest, FallsToExactlyLevelBouncesOnceAndSnapsBackWhenTheRequestGoes) {
     PlatformRig r;
     auto& o = r.make("Drawbridge", 0, 0);
-    auto& bugs = r.make("Swarm", 3, 3).addComponent<kestrune_test_partners::Tiny_Bugs>();
+    auto& bugs = r.make("Swarm", 3, 3).addComponent<test::Tiny_Bugs>();
     auto& d = o.addComponent<Kestrune_456::JointRotatPlatform>();
     d.tiny_Bugs = &bugs.gameObject();
     d.bumpSpeed = 3;

@@ -688,7 +688,9 @@ void PhysicsSystem::jointOff(Joint2D& j) {
 }
 
 void PhysicsSystem::applyJoints() {
-    std::vector<Joint2D*> work;
+    // The two lists trade buffers, so a joint rebuilt every step (a winch's rope) costs no allocation.
+    std::vector<Joint2D*>& work = jointWork_;
+    work.clear();
     work.swap(dirtyJoints_);
     for (Joint2D* jp : work) {
         Joint2D& j = *jp;

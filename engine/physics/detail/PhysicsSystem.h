@@ -166,6 +166,7 @@ private:
     std::vector<Rigidbody2D*> dirtyBodies_;
     std::vector<Rigidbody2D*> massDirty_;
     std::vector<Joint2D*> dirtyJoints_;
+    std::vector<Joint2D*> jointWork_; // applyJoints' list, kept for its buffer
     std::vector<Joint2D*> waitingJoints_; // their bodies are not all in the simulation yet
     b2Body* ground_ = nullptr; // the fixed point of joints without a connected body
     bool structureDirty_ = false;

@@ -1,0 +1,27 @@
+#include "tests/support/PartnerStandIns.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace kestrune::test {
+
+KESTRUNE_REGISTER_COMPONENT(TriggerForDorpPlatform, t) { t.field("LastShadow", &TriggerForDorpPlatform::LastShadow); }
+KESTRUNE_REGISTER_COMPONENT(SpriteLayerTrigger, t) { t.field("dummy", &SpriteLayerTrigger::dummy); }
+KESTRUNE_REGISTER_COMPONENT(ArrowsContoler, t) { t.field("dont", &ArrowsContoler::dont); }
+KESTRUNE_REGISTER_COMPONENT(MovingPlatformStick, t) {
+    t.field("Physics2D_Update", &MovingPlatformStick::Physics2D_Update);
+}
+KESTRUNE_REGISTER_COMPONENT(Tiny_Bugs, t) { t.field("Push", &Tiny_Bugs::Push); }
+KESTRUNE_REGISTER_COMPONENT(ObjectWightSpeed, t) { t.field("StellBlock", &ObjectWightSpeed::StellBlock); }
+KESTRUNE_REGISTER_COMPONENT(ObjectController, t) { t.field("BoxMoveValue", &ObjectController::BoxMoveValue); }
+
+bool isStandIn(std::type_index type) {
+    static const std::type_index kStandIns[] = {    typeid(TriggerForDorpPlatform),
+                                                typeid(SpriteLayerTrigger), typeid(ArrowsContoler),
+                                                typeid(MovingPlatformStick), typeid(Tiny_Bugs),
+                                                typeid(ObjectWightSpeed), typeid(ObjectController)};
+    for (const auto& t : kStandIns)
+        if (t == type) return true;
+    return false;
+}
+
+} // namespace kestrune::test
