@@ -7,8 +7,7 @@ with thisLevel = the check point before it, and the driver-stepped ones an activ
 that a mechanism keeps as fields (the one-way end of the lever pair, the see-saw's gear points) are worked
 out from the section's position here, so they follow the section.
 
-Partners that are not built yet (the one-shot movers, the arrow plate, the fly swarm) are left unset: the
-mechanisms skip what they would do to them.
+The fly swarm the drawbridge pushes is not built yet and is left unset; the mechanism skips it.
 """
 
 GROUND_LAYER = 23
@@ -140,12 +139,21 @@ def level_11(ctx):
                   components=zone(s, 0.6, 1.2))
     s.obj("Handle", parent=climb, position=(0, 0), components=[
         s.comp("SpriteRenderer", size=(0.2, 0.8), color=METAL)])
+    lever_mover = box(s, part, "Lever Mover", 28.5, 1.0, 1.2, 2, STONE, extra=[
+        s.comp("SingleMove", setPosition=(0, 2.2), Speed=1.0, MediamStoneLift=True)])
+    lever_mover.add(refresh(s, ctx, level, 28, singleMove_=lever_mover.ref("SingleMove")))
+    ctx["add_piece_hub"](level, lever_mover)
     climb.add(refresh(s, ctx, level, 30, climbWallSwitch_=climb.ref("ClimbWallSwitch")),
-              s.comp("ClimbWallSwitch", Speed=0.5, TimeForMove=0.5, RotatDropPlatform_=hinge.ref("RotatDropPlatform")))
+              s.comp("ClimbWallSwitch", Speed=0.5, TimeForMove=0.5, RotatDropPlatform_=hinge.ref("RotatDropPlatform"),
+                     singleMove_=lever_mover.ref("SingleMove")))
     ctx["add_piece_hub"](level, climb)
     roller = s.obj("Roller", parent=part, position=(36, 0.3), components=[
         s.comp("SpriteRenderer", size=(0.6, 0.6), color=METAL, shape="circle")])
     stopper = box(s, part, "Stopper", 38.5, 0.3, 0.2, 0.6, WOOD, body=None)
+    wall_mover = box(s, part, "Wall Mover", 41.5, 5.5, 1, 1, WOOD, extra=[
+        s.comp("SingleMove", setPosition=(0, -2.0), Speed=1.5)])
+    wall_mover.add(refresh(s, ctx, level, 34, singleMove_=wall_mover.ref("SingleMove")))
+    ctx["add_piece_hub"](level, wall_mover)
     slide = s.obj("Sliding Wall", parent=part, position=(36, 2.6), layer=GROUND_LAYER, components=zone(s, 2, 3, -1))
     s.obj("Wall Face", parent=slide, position=(0, 0), layer=GROUND_LAYER, components=[
         s.comp("Rigidbody2D", bodyType=KINEMATIC), s.comp("BoxCollider2D", size=(0.8, 4)),
@@ -153,7 +161,7 @@ def level_11(ctx):
     slide.add(refresh(s, ctx, level, 34, slidePlatform_=slide.ref("SlidePlatform")),
               s.comp("SlidePlatform", Speed=2.0, targetPosition=section_point(ctx, level, 40.5, 2.6),
                      RolerPlatform=roller.ref(), rolerTargetPosition=section_point(ctx, level, 38.0, 0.3),
-                     Blocker=stopper.ref()))
+                     Blocker=stopper.ref(), singleMove_=wall_mover.ref("SingleMove")))
     ctx["add_piece_hub"](level, slide)
     field(s, part, 34, 10, climbWallSwitch_=climb.ref("ClimbWallSwitch"), climbWallSwitch_Bool=True,
           rotatDropPlatform_=hinge.ref("RotatDropPlatform"), rotatDropPlatform_Bool=True,
