@@ -14,6 +14,7 @@
 #include "frame/LevelPrefabCreater.h"
 #include "frame/ResetPrefab.h"
 #include "frame/Shadow_Material.h"
+#include "hazards/GrundTriggerSwitch.h"
 #include "mechanisms/AsxePlatform.h"
 #include "mechanisms/DestroyChilds.h"
 #include "mechanisms/FlyAndSlidePlatform.h"
@@ -123,6 +124,9 @@ TEST(PlatformSections, LevelTwelveTheLoopRunsTheSlideOutSlidesAndBothAreBackAfte
     auto* fly = d.in<FlyAndSlidePlatform>(piece, "Slide Out");
     ASSERT_NE(loop, nullptr);
     ASSERT_NE(fly, nullptr);
+    auto* plate = d.in<GrundTriggerSwitch>(piece, "Arrow Plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->Arrows.Wait) << "the volley waits for the slide-out";
     const Vector3 home = loop->transform().position();
     Transform* slide = fly->transform().child(1);
     const float slideX = slide->position().x;
@@ -133,11 +137,13 @@ TEST(PlatformSections, LevelTwelveTheLoopRunsTheSlideOutSlidesAndBothAreBackAfte
         d.runner.runFrames(60 * 4);
         EXPECT_GT(Vector3::Distance(loop->transform().position(), home), 1.0f) << "round " << round;
         EXPECT_GT(slide->position().x, slideX + 1.0f);
+        EXPECT_FALSE(plate->Arrows.Wait) << "the slide-out lets the volley fly";
         loop->trigger = false;
         d.respawn(piece);
         EXPECT_LT(Vector3::Distance(loop->transform().position(), home), 1e-3f);
         EXPECT_FLOAT_EQ(slide->position().x, slideX);
         EXPECT_FALSE(fly->Click);
+        EXPECT_TRUE(plate->Arrows.Wait) << "and it waits again after the respawn";
     }
     d.driver()->ClearSlot(Shadow_Material::Slot::FlyAndSlidePlatform);
     EXPECT_EQ(d.warnings(), "");

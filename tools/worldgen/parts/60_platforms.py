@@ -7,7 +7,8 @@ with thisLevel = the check point before it, and the driver-stepped ones an activ
 that a mechanism keeps as fields (the one-way end of the lever pair, the see-saw's gear points) are worked
 out from the section's position here, so they follow the section.
 
-The fly swarm the drawbridge pushes is not built yet and is left unset; the mechanism skips it.
+The fly swarm the drawbridge pushes is not built yet and is left unset; the mechanism skips it. The arrow plate
+reuses the "flying-arrow" template of level 10's part.
 """
 
 GROUND_LAYER = 23
@@ -218,11 +219,22 @@ def level_12(ctx):
         s.comp("SpriteRenderer", size=(0.5, 0.5), color=METAL, shape="circle")])
     switch = s.obj("Pressed Switch", parent=part, position=(33, 0.05), components=[
         s.comp("SpriteRenderer", size=(0.6, 0.1), color=METAL)])
+    # The arrow plate whose volley the slide-out lets fly (it waits until then).
+    plate = s.obj("Arrow Plate", parent=part, position=(36.5, 0.1), components=[
+        s.comp("Rigidbody2D", bodyType=KINEMATIC), s.comp("BoxCollider2D", size=(1.4, 0.4), isTrigger=True)])
+    button = s.obj("Button", parent=plate, position=(0, 0), components=[
+        s.comp("SpriteRenderer", size=(1.2, 0.15), color=STONE)])
+    plate.add(s.comp("GrundTriggerSwitch", Arrows={"FlyArrows": "flying-arrow", "howManyArrows": 3, "Wait": True,
+                                                   "setPosition": (8, 1.2), "Button": button.ref()}))
+    plate.add(refresh(s, ctx, level, 33, grundTriggerSwitch_=plate.ref("GrundTriggerSwitch")))
+    ctx["add_piece_hub"](level, plate)
     fly.add(refresh(s, ctx, level, 33, flyAndSlidePlatform_=fly.ref("FlyAndSlidePlatform")),
-            s.comp("FlyAndSlidePlatform", Switch_=switch.ref(), setPositon=(7.6, 0), gearRotat_=crank.ref("GearRotat")))
+            s.comp("FlyAndSlidePlatform", Switch_=switch.ref(), setPositon=(7.6, 0), gearRotat_=crank.ref("GearRotat"),
+                   grundTriggerSwitch_=plate.ref("GrundTriggerSwitch")))
     ctx["add_piece_hub"](level, fly)
     field(s, part, 34, 12, flyAndSlidePlatform_=fly.ref("FlyAndSlidePlatform"), flyAndSlidePlatform_Bool=True,
-          gearRotat_=crank.ref("GearRotat"), gearRotat_Bool=True)
+          gearRotat_=crank.ref("GearRotat"), gearRotat_Bool=True,
+          grundTriggerSwitch_=plate.ref("GrundTriggerSwitch"), grundTriggerSwitch_Bool=True)
     for o in (loop, lift):
         ctx["add_piece_hub"](level, o)
 
