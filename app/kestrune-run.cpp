@@ -1,13 +1,12 @@
 // Runs a scene headlessly for a number of frames with scripted input and dumps its state.
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/io/ContentFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
+#include "engine/io/RegularFile.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/GameRegistry.h"
 
@@ -15,14 +14,8 @@ using namespace kestrune::engine;
 
 namespace {
 
-bool readWhole(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
+// An input script is a short text: more than this is not one (and /dev/zero never ends).
+constexpr std::size_t kMaxInputScriptBytes = 4u * 1024u * 1024u;
 
 } // namespace
 
@@ -58,12 +51,13 @@ int main(int argc, char** argv) {
     SceneRunner runner(setup);
     std::string error;
     if (!inputPath.empty()) {
-        std::string text;
-        if (!readWhole(inputPath, text)) {
-            std::cerr << "kestrune-run: cannot read the input script " << inputPath << "\n";
+        // Only a regular file: a folder would read as an empty script and a FIFO would hang.
+        RegularFile::ReadResult script = RegularFile::read(inputPath, kMaxInputScriptBytes, RegularFile::Links::Follow);
+        if (!script.ok()) {
+            std::cerr << "kestrune-run: cannot read the input script " << script.message << "\n";
             return 1;
         }
-        if (!runner.setInputScript(text, inputPath, error)) {
+        if (!runner.setInputScript(script.text, inputPath, error)) {
             std::cerr << "kestrune-run: " << error << "\n";
             return 1;
         }

@@ -20,6 +20,7 @@
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/LineRenderRope.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 using namespace Kestrune_456;
@@ -131,4 +132,4 @@ BENCHMARK(BM_Section7LiftsAndRopesMoving)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KESTRUNE_BENCHMARK_MAIN();

@@ -69,6 +69,8 @@ public:
     void ResetAllLoopSounds();
     // Pauses one source (the tomb's sound holds where it is).
     void Pause(int index);
+    // The hub a level component uses: its level root's AccessGetScript.Camera_, else the first in the world.
+    static Camera_Zoom* For(const kestrune::engine::Component& asker);
 
     // ---- loop channels -------------------------------------------------------------------
     // The flags others raise and the inputs they write, in table order (Camera_ZoomLoops.cpp holds the table).

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/StateDump.h"
+#include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 
 using kestrune::engine::AudioSource;
@@ -17,6 +18,12 @@ using kestrune::engine::Sequence;
 using kestrune::engine::WaitForSeconds;
 
 namespace Kestrune_456 {
+
+Camera_Zoom* Camera_Zoom::For(const kestrune::engine::Component& asker) {
+    if (const AccessGetScript* access = AccessGetScript::Of(asker))
+        if (Camera_Zoom* hub = access->Camera_.get()) return hub;
+    return asker.world().findFirst<Camera_Zoom>();
+}
 
 AudioSource* Camera_Zoom::source(int index) const {
     if (index < 0 || index >= static_cast<int>(SoundSources.size())) {

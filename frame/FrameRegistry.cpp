@@ -3,12 +3,18 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/AccessFeeldPlatform.h"
 #include "frame/AccessGetScript.h"
+#include "frame/AudioMenager.h"
+#include "frame/BackroundMusic.h"
 #include "frame/Big_Dust.h"
 #include "frame/Big_Dust_Runner.h"
+#include "frame/BoxSound.h"
+#include "frame/BoxSoundEdge.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/ChackPointsEnable.h"
+#include "frame/Drop_Shadow.h"
 #include "frame/DropDust.h"
 #include "frame/DustEffect.h"
+#include "frame/DustFallingSoundVolume.h"
 #include "frame/DustTrigger.h"
 #include "frame/DustTriggerPlayerTrigger.h"
 #include "frame/EnableChackPoint.h"
@@ -16,8 +22,11 @@
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
 #include "frame/LevelSetPosition.h"
+#include "frame/LightRoomShadow.h"
+#include "frame/LightSoundTrigger.h"
 #include "frame/MobileContoleImages.h"
 #include "frame/MyGameTargetFPS.h"
+#include "frame/ObjectMovingSound.h"
 #include "frame/ObjectReset.h"
 #include "frame/OpenGametitle.h"
 #include "frame/ParticalsTrigger.h"
@@ -27,9 +36,15 @@
 #include "frame/ResetPrefab.h"
 #include "frame/SaveGameCorentLevelAndUnlockLevel.h"
 #include "frame/Shadow_Material.h"
+#include "frame/Shadow_Mesh.h"
 #include "frame/SingalDustDrop.h"
 #include "frame/SmoothMoveCamera.h"
+#include "frame/SoundTrigger.h"
+#include "frame/SwipeLevel.h"
+#include "frame/TriggerLightBoxCollider.h"
 #include "frame/Ui_Manu.h"
+#include "frame/WheelHitTrigger.h"
+#include "frame/WoodClickingSoundTrigger.h"
 #include "frame/ZoomTrigger.h"
 
 namespace Kestrune_456 {
@@ -37,12 +52,18 @@ namespace Kestrune_456 {
 void FrameRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, AccessFeeldPlatform);
     KESTRUNE_ADD_COMPONENT(registry, AccessGetScript);
+    KESTRUNE_ADD_COMPONENT(registry, AudioMenager);
+    KESTRUNE_ADD_COMPONENT(registry, BackroundMusic);
     KESTRUNE_ADD_COMPONENT(registry, Big_Dust);
     KESTRUNE_ADD_COMPONENT(registry, Big_Dust_Runner);
+    KESTRUNE_ADD_COMPONENT(registry, BoxSound);
+    KESTRUNE_ADD_COMPONENT(registry, BoxSoundEdge);
     KESTRUNE_ADD_COMPONENT(registry, Camera_Zoom);
     KESTRUNE_ADD_COMPONENT(registry, ChackPointsEnable);
+    KESTRUNE_ADD_COMPONENT(registry, Drop_Shadow);
     KESTRUNE_ADD_COMPONENT(registry, DropDust);
     KESTRUNE_ADD_COMPONENT(registry, DustEffect);
+    KESTRUNE_ADD_COMPONENT(registry, DustFallingSoundVolume);
     KESTRUNE_ADD_COMPONENT(registry, DustTrigger);
     KESTRUNE_ADD_COMPONENT(registry, DustTriggerPlayerTrigger);
     KESTRUNE_ADD_COMPONENT(registry, EnableChackPoint);
@@ -50,8 +71,11 @@ void FrameRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, LevelCreater);
     KESTRUNE_ADD_COMPONENT(registry, LevelPrefabCreater);
     KESTRUNE_ADD_COMPONENT(registry, LevelSetPosition);
+    KESTRUNE_ADD_COMPONENT(registry, LightRoomShadow);
+    KESTRUNE_ADD_COMPONENT(registry, LightSoundTrigger);
     KESTRUNE_ADD_COMPONENT(registry, MobileContoleImages);
     KESTRUNE_ADD_COMPONENT(registry, MyGameTargetFPS);
+    KESTRUNE_ADD_COMPONENT(registry, ObjectMovingSound);
     KESTRUNE_ADD_COMPONENT(registry, ObjectReset);
     KESTRUNE_ADD_COMPONENT(registry, OpenGametitle);
     KESTRUNE_ADD_COMPONENT(registry, ParticalsTrigger);
@@ -61,9 +85,15 @@ void FrameRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, ResetPrefab);
     KESTRUNE_ADD_COMPONENT(registry, SaveGameCorentLevelAndUnlockLevel);
     KESTRUNE_ADD_COMPONENT(registry, Shadow_Material);
+    KESTRUNE_ADD_COMPONENT(registry, Shadow_Mesh);
     KESTRUNE_ADD_COMPONENT(registry, SingalDustDrop);
     KESTRUNE_ADD_COMPONENT(registry, SmoothMoveCamera);
+    KESTRUNE_ADD_COMPONENT(registry, SoundTrigger);
+    KESTRUNE_ADD_COMPONENT(registry, SwipeLevel);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerLightBoxCollider);
     KESTRUNE_ADD_COMPONENT(registry, Ui_Manu);
+    KESTRUNE_ADD_COMPONENT(registry, WheelHitTrigger);
+    KESTRUNE_ADD_COMPONENT(registry, WoodClickingSoundTrigger);
     KESTRUNE_ADD_COMPONENT(registry, ZoomTrigger);
 }
 

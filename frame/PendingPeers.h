@@ -13,7 +13,6 @@ namespace Kestrune_456 {
 #define KESTRUNE_PENDING_PEERS(X)                                                                                  \
     X(ArrowsContoler, Push)                                                                                        \
     X(ArrowsContoler, dont)                                                                                        \
-    X(AudioMenager, MasterAudioPlay)                                                                               \
     X(IkMenagemant, Hold)                                                                                          \
     X(IkMenagemant, enabled)                                                                                       \
     X(MovingPlatformStick, Physics2D_Update)                                                                       \
@@ -21,6 +20,8 @@ namespace Kestrune_456 {
     X(MovingPlatformStick, enabled)                                                                                \
     X(ObjectController, BoxMoveValue)                                                                              \
     X(ObjectController, enabled)                                                                                   \
+    X(ObjectWightSpeed, LeftWheelInGraund)                                                                         \
+    X(ObjectWightSpeed, RightWheelInGraund)                                                                        \
     X(ObjectWightSpeed, StellBlock)                                                                                \
     X(ObjectWightSpeed, iamClimbing)                                                                               \
     X(ObjectWightSpeed, thisIsNotPushingObject)                                                                    \
@@ -31,8 +32,6 @@ namespace Kestrune_456 {
     X(Play_Boy, ResetSittingAnimation)                                                                             \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                  \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                 \
-    X(SwipeLevel, StadingLevelView)                                                                                \
-    X(SwipeLevel, StandLevel)                                                                                      \
     X(TagToTagChanger, MakeReaet)                                                                                  \
     X(Tiny_Bugs, Push)                                                                                             \
     X(TorchFlipHandIK, Light_Off)                                                                                  \

@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
+#include "engine/io/NumberedCopies.h"
+#include "engine/io/RegularFile.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/MainLevels.h"
 #include "frame/Ui_Manu.h"
@@ -16,6 +18,8 @@ namespace Kestrune_456 {
 namespace fs = std::filesystem;
 using kestrune::engine::JsonFile;
 using kestrune::engine::Log;
+using kestrune::engine::NumberedCopies;
+using kestrune::engine::RegularFile;
 
 namespace {
 
@@ -56,16 +60,36 @@ std::string SaveGameCorentLevelAndUnlockLevel::formatSave(int level, int unlocke
 }
 
 SaveGameCorentLevelAndUnlockLevel::ReadOutcome SaveGameCorentLevelAndUnlockLevel::readSave(const fs::path& file) {
-    using Status = kestrune::engine::JsonReadResult::Status;
+    using Status = kestrune::engine::RegularFile::Status;
     ReadOutcome out;
-    const auto read = JsonFile::read(file, maxSaveBytes, maxSaveDepth);
-    if (read.status == Status::Missing) return out;
+    // Read with a generous cap, so that a file too large to be a save is still kept whole in
+    // its .bad copy; the save's own limit is checked on the bytes.
+    auto raw = RegularFile::read(file, JsonFile::defaultMaxBytes, RegularFile::Links::Refuse);
+    switch (raw.status) {
+    case Status::Missing: return out;
+    case Status::Ok: break;
+    case Status::Link:
+        out.kind = ReadOutcome::Kind::Link;
+        out.problem = "save file " + raw.message;
+        return out;
+    case Status::TooLarge:
+        out.kind = ReadOutcome::Kind::Bad;
+        out.problem = "save file " + raw.message;
+        return out;
+    case Status::Unreadable:
+    case Status::NotRegular:
+        out.kind = ReadOutcome::Kind::Unreadable;
+        out.problem = "save file " + raw.message;
+        return out;
+    }
     out.kind = ReadOutcome::Kind::Bad;
+    const auto read = JsonFile::parse(raw.text, RegularFile::escaped(file.string()), maxSaveBytes, maxSaveDepth);
+    out.text = std::move(raw.text);
     if (!read.ok()) {
         out.problem = "save file " + read.message;
         return out;
     }
-    const std::string where = "save file " + file.string() + ": ";
+    const std::string where = "save file " + RegularFile::escaped(file.string()) + ": ";
     if (!read.value.is_object()) {
         out.problem = where + "expected a JSON object, found " + read.value.type_name();
         return out;
@@ -78,6 +102,7 @@ SaveGameCorentLevelAndUnlockLevel::ReadOutcome SaveGameCorentLevelAndUnlockLevel
         return out;
     }
     out.kind = ReadOutcome::Kind::Ok;
+    out.text.clear();
     // A level outside the starts would index past them: it reads as the first level.
     if (!MainLevels::contains(level)) {
         out.note = where + "field '" + levelField + "' is " + std::to_string(level) + ", outside " +
@@ -92,21 +117,60 @@ SaveGameCorentLevelAndUnlockLevel::ReadOutcome SaveGameCorentLevelAndUnlockLevel
     return out;
 }
 
+std::vector<fs::path> SaveGameCorentLevelAndUnlockLevel::badCopies(const fs::path& saveFile) {
+    return NumberedCopies::list(saveFile.parent_path() / std::string(badCopyName));
+}
+
 void SaveGameCorentLevelAndUnlockLevel::buildPath() {
     const fs::path file = kestrune::engine::DataFolder::file(fileName);
     saveLocation = file.string();
 }
 
-void SaveGameCorentLevelAndUnlockLevel::keepBadCopyOnce(const std::string& problem) {
-    if (existingChecked_) return;
-    existingChecked_ = true;
+void SaveGameCorentLevelAndUnlockLevel::keepBadCopy(const ReadOutcome& bad) {
     const fs::path file(saveLocation);
-    const fs::path copy = file.parent_path() / std::string(badCopyName);
-    if (JsonFile::copyFile(file, copy)) {
-        Log::error(problem + "; starting from the scene's values, the file is kept as " + copy.string());
+    const fs::path base = file.parent_path() / std::string(badCopyName);
+    std::string error;
+    // The bytes already read are copied, never the file again: what is kept is what was judged.
+    const fs::path copy = bad.text.empty() && bad.problem.find("more than the limit") != std::string::npos
+                              ? NumberedCopies::moveIn(base, file, keptBadCopies, error)
+                              : NumberedCopies::add(base, bad.text, keptBadCopies, error);
+    if (!copy.empty()) {
+        Log::error(bad.problem + "; starting from the scene's values, the file is kept as " + copy.string());
     } else {
-        Log::error(problem + "; starting from the scene's values");
+        Log::error(bad.problem + "; starting from the scene's values (" + error + ")");
     }
+}
+
+bool SaveGameCorentLevelAndUnlockLevel::readyToReplace(int& unlocked) {
+    if (existingChecked_) return true;
+    const ReadOutcome existing = readSave(saveLocation);
+    switch (existing.kind) {
+    case ReadOutcome::Kind::Missing:
+        break;
+    case ReadOutcome::Kind::Ok:
+        // Read at last after failing before: the progress it holds is not given up.
+        if (!lastUnreadable_.empty()) {
+            unlocked = std::max(unlocked, existing.save.unlockingLevels);
+            if (Ui_Manu_) Ui_Manu_->Unlock_Levels_For_Save = std::max(Ui_Manu_->Unlock_Levels_For_Save, unlocked);
+            Log::message("save file " + saveLocation + " could be read now; its unlocked count " +
+                      std::to_string(existing.save.unlockingLevels) + " is kept");
+        }
+        break;
+    case ReadOutcome::Kind::Bad:
+        keepBadCopy(existing);
+        break;
+    case ReadOutcome::Kind::Link:
+        Log::error(existing.problem + "; the save replaces the link with a file, its target is left alone");
+        break;
+    case ReadOutcome::Kind::Unreadable:
+        if (existing.problem != lastUnreadable_) {
+            Log::error(existing.problem + "; the file is kept untouched and read again before the next save");
+            lastUnreadable_ = existing.problem;
+        }
+        return false;
+    }
+    existingChecked_ = true;
+    return true;
 }
 
 bool SaveGameCorentLevelAndUnlockLevel::GetSaveGameData(int _charectorLevelPosition, int _unlockingLevels) {
@@ -116,14 +180,11 @@ bool SaveGameCorentLevelAndUnlockLevel::GetSaveGameData(int _charectorLevelPosit
                    "': no private data folder, the game is not saved");
         return false;
     }
-    // The first write of a run may replace a file nobody has looked at yet (a new game is
-    // written before the read): keep it aside first if it is not a usable save.
-    if (!existingChecked_) {
-        const ReadOutcome existing = readSave(saveLocation);
-        if (existing.kind == ReadOutcome::Kind::Bad) keepBadCopyOnce(existing.problem);
-        existingChecked_ = true;
-    }
-    return JsonFile::writeAtomic(saveLocation, formatSave(_charectorLevelPosition, _unlockingLevels));
+    // The file on disk is looked at before anything replaces it: a new game is written before
+    // the read, and a file that could not be read at the start is tried again.
+    int unlocked = _unlockingLevels;
+    if (!readyToReplace(unlocked)) return false;
+    return JsonFile::writeAtomic(saveLocation, formatSave(_charectorLevelPosition, unlocked));
 }
 
 void SaveGameCorentLevelAndUnlockLevel::GetLoadGame() {
@@ -134,7 +195,17 @@ void SaveGameCorentLevelAndUnlockLevel::GetLoadGame() {
         existingChecked_ = true;
         return;
     case ReadOutcome::Kind::Bad:
-        keepBadCopyOnce(outcome.problem);
+        existingChecked_ = true;
+        keepBadCopy(outcome);
+        return;
+    case ReadOutcome::Kind::Link:
+        existingChecked_ = true;
+        Log::error(outcome.problem + "; starting from the scene's values, the save replaces the link with a file");
+        return;
+    case ReadOutcome::Kind::Unreadable:
+        lastUnreadable_ = outcome.problem;
+        Log::error(outcome.problem + "; starting from the scene's values, the file is kept untouched and read "
+                                     "again before each save");
         return;
     case ReadOutcome::Kind::Ok:
         existingChecked_ = true;
@@ -159,6 +230,8 @@ void SaveGameCorentLevelAndUnlockLevel::onEnable() {
                    "': no private data folder, the game is not saved");
         return;
     }
+    // Temporary files of a writer that was killed mid-save; a live writer's are left alone.
+    RegularFile::removeStaleTemporaries(saveLocation);
     if (itsNewGame) GetSaveGameData(MainLevels::first, MainLevels::first);
     GetLoadGame();
 }

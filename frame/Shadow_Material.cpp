@@ -111,6 +111,7 @@ void Shadow_Material::stepRange(std::size_t first, std::size_t end) {
 
 KESTRUNE_COMPONENT(Shadow_Material, t) {
     KESTRUNE_FIELD(t, RunShadowScript);
+    KESTRUNE_FIELD(t, InShadowsMat);
 #define KESTRUNE_SLOT_FIELDS(Class, number, reference, flag, step)                                                 \
     KESTRUNE_FIELD(t, reference);                                                                                   \
     KESTRUNE_FIELD(t, flag);

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "frame/MechanismKinds.h"
 #include "frame/MechanismRef.h"
 
@@ -42,6 +44,8 @@ public:
     static const SlotInfo* slotForClass(std::string_view className);
 
     bool RunShadowScript = false;
+    // The material the level's shadow walls share.
+    kestrune::engine::Ref<kestrune::engine::Material> InShadowsMat;
 
     // Each slot's mechanism and its flag.
 #define KESTRUNE_SLOT_MEMBERS(Class, number, reference, flag, step)                                                \

@@ -12,12 +12,14 @@
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/Display.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/AudioMenager.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/ChackPointsEnable.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelSetPosition.h"
 #include "frame/MainLevels.h"
 #include "frame/Shadow_Material.h"
+#include "frame/SwipeLevel.h"
 #include "hazards/RIP.h"
 #include "player/BodyHit.h"
 #include "player/Play_Boy.h"
@@ -145,7 +147,7 @@ Sequence Ui_Manu::endNewGameHoldAfter(double seconds) {
 
 void Ui_Manu::resolvePartners() {
     if (!camera_) camera_ = world().findFirst<Camera_Zoom>();
-    if (!audioMenager_) audioMenager_ = PeerLink::findFirst(world(), PendingPeers::MasterAudioPlay_of_AudioMenager);
+    if (!audioMenager_) audioMenager_ = world().findFirst<AudioMenager>();
     if (!RIP_ && boyObject() && !boyObject()->isDestroying() && boyObject()->getComponent<RIP>()) RIP_ = boyObject();
     if (!LevelSetPosition_ && BOY) LevelSetPosition_ = BOY->gameObject().getComponent<LevelSetPosition>();
     if (!saveGame_) saveGame_ = gameObject().getComponent<SaveGameCorentLevelAndUnlockLevel>();
@@ -160,6 +162,7 @@ void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
     // overwrites the save nor sends the boy back to the scene's level.
     Standing_Level_For_Save = level;
     main_level_Frame = level;
+    failedSaveLevel_ = 0;
     DisplayBlank = true;
     backTime = 2.0f;
     if (level == 1) {
@@ -173,17 +176,27 @@ void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
 }
 
 void Ui_Manu::SaveLevels() {
-    if (Standing_Level_For_Save == main_level_Frame) return;
-    main_level_Frame = Standing_Level_For_Save;
+    // A level counts as saved only once its write succeeded; a failed one is tried again at the
+    // next change of level (not every frame: the save component logged the failure once).
+    if (failedSaveLevel_ != 0 ? Standing_Level_For_Save == failedSaveLevel_
+                              : Standing_Level_For_Save == main_level_Frame)
+        return;
     Unlock_Levels_For_Save = std::max(Unlock_Levels_For_Save, Standing_Level_For_Save);
+    bool saved = true;
     if (saveGame_) {
-        saveGame_->GetSaveGameData(Standing_Level_For_Save, Unlock_Levels_For_Save);
+        saved = saveGame_->GetSaveGameData(Standing_Level_For_Save, Unlock_Levels_For_Save);
     } else {
         Log::warningOnce("Ui_Manu.save", "Ui_Manu on '" + gameObject().name() +
                                              "': please add SaveGameCorentLevelAndUnlockLevel Script");
     }
+    if (saved) {
+        main_level_Frame = Standing_Level_For_Save;
+        failedSaveLevel_ = 0;
+    } else {
+        failedSaveLevel_ = Standing_Level_For_Save;
+    }
     if (BodyHit* hint = bodyHitOf(getUnlockLevelsForExampleImage)) hint->unlockValue = Unlock_Levels_For_Save;
-    PeerLink::setField(swipeLevel_, PendingPeers::StandLevel_of_SwipeLevel, Unlock_Levels_For_Save - 1);
+    if (SwipeLevel* swipe = swipeLevel_.get()) swipe->StandLevel = Unlock_Levels_For_Save - 1;
 }
 
 // ---- each frame -----------------------------------------------------------------------------
@@ -304,7 +317,7 @@ void Ui_Manu::newGameCover(float dt) {
             newGameStage_ = 0;
             pauseFrame = false;
             setBoyBlocked(false);
-            PeerLink::setField(audioMenager_, PendingPeers::MasterAudioPlay_of_AudioMenager, true);
+            if (AudioMenager* mixer = audioMenager_.get()) mixer->MasterAudioPlay = true;
             world().time().setTimeScale(1.0f);
         }
     }
@@ -332,7 +345,7 @@ void Ui_Manu::Pause_Tha_Game() {
     show(LevelSet, true);
     show(LevelIndicator, true);
     showMenu(true);
-    PeerLink::call(swipeLevel_, PendingPeers::StadingLevelView_of_SwipeLevel, Standing_Level_For_Save - 1);
+    if (SwipeLevel* swipe = swipeLevel_.get()) swipe->StadingLevelView(Standing_Level_For_Save - 1);
     show(pushButtne, false);
     setDriverRunning(false);
 }

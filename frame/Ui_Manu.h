@@ -10,6 +10,7 @@
 
 namespace Kestrune_456 {
 
+class AudioMenager;
 class Camera_Zoom;
 class ChackPointsEnable;
 class LevelCreater;
@@ -19,6 +20,7 @@ class Shadow_Material;
 class MobileContoleImages;
 class PushbuttneBritnuss;
 class SaveGameCorentLevelAndUnlockLevel;
+class SwipeLevel;
 
 // The shell of the game: start-up (display scaling, frame rate, the front cover, the first
 // level choice), saving when the boy's level changes, the pause menu and its back key, the
@@ -66,13 +68,13 @@ public:
     kestrune::engine::Ref<Play_Boy> BOY;
     kestrune::engine::Ref<LevelSetPosition> LevelSetPosition_;
     kestrune::engine::Ref<kestrune::engine::Object> IK_;
-    kestrune::engine::Ref<kestrune::engine::Object> swipeLevel_;
+    kestrune::engine::Ref<SwipeLevel> swipeLevel_;
     kestrune::engine::Ref<kestrune::engine::Object> getUnlockLevelsForExampleImage;
     kestrune::engine::Ref<LevelCreater> levelCreater_;
     kestrune::engine::Ref<Shadow_Material> shadow_Material_;
     kestrune::engine::Ref<kestrune::engine::Object> RIP_;
     kestrune::engine::Ref<Camera_Zoom> camera_;
-    kestrune::engine::Ref<kestrune::engine::Object> audioMenager_;
+    kestrune::engine::Ref<AudioMenager> audioMenager_;
     kestrune::engine::Ref<PushbuttneBritnuss> PauseButtneBritnuss;
     std::vector<kestrune::engine::Ref<kestrune::engine::Object>> TagToTagChanger_;
     std::vector<kestrune::engine::Ref<ChackPointsEnable>> chackPoints_;
@@ -155,6 +157,7 @@ private:
 
     bool backdropAtTop_ = false;
     int newGameStage_ = 0; // 0 none, 1 cover rising, 2 holding, 3 cover falling
+    int failedSaveLevel_ = 0; // the level whose save failed, until the next change of level; 0 none
 };
 
 } // namespace Kestrune_456

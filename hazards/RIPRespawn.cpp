@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frame/AudioMenager.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
@@ -34,8 +35,7 @@ using kestrune::engine::Transform;
 
 namespace {
 void setMasterAudio(Object& anyObject, bool on) {
-    PeerLink::setField(PeerLink::findFirst(anyObject.world(), PendingPeers::MasterAudioPlay_of_AudioMenager),
-                       PendingPeers::MasterAudioPlay_of_AudioMenager, on);
+    if (AudioMenager* mixer = anyObject.world().findFirst<AudioMenager>()) mixer->MasterAudioPlay = on;
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/AudioMenager.h"
 #include "player/LadderWallClimb.h"
 #include "player/RayCastsClimb.h"
 #include "player/SwitchMove.h"
@@ -1120,6 +1121,7 @@ void Play_Boy::LookUpLinks() {
     gear_ = gameObject().getComponent<SwitchMove>();
     climbs_ = gameObject().getComponent<RayCastsClimb>();
     _rip = gameObject().getComponent<RIP>();
+    if (!audioMenager_) audioMenager_ = world().findFirst<AudioMenager>();
 }
 
 // The arm aiming of the IK component.
@@ -1180,13 +1182,14 @@ void Play_Boy::LinkPlatformJumpBlock(bool /*blocked*/) {}
 void Play_Boy::LinkSlideLoop(bool /*sliding*/) {}
 
 // The mixer control's master switch. A missing mixer control is reported once and the write skipped.
-void Play_Boy::LinkMasterAudio(bool /*play*/) {
+void Play_Boy::LinkMasterAudio(bool play) {
     if (!audioMenager_) {
         Log::warningOnce("Play_Boy.audioMenager_:" + std::to_string(serial()),
                          "Play_Boy on '" + gameObject().name() +
                              "': audioMenager_ is not set; the master sound switch is not changed");
         return;
     }
+    audioMenager_->MasterAudioPlay = play;
 }
 
 void Play_Boy::LinkFootDust(int value) {

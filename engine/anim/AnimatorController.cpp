@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/scene/JsonNumber.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -130,14 +132,13 @@ bool parseClip(Reader& r, const json& j, const std::string& where, AnimationClip
             if (!cj.contains("keys") || !cj["keys"].is_array() || cj["keys"].empty())
                 return r.fail(cw, "'keys' must be a non-empty array of [time, value] pairs");
             for (const json& k : cj["keys"]) {
-                if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number() ||
-                    !std::isfinite(k[0].get<double>()) || !std::isfinite(k[1].get<double>()))
-                    return r.fail(cw, "each key must be [time, value] with finite numbers");
-                const float t = k[0].get<float>();
+                float t = 0, value = 0;
+                if (!k.is_array() || k.size() != 2 || !JsonNumber::toFloat(k[0], t) || !JsonNumber::toFloat(k[1], value))
+                    return r.fail(cw, "each key must be [time, value] with finite numbers within float range");
                 if (t < 0 || t > clip.length) return r.fail(cw, "key time outside 0..length");
                 if (!curve.keys.empty() && t < curve.keys.back().time)
                     return r.fail(cw, "key times must not decrease");
-                curve.keys.push_back({t, k[1].get<float>()});
+                curve.keys.push_back({t, value});
             }
             clip.curves.push_back(std::move(curve));
         }

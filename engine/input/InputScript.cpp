@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include "engine/input/KeyNames.h"
+#include "engine/io/RegularFile.h"
 
 #include <algorithm>
 #include <array>
@@ -77,7 +78,8 @@ int splitWords(std::string_view line, std::array<std::string_view, 6>& words) {
     return count;
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+// Words come from a file: control bytes are shown escaped, never sent to the terminal.
+std::string shownWord(std::string_view word) { return "'" + RegularFile::escaped(word, 64) + "'"; }
 
 // Parses one non-blank, non-comment line into staged events; returns an error text or empty.
 std::string parseLine(std::string_view line, int lineNumber, std::vector<Staged>& out) {
@@ -89,15 +91,15 @@ std::string parseLine(std::string_view line, int lineNumber, std::vector<Staged>
     {
         const char* end = w[0].data() + w[0].size();
         auto [ptr, ec] = std::from_chars(w[0].data(), end, frame);
-        if (ec == std::errc::result_out_of_range) return "frame " + quoted(w[0]) + " is out of range";
-        if (ec != std::errc() || ptr != end) return "frame " + quoted(w[0]) + " is not a whole number";
-        if (frame < 0) return "frame " + quoted(w[0]) + " is negative";
+        if (ec == std::errc::result_out_of_range) return "frame " + shownWord(w[0]) + " is out of range";
+        if (ec != std::errc() || ptr != end) return "frame " + shownWord(w[0]) + " is not a whole number";
+        if (frame < 0) return "frame " + shownWord(w[0]) + " is negative";
         // Taps and touches add an event on the next frame.
-        if (frame == std::numeric_limits<int>::max()) return "frame " + quoted(w[0]) + " is out of range";
+        if (frame == std::numeric_limits<int>::max()) return "frame " + shownWord(w[0]) + " is out of range";
     }
 
     const std::optional<Action> action = parseAction(w[1]);
-    if (!action) return "unknown action " + quoted(w[1]) + " (expected press, release, tap or touch)";
+    if (!action) return "unknown action " + shownWord(w[1]) + " (expected press, release, tap or touch)";
 
     auto stage = [&](InputScript::Event e, int order) {
         out.push_back(Staged{e, order, lineNumber});
@@ -106,9 +108,9 @@ std::string parseLine(std::string_view line, int lineNumber, std::vector<Staged>
     if (*action == Action::Touch) {
         if (count != 4) return "touch takes a screen point: 'FRAME touch X Y'";
         const auto x = parseNumber(w[2]);
-        if (!x) return "touch X " + quoted(w[2]) + " is not a number";
+        if (!x) return "touch X " + shownWord(w[2]) + " is not a number";
         const auto y = parseNumber(w[3]);
-        if (!y) return "touch Y " + quoted(w[3]) + " is not a number";
+        if (!y) return "touch Y " + shownWord(w[3]) + " is not a number";
         InputScript::Event e;
         e.frame = frame;
         e.kind = InputScript::Kind::PointerDown;
@@ -120,9 +122,9 @@ std::string parseLine(std::string_view line, int lineNumber, std::vector<Staged>
         return {};
     }
 
-    if (count < 3) return "missing name after " + quoted(w[1]);
+    if (count < 3) return "missing name after " + shownWord(w[1]);
     const std::optional<Target> target = parseTarget(w[2]);
-    if (!target) return "unknown key name " + quoted(w[2]);
+    if (!target) return "unknown key name " + shownWord(w[2]);
     const std::string what = lower(w[1]) + " " + lower(w[2]);
 
     InputScript::Event e;
@@ -130,16 +132,16 @@ std::string parseLine(std::string_view line, int lineNumber, std::vector<Staged>
     if (target->isPad) {
         e.pad = target->pad;
         if (*action == Action::Release) {
-            if (count != 3) return quoted(what) + " takes no arguments";
+            if (count != 3) return shownWord(what) + " takes no arguments";
             e.kind = InputScript::Kind::PadRelease;
             stage(e, 1);
             return {};
         }
-        if (count != 5) return quoted(what) + " needs the offset X Y from the pad's centre";
+        if (count != 5) return shownWord(what) + " needs the offset X Y from the pad's centre";
         const auto dx = parseNumber(w[3]);
-        if (!dx) return "offset X " + quoted(w[3]) + " is not a number";
+        if (!dx) return "offset X " + shownWord(w[3]) + " is not a number";
         const auto dy = parseNumber(w[4]);
-        if (!dy) return "offset Y " + quoted(w[4]) + " is not a number";
+        if (!dy) return "offset Y " + shownWord(w[4]) + " is not a number";
         e.kind = InputScript::Kind::PadPress;
         e.position = {*dx, *dy};
         stage(e, 1);
@@ -153,7 +155,7 @@ std::string parseLine(std::string_view line, int lineNumber, std::vector<Staged>
         return {};
     }
 
-    if (count != 3) return quoted(what) + " takes no arguments";
+    if (count != 3) return shownWord(what) + " takes no arguments";
     e.key = target->key;
     e.kind = *action == Action::Release ? InputScript::Kind::KeyRelease : InputScript::Kind::KeyPress;
     stage(e, 1);
@@ -181,7 +183,7 @@ std::variant<InputScript, std::string> InputScript::parse(std::string_view text,
         if (first != std::string_view::npos && line[first] != '#') {
             std::string error = parseLine(line, lineNumber, staged);
             if (!error.empty()) {
-                return std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + error;
+                return RegularFile::escaped(sourceName) + ":" + std::to_string(lineNumber) + ": " + error;
             }
         }
         if (newline == std::string_view::npos) break;

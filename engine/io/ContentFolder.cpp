@@ -1,6 +1,7 @@
 #include "engine/io/ContentFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/RegularFile.h"
 #include "engine/io/SafeName.h"
 
 #include <cstdlib>
@@ -28,31 +29,13 @@ fs::path ContentFolder::resolve(std::string_view subfolder, std::string_view nam
 }
 
 std::optional<std::string> ContentFolder::readText(const fs::path& file, std::size_t maxBytes) {
-    const std::string name = file.string();
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        Log::error("cannot read " + name + ": " + (ec ? ec.message() : std::string("not a regular file")));
+    // Only a regular file, up to the cap: a folder, a FIFO or a device is refused, never read.
+    RegularFile::ReadResult r = RegularFile::read(file, maxBytes, RegularFile::Links::Follow);
+    if (!r.ok()) {
+        Log::error("cannot read " + r.message);
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error("cannot read " + name + ": cannot open");
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[64 * 1024];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > maxBytes) {
-            Log::error("cannot read " + name + ": larger than the limit of " + std::to_string(maxBytes) + " bytes");
-            return std::nullopt;
-        }
-    }
-    if (in.bad()) {
-        Log::error("cannot read " + name + ": read failed");
-        return std::nullopt;
-    }
-    return text;
+    return std::move(r.text);
 }
 
 } // namespace kestrune::engine

@@ -47,10 +47,18 @@ fs::path fallbackFolder() {
     return folder;
 }
 
+// The XDG rules ignore an empty or relative XDG_DATA_HOME; SDL would take it as it is (an
+// empty one puts the folder at the file-system root), so then SDL is not asked.
+bool xdgDataHomeUnusable() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    return xdg != nullptr && (*xdg == '\0' || !fs::path(xdg).is_absolute());
+}
+
 } // namespace
 
 fs::path DataFolder::path() {
     if (overrideFolder()) return *overrideFolder();
+    if (xdgDataHomeUnusable()) return fallbackFolder();
     if (char* pref = SDL_GetPrefPath("Kestrune", "Kestrune")) {
         fs::path folder = withoutTrailingSeparator(fs::path(pref));
         SDL_free(pref);

@@ -2,13 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <fstream>
-#include <system_error>
-
 namespace kestrune::engine {
 namespace fs = std::filesystem;
 namespace {
@@ -19,40 +12,9 @@ JsonReadResult failure(Status status, std::string message) {
     return JsonReadResult{status, nlohmann::json(), std::move(message)};
 }
 
-std::string errnoText(int code) { return std::system_category().message(code); }
-
-bool writeAll(int fd, std::string_view text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself durable; a failure here does not undo the write, so it is not reported.
-void syncFolder(const fs::path& folder) {
-    const fs::path dir = folder.empty() ? fs::path(".") : folder;
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-JsonFile::BeforeReplaceHook& beforeReplaceHook() {
-    static JsonFile::BeforeReplaceHook hook;
-    return hook;
-}
-
 } // namespace
 
-void JsonFile::setBeforeReplaceHook(BeforeReplaceHook hook) { beforeReplaceHook() = std::move(hook); }
+void JsonFile::setBeforeReplaceHook(BeforeReplaceHook hook) { RegularFile::setBeforeReplaceHook(std::move(hook)); }
 
 int JsonFile::nestingDepth(std::string_view text, int limit) {
     int depth = 0;
@@ -92,6 +54,12 @@ JsonReadResult JsonFile::parse(std::string_view text, std::string_view sourceNam
         return failure(Status::TooDeep,
                        source + ": nested deeper than the limit of " + std::to_string(limit) + " levels");
     }
+    // The parser takes a NUL byte for the end of the input, so a value followed by a NUL and
+    // anything else would pass; no NUL is valid anywhere in JSON text.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        return failure(Status::Malformed, source + ": malformed JSON: a NUL byte at byte offset " + std::to_string(nul) +
+                                             (nul > 0 ? " (nothing but white space may follow the value)" : ""));
+    }
     try {
         JsonReadResult result;
         result.value = nlohmann::json::parse(text.data(), text.data() + text.size());
@@ -104,92 +72,27 @@ JsonReadResult JsonFile::parse(std::string_view text, std::string_view sourceNam
     }
 }
 
-JsonReadResult JsonFile::read(const fs::path& file, std::size_t maxBytes, int maxDepth) {
-    const std::string name = file.string();
-    std::error_code ec;
-    const fs::file_status st = fs::status(file, ec);
-    if (st.type() == fs::file_type::not_found) return failure(Status::Missing, name + ": no such file");
-    if (ec) return failure(Status::Unreadable, name + ": " + ec.message());
-    if (!fs::is_regular_file(st)) return failure(Status::Unreadable, name + ": not a regular file");
-
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) return failure(Status::Unreadable, name + ": " + ec.message());
-    if (size > maxBytes) {
-        return failure(Status::TooLarge, name + ": " + std::to_string(size) + " bytes, more than the limit of " +
-                                             std::to_string(maxBytes));
+JsonReadResult JsonFile::read(const fs::path& file, std::size_t maxBytes, int maxDepth, RegularFile::Links links,
+                             std::string* text) {
+    RegularFile::ReadResult raw = RegularFile::read(file, maxBytes, links);
+    switch (raw.status) {
+    case RegularFile::Status::Ok: break;
+    case RegularFile::Status::Missing: return failure(Status::Missing, raw.message);
+    case RegularFile::Status::Link: return failure(Status::Link, raw.message);
+    case RegularFile::Status::TooLarge: return failure(Status::TooLarge, raw.message);
+    case RegularFile::Status::Unreadable:
+    case RegularFile::Status::NotRegular: return failure(Status::Unreadable, raw.message);
     }
-
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return failure(Status::Unreadable, name + ": cannot open: " + errnoText(errno));
-    std::string text;
-    text.reserve(static_cast<std::size_t>(size));
-    char buffer[64 * 1024];
-    // The file may grow between the size check and the read: the cap holds for what is read.
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > maxBytes) {
-            return failure(Status::TooLarge, name + ": more than the limit of " + std::to_string(maxBytes) + " bytes");
-        }
-    }
-    if (in.bad()) return failure(Status::Unreadable, name + ": read failed");
-    return parse(text, name, maxBytes, maxDepth);
+    JsonReadResult result = parse(raw.text, RegularFile::escaped(file.string()), maxBytes, maxDepth);
+    if (text) *text = std::move(raw.text);
+    return result;
 }
 
 bool JsonFile::writeAtomic(const fs::path& file, std::string_view text) {
-    const std::string name = file.string();
-    auto fail = [&name](const std::string& reason) {
-        Log::error("cannot write " + name + ": " + reason);
-        return false;
-    };
-    if (!file.has_filename()) return fail("no file name");
-
-    const fs::path folder = file.parent_path();
-    if (!folder.empty()) {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec) return fail("cannot create folder " + folder.string() + ": " + ec.message());
-    }
-
-    fs::path temp = file;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return fail("cannot create " + temp.string() + ": " + errnoText(errno));
-
-    auto abandon = [&](const std::string& reason) {
-        ::unlink(temp.c_str());
-        return fail(reason);
-    };
-    if (!writeAll(fd, text)) {
-        const int code = errno;
-        ::close(fd);
-        return abandon("write failed: " + errnoText(code));
-    }
-    if (::fsync(fd) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return abandon("flush to disk failed: " + errnoText(code));
-    }
-    if (::close(fd) != 0) return abandon("close failed: " + errnoText(errno));
-    if (beforeReplaceHook() && !beforeReplaceHook()(temp)) return abandon("interrupted before replacing it");
-    if (::rename(temp.c_str(), file.c_str()) != 0) return abandon("cannot replace it: " + errnoText(errno));
-    syncFolder(folder);
-    return true;
-}
-
-bool JsonFile::copyFile(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    const bool copied = fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec || !copied) {
-        Log::error("cannot copy " + from.string() + " to " + to.string() + ": " +
-                   (ec ? ec.message() : std::string("not copied")));
-        return false;
-    }
-    return true;
-}
-
-bool JsonFile::exists(const fs::path& file) {
-    std::error_code ec;
-    return fs::is_regular_file(file, ec);
+    std::string error;
+    if (RegularFile::writeAtomic(file, text, error)) return true;
+    Log::error(error);
+    return false;
 }
 
 } // namespace kestrune::engine

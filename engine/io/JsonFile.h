@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/io/JsonReadResult.h"
+#include "engine/io/RegularFile.h"
 
 #include <cstddef>
 #include <functional>
@@ -17,11 +18,14 @@ public:
     static constexpr int defaultMaxDepth = 64;
 
     // A missing file is Missing, not an error. Does not log: the caller logs result.message
-    // with its own context (or ignores Missing).
+    // with its own context (or ignores Missing). links says whether a link at the path is
+    // followed; text, when given, receives the bytes read (also when they do not parse).
     static JsonReadResult read(const std::filesystem::path& file, std::size_t maxBytes = defaultMaxBytes,
-                               int maxDepth = defaultMaxDepth);
+                               int maxDepth = defaultMaxDepth, RegularFile::Links links = RegularFile::Links::Follow,
+                               std::string* text = nullptr);
 
-    // The same checks for text already in memory; sourceName appears in the messages.
+    // The same checks for text already in memory; sourceName appears in the messages. Anything
+    // after the value but white space is an error naming its byte offset.
     static JsonReadResult parse(std::string_view text, std::string_view sourceName,
                                 std::size_t maxBytes = defaultMaxBytes, int maxDepth = defaultMaxDepth);
 
@@ -29,23 +33,14 @@ public:
     // Stops counting once limit is exceeded, so hostile input costs one linear pass.
     static int nestingDepth(std::string_view text, int limit);
 
-    // Writes "<name>.tmp" beside the target, flushes it to disk and renames it over the target,
-    // so a crash leaves either the old or the new content. Creates the folder if missing.
-    // On failure logs an error naming the file and the reason, leaves the old file as it was
-    // and returns false.
+    // RegularFile::writeAtomic (a unique temporary file beside the target, flushed, renamed over
+    // it), logging an error naming the file and the reason on failure; the old file is then as
+    // it was and the result is false.
     static bool writeAtomic(const std::filesystem::path& file, std::string_view text);
 
-    // For tests of interrupted saves: called once the temporary file is written, flushed and
-    // closed, just before the rename. Returning false fails the write at that point, as a crash
-    // or a full disk would, and the old file must survive. An empty hook removes it.
-    using BeforeReplaceHook = std::function<bool(const std::filesystem::path& temp)>;
+    // For tests of interrupted saves (see RegularFile::setBeforeReplaceHook).
+    using BeforeReplaceHook = RegularFile::BeforeReplaceHook;
     static void setBeforeReplaceHook(BeforeReplaceHook hook);
-
-    // Copies (overwriting the destination); logs and returns false on failure.
-    static bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
-
-    // True when a regular file (or a link to one) is at the path.
-    static bool exists(const std::filesystem::path& file);
 };
 
 } // namespace kestrune::engine

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -46,12 +48,14 @@ Vector2 AnchoredJoint2D::connectedAnchorWorld() {
     Rigidbody2D* other = connected_.get();
     if (autoConfigure_ && !configured_) {
         const Vector2 own = ownAnchorWorld();
+        Vector2 found = own;
         if (other) {
             const Vector3 l = other->transform().inverseTransformPoint(Vector3(own.x, own.y, 0));
-            connectedAnchor_ = Vector2(l.x, l.y);
-        } else {
-            connectedAnchor_ = own;
+            found = Vector2(l.x, l.y);
         }
+        // An anchor near float's limit can overflow on the way; the joint is then refused with a
+        // warning, and the field keeps a number.
+        if (std::isfinite(found.x) && std::isfinite(found.y)) connectedAnchor_ = found;
         configured_ = true;
     }
     if (!other) return connectedAnchor_;

@@ -78,6 +78,8 @@ private:
     Vector3 bakedScale_;             // the body object's scale the shape was baked with
     bool dirty_ = true;
     bool listedDirty_ = false;
+    int livePairs_ = 0;              // contact pairs naming this collider
+    std::vector<uint32_t> pairSlots_; // their slots (and stale ones), so removal looks at its own pairs only
 };
 
 } // namespace kestrune::engine

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/scene/JsonNumber.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -49,8 +51,9 @@ std::string PhysicsSystem::readSection(World& world, const nlohmann::json& j) {
         if (k == "gravity") {
             if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
                 return where + ".gravity': expected two numbers";
-            const Vector2 g(v[0].get<float>(), v[1].get<float>());
-            if (!std::isfinite(g.x) || !std::isfinite(g.y)) return where + ".gravity': expected finite numbers";
+            Vector2 g;
+            if (!JsonNumber::toFloat(v[0], g.x) || !JsonNumber::toFloat(v[1], g.y))
+                return where + ".gravity': expected " + JsonNumber::floatRangeText;
             s.setGravity(g);
         } else if (k == "queriesHitTriggers" || k == "queriesStartInColliders") {
             if (!v.is_boolean()) return where + "." + k + "': expected true or false";

@@ -49,7 +49,7 @@ void Rigidbody2D::setSimulated(bool on) {
 
 void Rigidbody2D::setMass(float mass) {
     if (!finite(mass, "mass")) return;
-    mass_ = mass > 0.0001f ? mass : 0.0001f;
+    mass_ = mass > 0.0001f ? (mass < kMaxMass ? mass : kMaxMass) : 0.0001f;
     if (system_) system_->bodyDirty(*this);
 }
 
@@ -205,6 +205,12 @@ void Rigidbody2D::onCreate() {
         constraints_ = RigidbodyConstraints2D::None;
     }
     if (!(mass_ > 0.0001f)) mass_ = 0.0001f;
+    if (mass_ > kMaxMass) {
+        // Far beyond any real mass: the inertia worked out from it overflows inside Box2D.
+        Log::warning("Rigidbody2D on '" + gameObject().name() + "': field 'mass' " + std::to_string(mass_) +
+                     " is above " + std::to_string(static_cast<long long>(kMaxMass)) + ", which is used");
+        mass_ = kMaxMass;
+    }
     if (linearDrag_ < 0) linearDrag_ = 0;   // negative damping would feed energy in
     if (angularDrag_ < 0) angularDrag_ = 0;
     if (!(material_ == PhysicsMaterial2D{})) hasMaterial_ = true;

@@ -23,6 +23,9 @@ class PhysicsSystem;
 // teleports the body (velocity kept, body woken). Angles are in degrees.
 class Rigidbody2D : public Component {
 public:
+    // Masses are kept to 1e-4 .. 1e9: beyond that the inertia Box2D derives overflows.
+    static constexpr float kMaxMass = 1e9f;
+
     Rigidbody2D();
     ~Rigidbody2D() override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Letterbox.h"
+#include "engine/render/detail/PngFile.h"
 
 namespace kestrune::engine {
 
@@ -116,8 +117,7 @@ bool SdlRenderBackend::saveWindowPicture(const std::filesystem::path& file, std:
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
     if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
-    else if (IMG_SavePNG(s, file.string().c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
+    else if (!PngFile::write(s, file, error)) {
         ok = false;
     }
     if (s) SDL_FreeSurface(s);

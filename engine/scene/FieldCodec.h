@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/JsonNumber.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/TemplateName.h"
 
@@ -38,9 +39,9 @@ inline bool readFloats(const nlohmann::json& j, float* out, size_t minN, size_t 
                         (minN == maxN ? "" : " to " + std::to_string(maxN)) + " numbers");
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return ctx.fail("expected numbers in the array");
-        const double v = j[i].get<double>();
-        if (!std::isfinite(v)) return ctx.fail("expected finite numbers");
-        out[i] = static_cast<float>(v);
+        if (!JsonNumber::toFloat(j[i], out[i]))
+            return ctx.fail("element " + std::to_string(i) + " is " + j[i].dump() + ": expected " +
+                            JsonNumber::floatRangeText);
     }
     return true;
 }
@@ -127,6 +128,10 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
         if (!j.is_number()) return ctx.fail("expected a number");
         const double d = j.get<double>();
         if (!std::isfinite(d)) return ctx.fail("expected a finite number");
+        if constexpr (std::is_same_v<F, float>) {
+            if (!JsonNumber::fitsFloat(d)) return ctx.fail(j.dump() + " is out of range: expected " +
+                                                           JsonNumber::floatRangeText);
+        }
         v = static_cast<F>(d);
         return true;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/io/JsonFile.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/JsonNumber.h"
 #include "engine/scene/SceneSections.h"
 
 namespace kestrune::engine {
@@ -30,12 +31,8 @@ std::string where(std::string_view source, const Entry& e) {
 bool readVec3(const json& j, Vector3& out, size_t minN) {
     if (!j.is_array() || j.size() < minN || j.size() > 3) return false;
     float f[3] = {0, 0, 0};
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        const double d = j[i].get<double>();
-        if (!std::isfinite(d)) return false;
-        f[i] = static_cast<float>(d);
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!JsonNumber::toFloat(j[i], f[i])) return false;
     out = Vector3(f[0], f[1], f[2]);
     return true;
 }
@@ -69,11 +66,11 @@ std::string checkObject(const json& j, Entry& e, std::string_view source, size_t
     }
     Vector3 v;
     if (j.contains("position") && !readVec3(j["position"], v, 2))
-        return where(source, e) + ": field 'position': expected an array of 2 or 3 finite numbers";
+        return where(source, e) + ": field 'position': expected an array of 2 or 3 finite numbers within float range";
     if (j.contains("rotation") && !readVec3(j["rotation"], v, 3))
-        return where(source, e) + ": field 'rotation': expected an array of 3 finite numbers (degrees)";
+        return where(source, e) + ": field 'rotation': expected an array of 3 finite numbers within float range (degrees)";
     if (j.contains("scale") && !readVec3(j["scale"], v, 2))
-        return where(source, e) + ": field 'scale': expected an array of 2 or 3 finite numbers";
+        return where(source, e) + ": field 'scale': expected an array of 2 or 3 finite numbers within float range";
     if (j.contains("components") && !j["components"].is_array())
         return where(source, e) + ": field 'components': expected an array";
     return {};

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneRunner.h"
+#include "support/SceneBuilder.h"
 
 namespace {
 
@@ -32,18 +33,17 @@ struct Probes {
     std::vector<engine::Object*> objects;
 
     explicit Probes(const std::vector<Box>& boxes) {
-        std::string s = R"({"objects":[)";
+        kestrune::test::SceneBuilder scene;
         int id = 1;
         for (const Box& b : boxes) {
-            if (id > 1) s += ",";
-            const std::string n = std::to_string(id++);
-            s += R"({"id":)" + n + R"(,"name":"Box )" + n +
-                 R"(","layer":23,"position":[)" + std::to_string((b.x0 + b.x1) / 2) + "," +
-                 std::to_string((b.y0 + b.y1) / 2) + R"(,0],"rotation":[0,0,)" + std::to_string(b.angle) +
-                 R"(],"components":[{"type":"BoxCollider2D","fields":{"size":[)" + std::to_string(b.x1 - b.x0) + "," +
-                 std::to_string(b.y1 - b.y0) + "]}}]}";
+            scene.object(id, "Box " + std::to_string(id))
+                .layer(23)
+                .position((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2)
+                .rotation(0, 0, b.angle)
+                .component("BoxCollider2D", {{"size", {b.x1 - b.x0, b.y1 - b.y0}}});
+            ++id;
         }
-        s += "]}";
+        const std::string s = scene.text();
         std::string error;
         EXPECT_TRUE(runner.loadSceneText(s, "probes.json", error)) << error;
         for (const auto& o : runner.world().objects()) objects.push_back(o.get());

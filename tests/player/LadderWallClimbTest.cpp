@@ -46,7 +46,7 @@ TEST(LadderWallClimb, MountsAtRungOneOverLowGroundElseAtTheTouchedRung) {
 
 TEST(LadderWallClimb, UpStopsTwoRungsShortOfTheTopAndTheRampsStepPerFrame) {
     ClimbWorld w;
-        ladderLevel(w);
+    ladderLevel(w);
     w.script = "5 press up\n";
     ASSERT_TRUE(w.load());
     w.frames(8);
@@ -84,7 +84,7 @@ TEST(LadderWallClimb, UpStopsTwoRungsShortOfTheTopAndTheRampsStepPerFrame) {
 
 TEST(LadderWallClimb, StepsDownThroughTheThreeStandPointsAndOff) {
     ClimbWorld w;
-        ladderLevel(w);
+    ladderLevel(w);
     w.script = "5 press up\n60 release up\n90 press down\n";
     ASSERT_TRUE(w.load());
     std::vector<float> stands;
@@ -107,7 +107,7 @@ TEST(LadderWallClimb, StepsDownThroughTheThreeStandPointsAndOff) {
 
 TEST(LadderWallClimb, JumpsOffSideways) {
     ClimbWorld w;
-        ladderLevel(w);
+    ladderLevel(w);
     w.script = "5 press up\n40 release up\n60 press up\n60 press left\n";
     ASSERT_TRUE(w.load());
     w.frames(59);
@@ -124,7 +124,7 @@ TEST(LadderWallClimb, NoRemountWithinASecondOfSteppingOffAtTheBottom) {
     // waits hold the boy off the ladder: the step-off from the last stand point waits a second,
     // the half-second wait of every leaving runs inside it.
     ClimbWorld w;
-        ladderLevel(w);
+    ladderLevel(w);
     w.script = "5 press up\n60 release up\n90 press down\n";
     ASSERT_TRUE(w.load());
     int offFrame = -1;
@@ -177,10 +177,10 @@ TEST(LadderWallClimb, ALadderPartWithoutALadderIsNotMounted) {
     kestrune::engine::Log::resetOnce();
     kestrune::engine::LogCapture log;
     ClimbWorld w;
-        ladderLevel(w);
+    ladderLevel(w);
     w.ladders.clear();
-    w.extraObjects = R"({"id":500,"name":"Lone Rung","layer":19,"position":[1,2.5,0],"components":[)"
-                     R"({"type":"BoxCollider2D","fields":{"size":[0.6,0.12],"isTrigger":true}}]},)";
+    w.extra.object(500, "Lone Rung").layer(19).position(1, 2.5f).component(
+        "BoxCollider2D", {{"size", {0.6, 0.12}}, {"isTrigger", true}});
     w.script = "5 press up\n";
     ASSERT_TRUE(w.load());
     w.frames(60);
@@ -208,7 +208,7 @@ TEST(LadderWallClimb, MissingRigIsLoggedOnceAndTheLadderStillCarriesTheBoy) {
     kestrune::engine::Log::resetOnce();
     kestrune::engine::LogCapture log;
     ClimbWorld w;
-        ladderLevel(w);
+    ladderLevel(w);
     w.withRig = false;
     w.script = "5 press up\n";
     ASSERT_TRUE(w.load());

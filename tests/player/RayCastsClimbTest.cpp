@@ -61,8 +61,8 @@ TEST(RayCastsClimb, ACornerCoveredDuringTheClimbEndsItThatFrame) {
     wallLevel(w);
     // A block over the boy's side of the corner, switched on while he hangs: the probes then see
     // a crossed pattern (the wall below on one side, the cover above on the other).
-    w.extraObjects = R"({"id":500,"name":"Cover","layer":23,"active":false,"position":[0.65,3.5,0],"components":[)"
-                     R"({"type":"BoxCollider2D","fields":{"size":[0.3,0.2]}}]},)";
+    w.extra.object(500, "Cover").layer(23).active(false).position(0.65f, 3.5f).component(
+        "BoxCollider2D", {{"size", {0.3, 0.2}}});
     ASSERT_TRUE(w.load());
     ASSERT_TRUE(hangs(w));
     w.frames(5);
@@ -113,10 +113,10 @@ TEST(RayCastsClimb, AGearCornerDoesNotOpenCoveredCornersLater) {
                 {10.4f, 11.5f, 4.0f, 4.2f, "Roof"}};
     w.markers = {{11 - 0.045f, 3.18f, "Covered"}};
     // The gear marker: its parent "gear" sits in a rig of scale x 1; the side is forced to +1.
-    w.extraObjects = R"({"id":500,"name":"Gear Rig","position":[0.955,3.18,0]},)"
-                     R"({"id":501,"name":"gear","parent":500},)"
-                     R"({"id":502,"name":"Climb Yallow","tag":"Climb Yallow","parent":501,"components":[)"
-                     R"({"type":"BoxCollider2D","fields":{"size":[0.3,0.3],"isTrigger":true}}]},)";
+    w.extra.object(500, "Gear Rig").position(0.955f, 3.18f);
+    w.extra.object(501, "gear").parent(500);
+    w.extra.object(502, "Climb Yallow").tag("Climb Yallow").parent(501).component(
+        "BoxCollider2D", {{"size", {0.3, 0.3}}, {"isTrigger", true}});
     w.startX = 0.8f;
     w.startY = 1.0f;
     w.script = "40 press down\n41 release down\n";
@@ -246,24 +246,32 @@ TEST(RayCastsClimb, RespawnNamesAreRegistered) {
     EXPECT_NE(reg.findField(*reg.find("RayCastsClimb"), "ResetClimb"), nullptr);
 }
 
+// A lever zone over the wall's corner, tagged as climb levers are, with no ClimbWallSwitch.
+void leverZone(kestrune::test::SceneBuilder& s) {
+    s.object(500, "Lever Zone").tag("Climb Switch Trigger").layer(23).position(0.95f, 3.9f).component(
+        "BoxCollider2D", {{"size", {0.6, 0.3}}, {"isTrigger", true}});
+}
+
+// A sensor that is no grandchild of the boy.
+void straySensor(kestrune::test::SceneBuilder& s) {
+    s.object(500, "Stray Sensor")
+        .component("Rigidbody2D", {{"bodyType", 1}})
+        .component("BoxCollider2D", {{"size", {1, 1}}, {"isTrigger", true}})
+        .component("TriggersClimbing", {{"triggerNumber", 1}});
+}
+
 struct BadSensorCase {
     const char* name;
-    bool sensors, polygon;
-    std::string extra;
+    bool polygon;
+    void (*extra)(kestrune::test::SceneBuilder&);
     const char* log;
 };
 
 TEST(RayCastsClimb, BadSetUpsAreLoggedOnceAndDoNoHarm) {
     const BadSensorCase cases[] = {
-        {"sensor 3 without its polygon", true, false, "", "sensor 3 has no PolygonCollider2D"},
-        {"a sensor away from the boy", true, true,
-         R"({"id":500,"name":"Stray Sensor","position":[0,0,0],"components":[{"type":"Rigidbody2D","fields":{"bodyType":1}},)"
-         R"({"type":"BoxCollider2D","fields":{"size":[1,1],"isTrigger":true}},{"type":"TriggersClimbing","fields":{"triggerNumber":1}}]},)",
-         "no Play_Boy and RayCastsClimb on the sensor's grandparent"},
-        {"a climb lever without its switch", true, true,
-         R"({"id":500,"name":"Lever Zone","tag":"Climb Switch Trigger","layer":23,"position":[0.95,3.9,0],"components":[)"
-         R"({"type":"BoxCollider2D","fields":{"size":[0.6,0.3],"isTrigger":true}}]},)",
-         "has no ClimbWallSwitch"},
+        {"sensor 3 without its polygon", false, nullptr, "sensor 3 has no PolygonCollider2D"},
+        {"a sensor away from the boy", true, straySensor, "no Play_Boy and RayCastsClimb on the sensor's grandparent"},
+        {"a climb lever without its switch", true, leverZone, "has no ClimbWallSwitch"},
     };
     for (const BadSensorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,7 +280,7 @@ TEST(RayCastsClimb, BadSetUpsAreLoggedOnceAndDoNoHarm) {
         ClimbWorld w;
         wallLevel(w);
         w.sensor3Polygon = c.polygon;
-        w.extraObjects = c.extra;
+        if (c.extra) c.extra(w.extra);
         ASSERT_TRUE(w.load());
         w.frames(120);
         EXPECT_EQ(log.count(c.log), 1);
@@ -284,8 +292,7 @@ TEST(RayCastsClimb, UnderAClimbLeverWithoutItsSwitchTheBoyStillHangs) {
     // the switch write has nowhere to go and is skipped.
     ClimbWorld w;
     wallLevel(w);
-    w.extraObjects = R"({"id":500,"name":"Lever Zone","tag":"Climb Switch Trigger","layer":23,"position":[0.95,3.9,0],)"
-                     R"("components":[{"type":"BoxCollider2D","fields":{"size":[0.6,0.3],"isTrigger":true}}]},)";
+    leverZone(w.extra);
     w.script = "40 press up\n";
     ASSERT_TRUE(w.load());
     ASSERT_TRUE(hangs(w));

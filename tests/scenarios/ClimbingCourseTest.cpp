@@ -43,7 +43,9 @@ struct Course {
         boy = runner.world().findFirst<Play_Boy>();
         climb = boy->gameObject().getComponent<RayCastsClimb>();
         ladder = boy->gameObject().getComponent<LadderWallClimb>();
-        Object* course = runner.world().find("World/Level Section 3/Climbing Course");
+        Object* course = nullptr;
+        for (const auto& o : runner.world().objects())
+            if (o->name() == "Climbing Course") course = o.get();
         EXPECT_NE(course, nullptr);
         if (course) origin = Vector2(course->transform().position().x, course->transform().position().y);
         boy->transform().setPosition({origin.x + startX, origin.y + startY, 0});

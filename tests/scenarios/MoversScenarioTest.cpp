@@ -19,6 +19,7 @@
 #include "hazards/RIP.h"
 #include "mechanisms/DropDoor.h"
 #include "mechanisms/ElevatorDubble.h"
+#include "mechanisms/FollowPaths.h"
 #include "mechanisms/Elevetor.h"
 #include "mechanisms/GearRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
@@ -152,6 +153,7 @@ TEST(MoversScenario, LevelSevenDoorsAndLiftsWorkWithTheBoyAndComeBackAfterHisDea
     auto* lift = w.in<ElevatorDubble>(7, "Lifts/Elevator");
     auto* dropLever = w.in<Gear_And_Switch>(7, "Doors/Drop Door Lever");
     ASSERT_TRUE(drop && weight && lift && dropLever);
+    const Vector3 o = w.section(7);
     const Vector3 doorStart = drop->transform().position();
     const Vector3 weightStart = weight->transform().position();
     const Vector3 liftStart = lift->transform().position();
@@ -163,12 +165,15 @@ TEST(MoversScenario, LevelSevenDoorsAndLiftsWorkWithTheBoyAndComeBackAfterHisDea
     EXPECT_LT(drop->transform().position().y, doorStart.y - 1.5f);
     EXPECT_EQ(w.plays(190), 1);
 
-    const Vector3 o = w.section(7);
     w.boy->transform().setPosition({o.x + 0.0f, o.y + 0.05f, 0});
     until(1200);
     EXPECT_TRUE(weight->Open);
     EXPECT_TRUE(weight->openedFully());
     EXPECT_GT(weight->transform().position().y, weightStart.y + 1.5f);
+    auto* lamp = w.in<FollowPaths>(7, "Doors/Door Lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_TRUE(lamp->StartMove) << "the walker behind the door set off";
+    EXPECT_GT(lamp->transform().position().x, o.x + 2.5f);
 
     // The rope edge in the stop zone holds the lift; the winch winds it up out of the zone.
     EXPECT_TRUE(lift->Revese);
@@ -265,4 +270,43 @@ TEST(MoversScenario, TheTwoPointLiftRisesOnItsLeverTheRopeIsCutByTheBoyAndTheWav
     EXPECT_LT(waves->progress, 0.1f) << "a tap throws the line again";
     until(1100);
     EXPECT_FLOAT_EQ(waves->progress, 1.0f);
+}
+
+// Respawn in level 6: the boy walks past the big wall and its check point, sends the three movers up and dies;
+// he comes back at that check point, so the big wall (reset from it) is down again and goes up again when he
+// walks on into its zone, while the two movers before it (reset only from earlier check points) stay up.
+TEST(MoversScenario, AfterADeathOnlyTheMoversFromTheRespawnCheckPointOnAreBackAndTheyWorkAgain) {
+    MoversWorld w("1 press right\n330 release right\n900 tap r\n960 press action\n"
+                  "2000 release action\n2100 press right\n2160 release right\n");
+    w.placeBoy(6, -4);
+    int frame = 45;
+    auto until = [&](int f) {
+        w.frames(f - frame);
+        frame = f;
+    };
+    auto* wood = w.in<SingleMove>(6, "Movers/Wood Lift");
+    auto* stone = w.in<SingleMove>(6, "Movers/Stone Lift");
+    auto* wall = w.in<SingleMove>(6, "Movers/Big Wall");
+    ASSERT_TRUE(wood && stone && wall);
+    const float y0 = wall->transform().position().y;
+    until(880);
+    const float x = w.boy->transform().position().x - w.section(6).x;
+    ASSERT_GT(x, 18.0f);
+    ASSERT_LT(x, 23.0f) << "past the big wall's check point (16), short of the next (24)";
+    for (SingleMove* m : {wood, stone, wall}) ASSERT_TRUE(m->END) << m->gameObject().name();
+
+    until(1950);
+    EXPECT_FALSE(w.rip->DEAD);
+    EXPECT_NEAR(w.boy->transform().position().x - w.section(6).x, 16.0f, 0.6f) << "back at the check point";
+    EXPECT_FLOAT_EQ(wall->transform().position().y, y0);
+    EXPECT_FALSE(wall->Move);
+    EXPECT_FALSE(wall->END);
+    EXPECT_FALSE(wall->set);
+    EXPECT_TRUE(wood->END) << "reset only from an earlier check point: kept";
+    EXPECT_TRUE(stone->END);
+    EXPECT_NEAR(stone->transform().position().y, y0 + 2.0f, 1e-3f);
+
+    until(2600); // he walks on into the big wall's zone: it goes up again
+    EXPECT_TRUE(wall->END);
+    EXPECT_NEAR(wall->transform().position().y, y0 + 2.0f, 1e-3f);
 }

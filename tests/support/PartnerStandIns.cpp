@@ -11,7 +11,11 @@ KESTRUNE_REGISTER_COMPONENT(MovingPlatformStick, t) {
     t.field("Physics2D_Update", &MovingPlatformStick::Physics2D_Update);
 }
 KESTRUNE_REGISTER_COMPONENT(Tiny_Bugs, t) { t.field("Push", &Tiny_Bugs::Push); }
-KESTRUNE_REGISTER_COMPONENT(ObjectWightSpeed, t) { t.field("StellBlock", &ObjectWightSpeed::StellBlock); }
+KESTRUNE_REGISTER_COMPONENT(ObjectWightSpeed, t) {
+    t.field("StellBlock", &ObjectWightSpeed::StellBlock);
+    t.field("LeftWheelInGraund", &ObjectWightSpeed::LeftWheelInGraund);
+    t.field("RightWheelInGraund", &ObjectWightSpeed::RightWheelInGraund);
+}
 KESTRUNE_REGISTER_COMPONENT(ObjectController, t) { t.field("BoxMoveValue", &ObjectController::BoxMoveValue); }
 
 bool isStandIn(std::type_index type) {

@@ -37,6 +37,8 @@ public:
 class ObjectWightSpeed : public engine::Component { // a pushable box's record
 public:
     bool StellBlock = false;
+    bool LeftWheelInGraund = false; // written by the wheels' ground sensors
+    bool RightWheelInGraund = false;
 };
 
 class ObjectController : public engine::Component { // the boy's pushing

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the placeholder sound table: content/sounds/sound-000.wav .. sound-284.wav and sounds.json.
+"""Writes the placeholder sound table: content/sounds/sound-000.wav .. sound-284.wav, the two placeholder
+music tracks music-1.wav and music-2.wav, and sounds.json.
 
 We have no recordings yet. Each sound number gets a short synthesised blip that differs from every
 other by pitch (24 steps over two octaves), waveform (sine, square, saw, triangle) and shape (plain,
@@ -70,17 +71,44 @@ def samples(number):
     return bytes(out)
 
 
+# The two background tracks: slow arpeggios in a low register, MUSIC_SECONDS long, that take turns.
+MUSIC = {"music-1": (0, 3, 7, 10, 12, 10, 7, 3), "music-2": (-2, 2, 5, 9, 10, 9, 5, 2)}
+MUSIC_SECONDS = 6.0
+
+
+def music_samples(steps):
+    frames = int(RATE * MUSIC_SECONDS)
+    note_len = frames // len(steps)
+    out = []
+    phase = 0.0
+    for i in range(frames):
+        k, j = divmod(i, note_len)
+        f = 110.0 * 2 ** (steps[min(k, len(steps) - 1)] / 12.0)
+        phase += f / RATE
+        env = min(1.0, j / (0.02 * RATE)) * (1 - j / note_len) ** 0.7
+        v = 0.45 * env * (math.sin(2 * math.pi * phase) + 0.3 * math.sin(4 * math.pi * phase))
+        out.append(max(0, min(255, int(128 + 127 * v))))
+    return bytes(out)
+
+
+def write_wav(path, data):
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(1)
+        w.setframerate(RATE)
+        w.writeframes(data)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     clips = {}
     for n in range(COUNT):
         name = clip_name(n)
         path = os.path.join(OUT, name + ".wav")
-        with wave.open(path, "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(1)
-            w.setframerate(RATE)
-            w.writeframes(samples(n))
+        write_wav(path, samples(n))
+        clips[name] = {"file": name + ".wav"}
+    for name, steps in sorted(MUSIC.items()):
+        write_wav(os.path.join(OUT, name + ".wav"), music_samples(steps))
         clips[name] = {"file": name + ".wav"}
     with open(os.path.join(OUT, "sounds.json"), "w") as f:
         json.dump({"clips": clips}, f, indent=1, sort_keys=True)

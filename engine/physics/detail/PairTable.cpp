@@ -5,9 +5,14 @@ namespace kestrune::engine {
 PairTable::PairTable() : entries_(1024), mask_(1023) {}
 
 std::size_t PairTable::hash(const ContactPairKey& k) {
+    // Collider addresses share their low bits (one allocation size apart), so the mix must carry
+    // the high bits down: a weak mix made long probe runs once a pile held many pairs.
     uint64_t h = reinterpret_cast<std::uintptr_t>(k.a) * 0x9E3779B97F4A7C15ull;
     h ^= (reinterpret_cast<std::uintptr_t>(k.b) + (k.trigger ? 0x632BE59BD9B4E019ull : 0)) * 0xC2B2AE3D27D4EB4Full;
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h);
 }
 
 std::size_t PairTable::indexOf(const ContactPairKey& k) const {

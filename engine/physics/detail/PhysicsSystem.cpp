@@ -418,6 +418,8 @@ void PhysicsSystem::syncBodies() {
             float angle = t.eulerAngles().z / kDegPerRad;
             if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
                 warnPosition(*this, *rb);
+                b->SetLinearVelocity(b2Vec2(0, 0));
+                b->SetAngularVelocity(0);
             } else {
                 // Keep the body's own angle when the transform's reads the same (0..360 read-back).
                 const float cur = b->GetAngle();
@@ -499,7 +501,17 @@ void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
     ShapeBuilder builder(c.transform(), *body, def, c.fixtures_);
     c.buildShapes(builder);
     c.body_ = body;
-    if (builder.skipped() > 0)
+    if (builder.outOfRange() > 0)
+        Log::warningOnce(onceKey("extent", c),
+                         "collider on '" + c.gameObject().name() + "': a shape reaching more than " +
+                             std::to_string(static_cast<int>(ShapeBuilder::kMaxExtent)) +
+                             " units from its body (size, offset or scale too large for the physics) was left out");
+    if (builder.unbalanced() > 0)
+        Log::warningOnce(onceKey("inertia", c),
+                         "collider on '" + c.gameObject().name() +
+                             "': a shape too far from its body's centre for its size (the body's turning inertia "
+                             "cancels out) was left out");
+    if (builder.skipped() > builder.outOfRange() + builder.unbalanced())
         Log::warningOnce(onceKey("degenerate", c),
                          "collider on '" + c.gameObject().name() + "': a shape too small or not finite was left out");
 }
@@ -577,22 +589,27 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
         return;
     }
     dropFixtures(c);
-    std::vector<Pair> ended;
-    for (size_t i = 0; i < order_.size();) {
-        const uint32_t slot = order_[i];
-        Pair& p = pairs_[slot];
-        if (p.key.a == &c || p.key.b == &c) {
-            if (sendExits) {
-                ended.push_back(p);
-                ended.back().pointCount = 0;
-                ended.back().pendingCount = 0;
-            }
-            endPair(slot);
-            order_.erase(order_.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
+    if (c.livePairs_ == 0) {
+        c.pairSlots_.clear();
+        return;
     }
+    // The collider's own list of slots, not the whole pair list: taking a pile of n overlapping
+    // colliders down cost n scans of n^2 / 2 pairs. Entries may be stale (the pair ended from
+    // its other side, the slot taken again): only a live pair that names this collider counts.
+    std::vector<Pair> ended;
+    for (const uint32_t slot : c.pairSlots_) {
+        Pair& p = pairs_[slot];
+        if (p.id == 0 || (p.key.a != &c && p.key.b != &c)) continue;
+        if (sendExits) {
+            ended.push_back(p);
+            ended.back().pointCount = 0;
+            ended.back().pendingCount = 0;
+        }
+        endPair(slot, /*slotReusable=*/false);
+    }
+    c.pairSlots_.clear();
+    // Oldest pair first, as the step's own exits go.
+    std::sort(ended.begin(), ended.end(), [](const Pair& x, const Pair& y) { return x.id < y.id; });
     if (dispatching_) {
         // Inside a handler: the event being sent goes out whole first, then these exits.
         deferredExits_.insert(deferredExits_.end(), ended.begin(), ended.end());
@@ -601,11 +618,15 @@ void PhysicsSystem::takeOut(Collider2D& c, bool sendExits) {
     for (const Pair& p : ended) deliverPair(p, EventKind::Exit, PairTable::npos);
 }
 
-void PhysicsSystem::endPair(uint32_t slot) {
+void PhysicsSystem::endPair(uint32_t slot, bool slotReusable) {
     Pair& p = pairs_[slot];
     pairIndex_.erase(p.key);
+    --p.key.a->livePairs_;
+    --p.key.b->livePairs_;
     p.id = 0;
-    freeSlots_.push_back(slot);
+    p.pendingCount = 0;
+    // A slot still listed in order_ is freed once the next dispatch has dropped it from there.
+    (slotReusable ? freeSlots_ : unlistedSlots_).push_back(slot);
 }
 
 void PhysicsSystem::bodyLeaving(Rigidbody2D& rb) {
@@ -723,7 +744,24 @@ void PhysicsSystem::applyJoints() {
             j.referenceAngle_ = b.GetAngle() - a.GetAngle();
         }
         j.joint_ = j.create(*b2_, a, b);
+        if (j.joint_ && !anchorsUsable(*j.joint_)) {
+            b2_->DestroyJoint(j.joint_);
+            j.joint_ = nullptr;
+            Log::warningOnce(onceKey("joint-anchor", j),
+                             "joint on '" + j.gameObject().name() + "': an anchor is not finite or lies more than " +
+                                 std::to_string(static_cast<long long>(kMaxAnchorReach)) +
+                                 " units from its body, left out");
+        }
     }
+}
+
+// Anchors far beyond any level (an anchor of 3e38 scaled by 2 is infinite) make the joint's
+// solver produce NaN poses.
+bool PhysicsSystem::anchorsUsable(b2Joint& joint) {
+    const b2Vec2 a = joint.GetAnchorA() - joint.GetBodyA()->GetPosition();
+    const b2Vec2 b = joint.GetAnchorB() - joint.GetBodyB()->GetPosition();
+    return a.IsValid() && b.IsValid() && std::fabs(a.x) <= kMaxAnchorReach && std::fabs(a.y) <= kMaxAnchorReach &&
+           std::fabs(b.x) <= kMaxAnchorReach && std::fabs(b.y) <= kMaxAnchorReach;
 }
 
 // ---- stepping -----------------------------------------------------------------------------------
@@ -820,6 +858,11 @@ bool PhysicsSystem::writeBack() {
         const b2Vec2 p = b->GetPosition();
         const float a = b->GetAngle();
         if (p.x == rb->writtenX_ && p.y == rb->writtenY_ && a == rb->writtenAngle_) continue;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(a) || !b->GetLinearVelocity().IsValid() ||
+            !std::isfinite(b->GetAngularVelocity())) {
+            stopBroken(*rb);
+            continue;
+        }
         Transform& t = rb->transform();
         if (p.x != rb->writtenX_ || p.y != rb->writtenY_) {
             const Vector3 cur = t.position();
@@ -845,6 +888,32 @@ bool PhysicsSystem::writeBack() {
     return movedParents;
 }
 
+// Appends a new pair's slot to a collider's list; a list grown well past the collider's live
+// pairs (entries of pairs that ended from the other side) is pruned first.
+void PhysicsSystem::listSlot(Collider2D& c, uint32_t slot) {
+    auto& list = c.pairSlots_;
+    if (list.size() >= 16 && list.size() > 2 * static_cast<size_t>(c.livePairs_)) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](uint32_t s) {
+                                      const Pair& p = pairs_[s];
+                                      return p.id == 0 || (p.key.a != &c && p.key.b != &c);
+                                  }),
+                   list.end());
+    }
+    list.push_back(slot);
+}
+
+// A pose or velocity that went non-finite in the step is never handed on: the body goes back to
+// its last finite pose, stopped, and the transform keeps that pose.
+void PhysicsSystem::stopBroken(Rigidbody2D& rb) {
+    b2Body* b = rb.body_;
+    b->SetTransform(b2Vec2(rb.writtenX_, rb.writtenY_), rb.writtenAngle_);
+    b->SetLinearVelocity(b2Vec2(0, 0));
+    b->SetAngularVelocity(0);
+    Log::warningOnce(onceKey("pose", rb), "Rigidbody2D on '" + rb.gameObject().name() +
+                                              "': its pose became non-finite; the body is stopped at its last pose");
+}
+
 // ---- contact pairs and events -------------------------------------------------------------------
 
 void PhysicsSystem::notePair(Collider2D* x, Collider2D* y, bool trigger, b2Contact* contact) {
@@ -866,6 +935,10 @@ void PhysicsSystem::notePair(Collider2D* x, Collider2D* y, bool trigger, b2Conta
         p->key = key;
         p->id = nextPairId_++;
         p->fresh = true;
+        ++key.a->livePairs_;
+        ++key.b->livePairs_;
+        listSlot(*key.a, slot);
+        listSlot(*key.b, slot);
         pairIndex_.insert(key, slot);
         order_.push_back(slot);
     } else {
@@ -945,6 +1018,8 @@ void PhysicsSystem::detectKinematicTriggers() {
                     if (!f->IsSensor() && !g->IsSensor()) continue;
                     Collider2D* oc = colliderOf(g);
                     if (!oc || oc == c || !filter_->ShouldCollide(f, g)) continue;
+                    // Two kinematic sides would find the same overlap twice: the older collider tests it.
+                    if (other->GetType() == b2_kinematicBody && oc->serial() < c->serial()) continue;
                     if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
                         continue;
                     notePair(c, oc, true, nullptr);
@@ -963,6 +1038,7 @@ void PhysicsSystem::dispatch() {
     for (size_t i = 0; i < order_.size(); ++i) {
         const uint32_t slot = order_[i];
         Pair& p = pairs_[slot];
+        if (p.id == 0) continue; // ended by a collider taken out; its exit went out then
         if (p.seenStep == stepCount_) {
             events_.push_back(Event{p.fresh ? EventKind::Enter : EventKind::Stay, slot, p.id});
             p.fresh = false;
@@ -976,6 +1052,8 @@ void PhysicsSystem::dispatch() {
         }
     }
     order_.resize(keep);
+    freeSlots_.insert(freeSlots_.end(), unlistedSlots_.begin(), unlistedSlots_.end());
+    unlistedSlots_.clear();
     // Handlers cannot start a step here, so these lists stay as they are while they run; no object
     // or component is freed before the end of the frame, so the pairs' colliders stay valid.
     for (size_t i = 0; i < events_.size(); ++i) {

@@ -18,6 +18,7 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Contact;
+class b2Joint;
 class b2ContactFilter;
 
 namespace kestrune::engine {
@@ -102,7 +103,7 @@ public:
     // The contact points of a live pair, for a collision event (flipped for the pair's second side).
     void contactPoints(uint32_t slot, uint64_t pairId, bool flip, std::array<ContactPoint2D, Collision2D::kMaxContacts>& out,
                        int& count, Vector2& relativeVelocity) const;
-    std::size_t livePairCount() const { return order_.size(); }
+    std::size_t livePairCount() const { return pairIndex_.size(); }
 
 private:
     friend struct Box2DMirrorHook;
@@ -138,6 +139,9 @@ private:
     void applyMass(Rigidbody2D& rb);
     // Writes moved bodies' poses to their transforms; true when one of them has children.
     bool writeBack();
+    void stopBroken(Rigidbody2D& rb);
+    static constexpr float kMaxAnchorReach = 1e6f;
+    static bool anchorsUsable(b2Joint& joint);
     void wakeAround(b2Body& moved);
     void applyJoints();
     void collectPairs();
@@ -149,7 +153,8 @@ private:
     void deliverSide(Collider2D& self, Collider2D& other, bool trigger, EventKind kind, const Collision2D& col);
     void flushDeferredExits();
     bool live(uint32_t slot, uint64_t id) const { return pairs_[slot].id == id && id != 0; }
-    void endPair(uint32_t slot);
+    void endPair(uint32_t slot, bool slotReusable = true);
+    void listSlot(Collider2D& c, uint32_t slot);
     void resolvePoints(Pair& p) const;
     void beforeContactChange();
     void refilter(Collider2D& c);
@@ -180,7 +185,8 @@ private:
     PairTable pairIndex_;
     mutable std::vector<Pair> pairs_; // slots; points are filled in on demand
     std::vector<uint32_t> freeSlots_;
-    std::vector<uint32_t> order_;    // live slots, oldest first
+    std::vector<uint32_t> order_;    // live slots, oldest first (and ended ones until the next dispatch)
+    std::vector<uint32_t> unlistedSlots_; // ended outside a dispatch, still in order_
     std::vector<Event> events_;
     std::vector<Pair> exits_;
     std::vector<Pair> deferredExits_; // ended by handlers while events are being sent

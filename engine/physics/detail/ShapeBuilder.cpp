@@ -91,7 +91,46 @@ bool ShapeBuilder::setConvex(b2PolygonShape& shape, const b2Vec2* points, int co
     return true;
 }
 
+bool ShapeBuilder::inRange(b2Vec2 v) {
+    if (std::fabs(v.x) <= kMaxExtent && std::fabs(v.y) <= kMaxExtent) return true;
+    ++outOfRange_;
+    ++skipped_;
+    return false;
+}
+
+// Works the body's mass out as Box2D's ResetMassData will, in the same float arithmetic, with
+// the new shape added: the inertia about the centre of mass must stay clearly positive.
+bool ShapeBuilder::inertiaStaysPositive(const b2Shape& shape) const {
+    if (body_.GetType() != b2_dynamicBody || !(base_.density > 0)) return true;
+    float mass = 0, inertia = 0;
+    b2Vec2 center(0, 0);
+    auto addMass = [&](const b2MassData& md) {
+        mass += md.mass;
+        center += md.mass * md.center;
+        inertia += md.I;
+    };
+    for (const b2Fixture* f = body_.GetFixtureList(); f; f = f->GetNext()) {
+        if (!(f->GetDensity() > 0)) continue;
+        b2MassData md;
+        f->GetMassData(&md);
+        addMass(md);
+    }
+    b2MassData md;
+    shape.ComputeMass(&md, base_.density);
+    addMass(md);
+    if (!(mass > 0) || !(inertia > 0)) return true; // Box2D then gives the body no inertia at all
+    center *= 1.0f / mass;
+    const float centred = inertia - mass * b2Dot(center, center);
+    // A margin, since the densities are set again later and rounding may differ a little then.
+    return std::isfinite(centred) && centred > 1e-3f * inertia;
+}
+
 void ShapeBuilder::add(const b2Shape& shape) {
+    if (!inertiaStaysPositive(shape)) {
+        ++unbalanced_;
+        ++skipped_;
+        return;
+    }
     b2FixtureDef def = base_;
     def.shape = &shape;
     out_.push_back(body_.CreateFixture(&def));
@@ -116,6 +155,7 @@ void ShapeBuilder::polygon(const Vector2* points, int count) {
             ++skipped_;
             return;
         }
+        if (!inRange(v)) return;
         p.push_back(v);
     }
     simplify(p);
@@ -175,10 +215,11 @@ void ShapeBuilder::circle(Vector2 center, float radius) {
     const Vector3 s = transform_.lossyScale();
     const float r = radius * std::max(std::fabs(s.x), std::fabs(s.y));
     const b2Vec2 c = toBody(center);
-    if (!(r > 1e-5f) || !std::isfinite(r) || !std::isfinite(c.x) || !std::isfinite(c.y)) {
+    if (!(r >= kMinRadius) || !std::isfinite(r) || !std::isfinite(c.x) || !std::isfinite(c.y)) {
         ++skipped_;
         return;
     }
+    if (!inRange(b2Vec2(std::fabs(c.x) + r, std::fabs(c.y) + r))) return;
     b2CircleShape shape;
     shape.m_p = c;
     shape.m_radius = r;
@@ -193,6 +234,9 @@ void ShapeBuilder::edges(const Vector2* points, int count, float edgeRadius) {
             ++skipped_;
             continue;
         }
+        const float grow = b2_polygonRadius + std::max(0.0f, edgeRadius);
+        if (!inRange(b2Vec2(std::max(std::fabs(a.x), std::fabs(b.x)) + grow, std::max(std::fabs(a.y), std::fabs(b.y)) + grow)))
+            continue;
         b2EdgeShape shape;
         shape.SetTwoSided(a, b);
         shape.m_radius = b2_polygonRadius + std::max(0.0f, edgeRadius); // the core radius is the part above the skin

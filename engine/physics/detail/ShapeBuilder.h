@@ -24,7 +24,21 @@ public:
     // Open chain of segments.
     void edges(const Vector2* points, int count, float edgeRadius);
 
+    // Box2D is tuned for shapes of about 0.1 to 10 units and misbehaves far outside: a shape
+    // reaching more than this far from its body's origin (a huge size, offset or scale) aborts
+    // inside its time of impact or mass code, or turns the body's pose into NaN. Such a piece is
+    // refused. Below the other end, pieces of area under 1e-6 or radius under 1e-4 are degenerate
+    // and skipped.
+    static constexpr float kMaxExtent = 1e4f;
+    static constexpr float kMinRadius = 1e-4f;
+
     int skipped() const { return skipped_; }
+    // Pieces refused for reaching beyond kMaxExtent (also counted in skipped()).
+    int outOfRange() const { return outOfRange_; }
+    // Solid pieces of a dynamic body refused because, with them, the body's turning inertia about
+    // its centre of mass cancels out in float precision (a small shape far from the body's
+    // origin): Box2D asserts on that when the fixture is added. Also counted in skipped().
+    int unbalanced() const { return unbalanced_; }
     // World point of a local point.
     Vector2 toWorld(Vector2 local) const;
 
@@ -45,7 +59,11 @@ private:
     b2Transform bodyXf_;
     const b2FixtureDef& base_;
     std::vector<b2Fixture*>& out_;
+    bool inRange(b2Vec2 v);
+    bool inertiaStaysPositive(const b2Shape& shape) const;
     int skipped_ = 0;
+    int outOfRange_ = 0;
+    int unbalanced_ = 0;
 };
 
 } // namespace kestrune::engine

@@ -1,5 +1,7 @@
 #include "engine/render/detail/FramePainter.h"
 
+#include "engine/render/detail/PngFile.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <algorithm>
@@ -55,13 +57,9 @@ bool FramePainter::savePng(const std::filesystem::path& file, std::string& error
         error = std::string("cannot make a picture: ") + SDL_GetError();
         return false;
     }
-    const int rc = IMG_SavePNG(s, file.string().c_str());
+    const bool written = PngFile::write(s, file, error);
     SDL_FreeSurface(s);
-    if (rc != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return written;
 }
 
 } // namespace kestrune::engine

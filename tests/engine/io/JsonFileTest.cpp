@@ -42,6 +42,10 @@ TEST(JsonFile, ReadClassifiesEveryKindOfFile) {
         {"malformed", "{\"a\":}", Status::Malformed},
         {"truncated", "{\"charectorLevelPosition\":5,\"unlockingLevels\":", Status::Malformed},
         {"trailing garbage", "{\"a\":1} x", Status::Malformed},
+        {"NUL then junk", std::string("{\"a\":1}\0junk", 12), Status::Malformed},
+        {"NUL then nothing", std::string("{\"a\":1}\0", 8), Status::Malformed},
+        {"NUL inside a string", std::string("[\"a\0b\"]", 7), Status::Malformed},
+        {"trailing white space", "{\"a\":1} \n\t", Status::Ok},
         {"invalid utf8", "[\"\xff\"]", Status::Malformed},
         {"64 levels", nested(64), Status::Ok},
         {"65 levels", nested(65), Status::TooDeep},
@@ -130,17 +134,6 @@ TEST(JsonFile, WriteAtomicOverADirectoryFailsAndKeepsIt) {
     EXPECT_FALSE(fs::exists(tmp / "saveData.json.tmp"));
 }
 
-TEST(JsonFile, WriteAtomicFailingToCreateTheTempKeepsTheOldFile) {
-    TempFolder tmp;
-    const fs::path file = tmp / "saveData.json";
-    TempFolder::write(file, "{\"old\":1}");
-    fs::create_directory(tmp / "saveData.json.tmp"); // the temp file cannot be opened
-    LogCapture log;
-    EXPECT_FALSE(JsonFile::writeAtomic(file, "{\"new\":1}"));
-    EXPECT_TRUE(loggedError(log, file.string()));
-    EXPECT_EQ(TempFolder::read(file), "{\"old\":1}");
-}
-
 TEST(JsonFile, WriteAtomicUnderAFileFailsAndLogs) {
     TempFolder tmp;
     TempFolder::write(tmp / "plain", "x");
@@ -150,23 +143,13 @@ TEST(JsonFile, WriteAtomicUnderAFileFailsAndLogs) {
     EXPECT_EQ(TempFolder::read(tmp / "plain"), "x");
 }
 
-TEST(JsonFile, CopyFileOverwritesAndReportsFailure) {
-    TempFolder tmp;
-    TempFolder::write(tmp / "saveData.json", "new");
-    TempFolder::write(tmp / "saveData.json.bad", "older");
-    EXPECT_TRUE(JsonFile::copyFile(tmp / "saveData.json", tmp / "saveData.json.bad"));
-    EXPECT_EQ(TempFolder::read(tmp / "saveData.json.bad"), "new");
-
-    LogCapture log;
-    EXPECT_FALSE(JsonFile::copyFile(tmp / "absent.json", tmp / "copy.json"));
-    EXPECT_TRUE(loggedError(log, "absent.json"));
-}
-
-TEST(JsonFile, ExistsOnlyForRegularFiles) {
-    TempFolder tmp;
-    TempFolder::write(tmp / "f.json", "{}");
-    fs::create_directory(tmp / "d.json");
-    EXPECT_TRUE(JsonFile::exists(tmp / "f.json"));
-    EXPECT_FALSE(JsonFile::exists(tmp / "d.json"));
-    EXPECT_FALSE(JsonFile::exists(tmp / "none.json"));
+// The parser stops at a NUL byte; what follows must not pass as part of a good file.
+TEST(JsonFile, ANulByteIsAnErrorNamingItsOffset) {
+    const std::string text("{\"charectorLevelPosition\":5,\"unlockingLevels\":7}\0\xff junk", 54);
+    const JsonReadResult r = JsonFile::parse(text, "save.json");
+    EXPECT_EQ(r.status, Status::Malformed);
+    EXPECT_NE(r.message.find("byte offset 48"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("save.json"), std::string::npos) << r.message;
+    const JsonReadResult junk = JsonFile::parse("{\"a\":1}x", "s.json");
+    EXPECT_NE(junk.message.find("at byte 8"), std::string::npos) << junk.message;
 }

@@ -221,6 +221,17 @@ TEST(SceneLoader, BadDataIsAnErrorNamingFileObjectAndFieldAndNothingIsLoaded) {
          R"({"objects": [ {"id": 1, "name": "A", "components": [{"type": "Derived", "fields": {"info": {"tip": 1}}}]} ]})",
          "field 'info': unknown field 'tip'"},
         {"too deep", nullptr, "bad.json"},
+        // Finite as a double, but no float holds them: they would become infinite in play.
+        {"float beyond range", R"({"objects": [ {"id": 1, "name": "A", "components": [{"type": "Gear", "fields": {"speed": 1e39}}]} ]})",
+         "object 1 'A': component Gear: field 'speed': 1e+39 is out of range"},
+        {"vector beyond range", R"({"objects": [ {"id": 1, "name": "A", "components": [{"type": "Gear", "fields": {"offset": [0, -1e39]}}]} ]})",
+         "component Gear: field 'offset': element 1 is -1e+39"},
+        {"list beyond range", R"({"objects": [ {"id": 1, "name": "A", "components": [{"type": "Gear", "fields": {"steps": [1, 3.5e38]}}]} ]})",
+         "field 'steps'"},
+        {"position beyond range", R"({"objects": [ {"id": 1, "name": "A", "position": [1e39, 0]} ]})",
+         "object 1 'A': field 'position': expected an array of 2 or 3 finite numbers within float range"},
+        {"scale beyond range", R"({"objects": [ {"id": 1, "name": "A", "scale": [1, 1, -4e38]} ]})", "field 'scale'"},
+        {"gravity beyond range", R"({"physics2D": {"gravity": [0, 1e39]}, "objects": []})", "physics2D.gravity"},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -250,4 +261,14 @@ TEST(SceneLoader, ComponentsSeeEachOtherInCreationCallsAfterALoad) {
     EXPECT_FALSE(peer.sawLinked) << "inactive object: no creation yet";
     door->setActive(true);
     EXPECT_TRUE(peer.sawLinked);
+}
+
+// The JSON parser stops at a NUL byte: a scene followed by one and junk must not load.
+TEST(SceneLoader, ANulByteAndJunkAfterTheSceneIsAnErrorNamingTheOffset) {
+    Fixture f;
+    const std::string text = std::string(R"({"objects": []})") + std::string("\0junk", 5);
+    SceneLoadResult r = SceneLoader::loadText(f.world, text, "nul.json");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("nul.json"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("NUL byte at byte offset 15"), std::string::npos) << r.error;
 }

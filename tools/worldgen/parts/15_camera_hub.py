@@ -33,7 +33,7 @@ def build(world, ctx):
     sounds = world.obj("Sounds", parent=camera)
     sources = []
     for n in range(SOUND_COUNT):
-        fields = {"clip": "sound-%03d" % n}
+        fields = {"clip": "sound-%03d" % n, "output": "PlayMood"}  # the play group the mixer control fades
         if n in SILENT_AT_START:
             fields["volume"] = 0.0
         if n in LOOPING:

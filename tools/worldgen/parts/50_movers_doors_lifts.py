@@ -7,8 +7,8 @@ hub listed in the piece's ResetPrefab, reset from the check point before it.
 - Level 6: three one-shot movers, one of each sound kind (wood: smooth start and wheels; medium stone; big
   wall), each sent off by a zone the boy walks into; a swinging push plate; a crank that turns a wheel which
   lifts a slab and slides its partner, and a follower turning with the wheel.
-- Level 7 west: a drop door and a counter-weighted door, each on its lever; a gate that follows the
-  counter-weight the other way; a sand door whose two sand bodies two levers release; a slide mark.
+- Level 7 west: a drop door and a counter-weighted door, each on its lever (a lamp on a path sets off through
+  the counter-weighted door once it is up); a gate that follows the counter-weight the other way; a sand door whose two sand bodies two levers release; a slide mark.
 - Level 7 east: a three-floor elevator worked by a spring-back lever at its foot and one at its top floor (one
   floor per throw), held by a rope
   edge hanging in its stop zone until the boy winds the edge up with the winch lever; a two-point lift on its lever; a rope whose middle point the boy
@@ -192,10 +192,18 @@ def build_level7(s, ctx, top):
     big = s.obj("Door Dust", parent=wd, position=(0, -1.0),
                 components=[s.comp("Big_Dust_Runner", Big_Dust_Gamobject="big-dust")])
     wl = lever(s, west, "Weight Door Lever", 1.0, 0, START_OR_STOP)
+    # A lamp waits behind the door on its path and sets off through it once the door is up.
+    points = [s.obj("Lamp Point %d" % i, parent=west, position=(px, 2.2)) for i, px in enumerate((2.2, 3.0, 5.0))]
+    lamp = s.obj("Door Lamp", parent=west, position=(2.2, 2.2), components=[
+        s.comp("SpriteRenderer", size=(0.3, 0.3), color=(0.95, 0.85, 0.5, 1), shape="circle", sortingOrder=6),
+        s.comp("FollowPaths", _pathFollow=[{"pathObjects": q.ref(), "speed": 1.0} for q in points],
+               defaltSpeed=1.0, StartMove=False, ArowndPath=False)])
     wd.add(s.comp("WightDoor", gear_=wl.ref("Gear_And_Switch"), BalanceDoor=weight.ref(), TargetPosition=(0, 4.0),
-                  targetTime=1.0, Dust_Runner=big.ref("Big_Dust_Runner"), rotatingWheels_=wd.ref("RotatingWheels")))
+                  targetTime=1.0, _followPaths=lamp.ref(), Dust_Runner=big.ref("Big_Dust_Runner"),
+                  rotatingWheels_=wd.ref("RotatingWheels")))
     f.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=wl.ref("Gear_And_Switch"), gear_And_Switch_Bool=True,
-                 wightDoor_=wd.ref("WightDoor"), wightDoor_Bool=True))
+                 wightDoor_=wd.ref("WightDoor"), wightDoor_Bool=True, followPaths_=lamp.ref("FollowPaths"),
+                 followPaths_Bool=True))
     hub(s, ctx, 7, wd, 1.0, gear_And_Switch_=wl.ref("Gear_And_Switch"), wightDoor_=wd.ref("WightDoor"))
     s.obj("Weight Gate", parent=west, position=(5.6, 2.0), components=[
         s.comp("SpriteRenderer", size=(0.4, 1.6), color=WOOD),

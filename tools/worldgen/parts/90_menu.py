@@ -1,5 +1,5 @@
 """The game's shell over the demo world: the menu object (Ui_Manu with the save), the title screen, the pause
-menu with its level choice and control help, the new-game cover and a touch-hint zone at the start.
+menu with its level carousel and control help, the new-game cover, the mixer control and the background music.
 
 Canvases, back to front: the dark wall in front of the level (5), the title texts of 04_view (10), the title
 cover and loading mark (15), the pause menu (20), the front cover that hides level changes (30).
@@ -43,6 +43,67 @@ def call(target, method, argument=None):
     return c
 
 
+PAGE_SIZE = (50, 150)
+PAGE_STEP = 52
+PAGE_DIM = (0.34, 0.33, 0.36, 1)
+PAGE_LIT = (0.86, 0.8, 0.62, 1)
+FRAME_COLOR = (0.2, 0.2, 0.23, 0.9)
+LOCK_COLOR = (0.08, 0.08, 0.09, 1)
+LEVELS = 19
+
+
+def build_carousel(s, menu, level_set):
+    """The level carousel under the pause menu's level set: 19 page frames under the SwipeLevel object, 19 page
+    images (the "Level Button n" buttons, each choosing its level, child 0 its lock), a scroll bar and a row of
+    dots that scroll to their page. The buttons start locked; unlockAllLevels opens them all on the first frame
+    the menu shows, so the demo can choose any level. Returns the SwipeLevel object."""
+    frames = s.obj("Level Frames", parent=level_set, components=[full(s)])
+    pages = s.obj("Level Pages", parent=level_set, components=[full(s)])
+    buttons = []
+    for n in range(1, LEVELS + 1):
+        x = (n - 1 - (LEVELS - 1) / 2) * PAGE_STEP
+        s.obj("Page Frame %d" % n, parent=frames, components=[
+            rect(s, (0.5, 0.5), (x, 40), (PAGE_SIZE[0] + 6, PAGE_SIZE[1] + 6)),
+            s.comp("Image", color=FRAME_COLOR, raycastTarget=False)])
+        page = s.obj("Level Button %d" % n, parent=pages, components=[
+            rect(s, (0.5, 0.5), (x, 40), PAGE_SIZE), s.comp("Image", color=PAGE_DIM),
+            s.comp("Button", enabled=False, onClick=[call(menu, "ChoiceLevel", n)])])
+        s.obj("Lock %d" % n, parent=page, components=[
+            rect(s, (0.5, 0.5), (0, -40), (26, 26)),
+            s.comp("Image", color=LOCK_COLOR, shape="circle", raycastTarget=False)])
+        label(s, page, "Level Button %d Label" % n, str(n), 22, color=(0.1, 0.1, 0.1, 1))
+        buttons.append(page.ref("Button"))
+    bar = s.obj("Level Scrollbar", parent=level_set, components=[
+        rect(s, (0.5, 0.5), (0, -80), (PAGE_STEP * LEVELS, 20)), s.comp("Image", color=(0.16, 0.16, 0.18, 0.9))])
+    handle = s.obj("Level Scrollbar Handle", parent=bar, components=[
+        s.comp("RectTransform", sizeDelta=(0, 0)), s.comp("Image", color=(0.7, 0.68, 0.6, 1), raycastTarget=False)])
+    bar.add(s.comp("Scrollbar", size=1.0 / LEVELS, handleRect=handle.ref("RectTransform")))
+    dots_row = s.obj("Level Dots", parent=level_set, components=[full(s)])
+    dots = []
+    for i in range(LEVELS):
+        dot = s.obj("Level Dot %d" % (i + 1), parent=dots_row, components=[
+            rect(s, (0.5, 0.5), ((i - (LEVELS - 1) / 2) * 26, -118), (16, 16)),
+            s.comp("Image", color=(0.73, 0.73, 0.73, 1), shape="circle")])
+        dots.append(dot)
+    frames.add(s.comp("SwipeLevel", scrollbar=bar, imageContent=pages, colors=[PAGE_DIM, PAGE_LIT],
+                      imageSpeed=2, UnlockImageContent=buttons, Indicator=[d.ref("Image") for d in dots],
+                      unlockAllLevels=True))
+    for i, dot in enumerate(dots):
+        dot.add(s.comp("Button", onClick=[call(frames, "WhichBtnClicked", i)]))
+    return frames
+
+
+def build_sound(s, root):
+    """The mixer control over the play group, and the background music: two placeholder tracks in turn."""
+    s.obj("Audio Menager", parent=root, components=[
+        s.comp("AudioMenager", MasterAudio=1.0, subMasterAudio=1.0, PlayMoodAudio=1.0)])
+    music = s.obj("Background Music", parent=root)
+    one = s.obj("Music Track 1", parent=music, components=[s.comp("AudioSource", clip="music-1", volume=0.35)])
+    two = s.obj("Music Track 2", parent=music, components=[s.comp("AudioSource", clip="music-2", volume=0.35)])
+    music.add(s.comp("BackroundMusic", backround1=one.ref("AudioSource"), backround2=two.ref("AudioSource"),
+                     dely=6.0))
+
+
 def build(world, ctx):
     s = world
     root = ctx["world_root"]
@@ -66,6 +127,7 @@ def build(world, ctx):
 
     menu = s.obj("Menu", parent=root)
     ctx["menu"] = menu
+    build_sound(s, root)
 
     # Dark wall in front of the level while the title shows.
     wall_canvas = s.obj("Front Wall Canvas", parent=root, components=[
@@ -121,10 +183,11 @@ def build(world, ctx):
 
     level_set = s.obj("Level Set", parent=pause_canvas, active=False, components=[
         rect(s, (0.5, 0.5), (0, 20), (1000, 420))])
-    for n in range(1, 20):
-        row, col = divmod(n - 1, 7)
-        button(s, level_set, "Level Button %d" % n, (0, 1), (80 + col * 140, -60 - row * 120), (120, 90), str(n),
-               [call(menu, "ChoiceLevel", n)])
+    swipe = build_carousel(s, menu, level_set)
+    for arrow, method in ((left, "LeftSwipeLevel"), (right, "RightSwipeLevel")):
+        for comp in arrow.entry["components"]:
+            if comp["type"] == "Button":
+                comp["fields"]["onClick"] = [call(swipe, method)]
     indicator = s.obj("Level Indicator", parent=pause_canvas, active=False, components=[
         s.comp("RectTransform", anchorMin=(0.5, 1), anchorMax=(0.5, 1), anchoredPosition=(0, -60),
                sizeDelta=(900, 50)),
@@ -158,7 +221,7 @@ def build(world, ctx):
         shadow_Material_=driver.ref("Shadow_Material"),
         PauseButtneBritnuss=pause_button.ref("PushbuttneBritnuss"),
         LeftBut=left, RightBut=right, BackBut=back, ControlBut=control, ExitButton=exit_button,
-        LevelSet=level_set, LevelIndicator=indicator)
+        LevelSet=level_set, LevelIndicator=indicator, swipeLevel_=swipe.ref("SwipeLevel"))
     if "camera" in ctx and ctx.get("camera_zoom") is not None:
         fields["camera_"] = ctx["camera"].ref("Camera_Zoom")
     check_parent = ctx.get("check_point_parent")
