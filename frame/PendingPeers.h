@@ -13,8 +13,6 @@ namespace Kestrune_456 {
 #define KESTRUNE_PENDING_PEERS(X)                                                                                   \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
-    X(BridgBarule, climbs)                                                                                          \
-    X(ClimbWallSwitch, Switch_On)                                                                                   \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, enabled)                                                                                        \
     X(IkMenagemant, onGearFrame)                                                                                    \
@@ -28,9 +26,9 @@ namespace Kestrune_456 {
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
     X(PlayerAttackAnimation, changeIndex)                                                                           \
     X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
-    X(SlidePlatform, hit)                                                                                           \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(TagToTagChanger, MakeReaet)                                                                                   \
+    X(Tiny_Bugs, Push)                                                                                              \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
     X(TriggerForDorpPlatform, LastShadow)

@@ -1,11 +1,20 @@
 #include "mechanisms/MechanismsRegistry.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "mechanisms/AsxePlatform.h"
+#include "mechanisms/BoxColliderMovingPlatform.h"
+#include "mechanisms/BridgBarule.h"
 #include "mechanisms/ClimbObjects.h"
+#include "mechanisms/ClimbWallSwitch.h"
+#include "mechanisms/DestroyChilds.h"
 #include "mechanisms/DropDoor.h"
+#include "mechanisms/DropWoodToKill.h"
+#include "mechanisms/DubbleAsxePlatform.h"
 #include "mechanisms/ElevatorDubble.h"
 #include "mechanisms/ElevatorFloorAnaliser.h"
 #include "mechanisms/Elevetor.h"
+#include "mechanisms/FallingSand.h"
+#include "mechanisms/FlyAndSlidePlatform.h"
 #include "mechanisms/FollowPaths.h"
 #include "mechanisms/FreezLift.h"
 #include "mechanisms/GEAR_TYPE.h"
@@ -15,22 +24,30 @@
 #include "mechanisms/GeatOpenByWeight.h"
 #include "mechanisms/HookTrigger.h"
 #include "mechanisms/InDarkEyes.h"
+#include "mechanisms/JointRotatPlatform.h"
+#include "mechanisms/KickPlatform.h"
 #include "mechanisms/LegSwitch.h"
 #include "mechanisms/LineRendarTrigger.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/LineRenderRopeWaves.h"
 #include "mechanisms/MoveThings.h"
 #include "mechanisms/MoveUpWheel.h"
+#include "mechanisms/MovingPlat.h"
 #include "mechanisms/ObjectMovements.h"
+#include "mechanisms/PlatformMoveController2D.h"
 #include "mechanisms/PushPlatform.h"
+#include "mechanisms/RIP_Trigger.h"
 #include "mechanisms/RefreshPlatform.h"
 #include "mechanisms/ReliseBlokeBox.h"
 #include "mechanisms/RigetbodyTrigger.h"
 #include "mechanisms/Rops_D.h"
+#include "mechanisms/RotatDropPlatform.h"
 #include "mechanisms/RotatGearWeelsSpeed.h"
 #include "mechanisms/Rotat_.h"
 #include "mechanisms/RotatingWheels.h"
 #include "mechanisms/RotetGearWeels.h"
+#include "mechanisms/ScalarPlatform.h"
+#include "mechanisms/SchalRotatPlatform.h"
 #include "mechanisms/ScopionHand.h"
 #include "mechanisms/ScorpionPathTrigger.h"
 #include "mechanisms/ScorpionShaduls.h"
@@ -43,8 +60,12 @@
 #include "mechanisms/SlidDoor.h"
 #include "mechanisms/SlidWithStone.h"
 #include "mechanisms/SlideLift.h"
+#include "mechanisms/SlidePlatform.h"
+#include "mechanisms/SwiftPlatformWithGearSwitch.h"
+#include "mechanisms/SwitchBridge.h"
 #include "mechanisms/TriggerEnter.h"
 #include "mechanisms/TriggerExit.h"
+#include "mechanisms/TriggerForDistroy.h"
 #include "mechanisms/TriggerForLordDoor.h"
 #include "mechanisms/TriggerForScopions.h"
 #include "mechanisms/TriggerForSingleMove.h"
@@ -55,11 +76,20 @@
 namespace Kestrune_456 {
 
 void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
+    KESTRUNE_ADD_COMPONENT(registry, AsxePlatform);
+    KESTRUNE_ADD_COMPONENT(registry, BoxColliderMovingPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, BridgBarule);
     KESTRUNE_ADD_COMPONENT(registry, ClimbObjects);
+    KESTRUNE_ADD_COMPONENT(registry, ClimbWallSwitch);
+    KESTRUNE_ADD_COMPONENT(registry, DestroyChilds);
     KESTRUNE_ADD_COMPONENT(registry, DropDoor);
+    KESTRUNE_ADD_COMPONENT(registry, DropWoodToKill);
+    KESTRUNE_ADD_COMPONENT(registry, DubbleAsxePlatform);
     KESTRUNE_ADD_COMPONENT(registry, ElevatorDubble);
     KESTRUNE_ADD_COMPONENT(registry, ElevatorFloorAnaliser);
     KESTRUNE_ADD_COMPONENT(registry, Elevetor);
+    KESTRUNE_ADD_COMPONENT(registry, FallingSand);
+    KESTRUNE_ADD_COMPONENT(registry, FlyAndSlidePlatform);
     KESTRUNE_ADD_COMPONENT(registry, FollowPaths);
     KESTRUNE_ADD_COMPONENT(registry, FreezLift);
     KESTRUNE_ADD_COMPONENT(registry, GEAR_TYPE);
@@ -69,22 +99,30 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, GeatOpenByWeight);
     KESTRUNE_ADD_COMPONENT(registry, HookTrigger);
     KESTRUNE_ADD_COMPONENT(registry, InDarkEyes);
+    KESTRUNE_ADD_COMPONENT(registry, JointRotatPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, KickPlatform);
     KESTRUNE_ADD_COMPONENT(registry, LegSwitch);
     KESTRUNE_ADD_COMPONENT(registry, LineRendarTrigger);
     KESTRUNE_ADD_COMPONENT(registry, LineRenderRope);
     KESTRUNE_ADD_COMPONENT(registry, LineRenderRopeWaves);
     KESTRUNE_ADD_COMPONENT(registry, MoveThings);
     KESTRUNE_ADD_COMPONENT(registry, MoveUpWheel);
+    KESTRUNE_ADD_COMPONENT(registry, MovingPlat);
     KESTRUNE_ADD_COMPONENT(registry, ObjectMovements);
+    KESTRUNE_ADD_COMPONENT(registry, PlatformMoveController2D);
     KESTRUNE_ADD_COMPONENT(registry, PushPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, RIP_Trigger);
     KESTRUNE_ADD_COMPONENT(registry, RefreshPlatform);
     KESTRUNE_ADD_COMPONENT(registry, ReliseBlokeBox);
     KESTRUNE_ADD_COMPONENT(registry, RigetbodyTrigger);
     KESTRUNE_ADD_COMPONENT(registry, Rops_D);
+    KESTRUNE_ADD_COMPONENT(registry, RotatDropPlatform);
     KESTRUNE_ADD_COMPONENT(registry, RotatGearWeelsSpeed);
     KESTRUNE_ADD_COMPONENT(registry, Rotat_);
     KESTRUNE_ADD_COMPONENT(registry, RotatingWheels);
     KESTRUNE_ADD_COMPONENT(registry, RotetGearWeels);
+    KESTRUNE_ADD_COMPONENT(registry, ScalarPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, SchalRotatPlatform);
     KESTRUNE_ADD_COMPONENT(registry, ScopionHand);
     KESTRUNE_ADD_COMPONENT(registry, ScorpionPathTrigger);
     KESTRUNE_ADD_COMPONENT(registry, ScorpionShaduls);
@@ -97,8 +135,12 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, SlidDoor);
     KESTRUNE_ADD_COMPONENT(registry, SlidWithStone);
     KESTRUNE_ADD_COMPONENT(registry, SlideLift);
+    KESTRUNE_ADD_COMPONENT(registry, SlidePlatform);
+    KESTRUNE_ADD_COMPONENT(registry, SwiftPlatformWithGearSwitch);
+    KESTRUNE_ADD_COMPONENT(registry, SwitchBridge);
     KESTRUNE_ADD_COMPONENT(registry, TriggerEnter);
     KESTRUNE_ADD_COMPONENT(registry, TriggerExit);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForDistroy);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForLordDoor);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForScopions);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForSingleMove);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -10,12 +11,10 @@
 #include "frame/Big_Dust_Runner.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
+#include "mechanisms/SlidePlatform.h"
 
 namespace Kestrune_456 {
 
-using kestrune::engine::PeerLink;
 
 using kestrune::engine::Vector2;
 
@@ -27,7 +26,8 @@ void SingleMoveChild::firstEnable() {
     if (AccessGetScript* access = AccessGetScript::Require(*this, "SingleMoveChild")) shakeCamera = access->Camera_;
     const auto p = transform().localPosition();
     oldPosition = {p.x, p.y};
-    wallLinked_ = PeerLink::find(SwiftPlatform.get(), PendingPeers::hit_of_SlidePlatform) != nullptr;
+    wall_ = SwiftPlatform ? SwiftPlatform->getComponent<SlidePlatform>() : nullptr;
+    wallLinked_ = static_cast<bool>(wall_);
     if (!wallLinked_)
         kestrune::engine::Log::warning("SingleMoveChild on '" + gameObject().name() +
                                        "': SwiftPlatform holds no SlidePlatform; please add the sliding wall. "
@@ -35,7 +35,8 @@ void SingleMoveChild::firstEnable() {
 }
 
 bool SingleMoveChild::wallHit() const {
-    return wallLinked_ && PeerLink::getBool(SwiftPlatform.get(), PendingPeers::hit_of_SlidePlatform, false);
+    const SlidePlatform* wall = wall_.get();
+    return wall && wall->hit;
 }
 
 void SingleMoveChild::onPhysicsStep() {

@@ -8,6 +8,7 @@ namespace Kestrune_456 {
 
 class Big_Dust_Runner;
 class Camera_Zoom;
+class SlidePlatform;
 class DropDust;
 
 // A piece that rides out of a sliding wall when the wall is hit: it slides to its local target and stays
@@ -33,6 +34,7 @@ private:
     bool wallHit() const;
     bool ready_ = false;
     bool wallLinked_ = false;
+    kestrune::engine::Ref<SlidePlatform> wall_;
 };
 
 } // namespace Kestrune_456

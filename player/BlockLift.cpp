@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
+#include "mechanisms/BridgBarule.h"
 
 namespace Kestrune_456 {
 
@@ -25,8 +26,8 @@ void BlockLift::onTriggerEnter(kestrune::engine::Collider2D& other) {
         edges->setEnabled(true);
     else
         warnMissing("BeraleEdges");
-    if (auto* bridge = bridgBarule_.get())
-        PeerLink::setField(bridge, PendingPeers::climbs_of_BridgBarule, false);
+    if (auto* bridge = bridgBarule_ ? bridgBarule_->getComponent<BridgBarule>() : nullptr)
+        bridge->climbs = false;
     else
         warnMissing("bridgBarule_");
 }

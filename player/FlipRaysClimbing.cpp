@@ -12,6 +12,7 @@
 #include "engine/scene/FieldBinding.h"
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
+#include "mechanisms/ClimbWallSwitch.h"
 
 namespace Kestrune_456 {
 
@@ -39,7 +40,7 @@ bool FlipRaysClimbing::RayPoints(Vector2 p, int facingGear, int facing, int Mask
         kestrune::engine::Object* other = u.gameObject();
         if (other && other->compareTag("Climb Switch Trigger")) {
             ClimbSwitchEnable = true;
-            wallSwitch_ = PeerLink::find(other, PendingPeers::Switch_On_of_ClimbWallSwitch);
+            wallSwitch_ = other->getComponent<ClimbWallSwitch>();
             // The lever still counts as engaged; only its switch write has nowhere to go.
             if (!wallSwitch_)
                 Log::warningOnce("FlipRaysClimbing.noWallSwitch:" + std::to_string(other->serial()),

@@ -7,6 +7,8 @@
 
 namespace Kestrune_456 {
 
+class ClimbWallSwitch;
+
 // Short line probes around a ledge corner (the point of a ledge marker): they classify the
 // corner, pick the side the boy climbs toward, and give the up, edge and down points of a climb.
 // The climbing component derives from it; nothing here runs by itself.
@@ -28,7 +30,7 @@ public:
     kestrune::engine::Ref<kestrune::engine::Transform> hitPlatform;
     bool ClimbSwitchEnable = false;
     // The climb lever met by the upward probe (its ClimbWallSwitch component).
-    kestrune::engine::Ref<kestrune::engine::Component> wallSwitch_;
+    kestrune::engine::Ref<ClimbWallSwitch> wallSwitch_;
 
     bool RayPoints(Vector2 pointPosi, int facingGear, int facing, int Mask);
     Vector2 UpClimbing_position(Vector2 pointPosi, int Mask);

@@ -1,5 +1,7 @@
 #include "player/RayCastsClimb.h"
 
+#include "mechanisms/ClimbWallSwitch.h"
+
 #include <cmath>
 #include <string>
 
@@ -709,10 +711,9 @@ void RayCastsClimb::linkIkHold(bool /*hold*/) {}
 // Play_Boy's scripted move: WaitForLastAtuoMove(1.5, -0.75, 0.95).
 void RayCastsClimb::linkLastAutoMove() {}
 
-// The climb lever's ClimbWallSwitch.Switch_On, reached by its registered name.
+// The climb lever is pulled.
 void RayCastsClimb::linkSwitchOn() {
-    if (kestrune::engine::Component* lever = wallSwitch_.get())
-        kestrune::engine::PeerLink::setField(&lever->gameObject(), PendingPeers::Switch_On_of_ClimbWallSwitch, true);
+    if (ClimbWallSwitch* lever = wallSwitch_.get()) lever->Switch_On = true;
 }
 
 KESTRUNE_COMPONENT(RayCastsClimb, t) {

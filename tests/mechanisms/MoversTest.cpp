@@ -10,6 +10,7 @@
 #include "mechanisms/PushPlatform.h"
 #include "mechanisms/RefreshPlatform.h"
 #include "mechanisms/SingleMove.h"
+#include "mechanisms/SlidePlatform.h"
 #include "mechanisms/SingleMoveChild.h"
 #include "tests/mechanisms/MoverRig.h"
 #include "tests/support/PartnerStandIns.h"
@@ -100,7 +101,7 @@ TEST_F(MoveThingsFixture, ABigDropLandsWithItsOwnSounds) {
 TEST(Movers, AChildRidesOutOfTheWallWhileItIsHitAndSlipsBackWhenItLetsGo) {
     test::MoverRig rig;
     auto& wall = rig.make("Wall");
-    auto& slide = wall.addComponent<test::SlidePlatform>();
+    auto& slide = wall.addComponent<Kestrune_456::SlidePlatform>();
     auto& c = rig.world().createObject("Child", &wall.transform());
     auto& child = c.addComponent<Kestrune_456::SingleMoveChild>();
     child.SwiftPlatform = &wall;

@@ -24,9 +24,9 @@ public:
     bool dont = false;
 };
 
-class SlidePlatform : public engine::Component { // the sliding wall a child rides out of
+class Tiny_Bugs : public engine::Component { // the fly swarm a drawbridge pushes
 public:
-    bool hit = false;
+    bool Push = false;
 };
 
 // Whether a registered class is one of the stand-ins above: they stand for partners that are not

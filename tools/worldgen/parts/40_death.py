@@ -219,9 +219,15 @@ def build(world, ctx):
                sortingOrder=100)])
 
     # The boy's sensors: kill zones and check points (kinematic, so static zones report to them).
-    hit = s.obj("Player Trigger", parent=boy, position=(0, 1.0), tag="PalyerTrigger", layer=BOY_LAYER, components=[
+    # The boy's own sensor sits under "Sensors", so mechanisms find the boy as its grandparent; the
+    # "Elevator" sensor beside it tells riding platforms and see-saws where he stands.
+    sensors_holder = s.obj("Sensors", parent=boy, position=(0, 0))
+    hit = s.obj("Player Trigger", parent=sensors_holder, position=(0, 1.0), tag="PalyerTrigger", layer=BOY_LAYER,
+                components=[s.comp("Rigidbody2D", bodyType=1),
+                            s.comp("BoxCollider2D", size=(0.3, 1.9), isTrigger=True)])
+    s.obj("Elevator Sensor", parent=sensors_holder, position=(0, 0.5), tag="Elevator", layer=BOY_LAYER, components=[
         s.comp("Rigidbody2D", bodyType=1),
-        s.comp("BoxCollider2D", size=(0.3, 1.9), isTrigger=True)])
+        s.comp("BoxCollider2D", size=(0.3, 1.0), isTrigger=True)])
     sensor = s.obj("Check Point Sensor", parent=boy, position=(0, 1.0), layer=BOY_LAYER, components=[
         s.comp("Rigidbody2D", bodyType=1),
         s.comp("BoxCollider2D", size=(0.3, 1.9), isTrigger=True)])
