@@ -15,6 +15,7 @@
 #include "engine/io/ContentFolder.h"
 #include "engine/scene/SceneRunner.h"
 #include "support/DemoWorld.h"
+#include "frame/MainLevels.h"
 #include "hazards/RIP.h"
 #include "player/Play_Boy.h"
 #include "support/BenchMain.h"
@@ -26,6 +27,12 @@ using Kestrune_456::RIP;
 namespace {
 
 constexpr float kDt = 1.f / 60.f;
+
+// The death course of the demo world begins at level 4's start.
+Vector3 courseStart() {
+    const auto p = Kestrune_456::MainLevels::startOf(4);
+    return Vector3(p.x, p.y, 0);
+}
 
 struct Demo {
     SceneRunner runner;
@@ -41,7 +48,7 @@ struct Demo {
         rip = runner.world().findFirst<RIP>();
         boy = runner.world().findFirst<Play_Boy>();
         runner.runFrame(kDt);
-        boy->transform().setPosition(Vector3(150, 0, 0)); // the death course
+        boy->transform().setPosition(courseStart()); // the death course
         for (int i = 0; i < 60; ++i) runner.runFrame(kDt);
     }
     bool ok() const { return rip && boy; }
@@ -54,7 +61,7 @@ struct Demo {
         rip->backroandRenderDark = false;
         rip->backroandRenderFrame = false;
         boy->info_player.FreezKeyControal = false;
-        boy->transform().setPosition(Vector3(150, 0, 0));
+        boy->transform().setPosition(courseStart());
         for (int i = 0; i < 3; ++i) runner.runFrame(kDt);
     }
     void kill() {

@@ -8,6 +8,7 @@
 #include "frame/Camera_Zoom.h"
 #include "frame/MyGameTargetFPS.h"
 #include "frame/Shadow_Material.h"
+#include "hazards/RIP.h"
 #include "player/MovingPlatformStick.h"
 #include "player/Play_Boy.h"
 #include "player/RayCastsClimb.h"
@@ -27,7 +28,7 @@ AccessGetScript* AccessGetScript::Require(const kestrune::engine::Component& com
     return a;
 }
 
-// TorchFlipHand_ and RIP_ join the scene fields here once
+// TorchFlipHand_ joins the scene fields here once
 // their classes are built (a typed reference needs the complete class to be read).
 KESTRUNE_COMPONENT(AccessGetScript, t) {
     KESTRUNE_FIELD(t, BOY);
@@ -39,6 +40,7 @@ KESTRUNE_COMPONENT(AccessGetScript, t) {
     KESTRUNE_FIELD(t, Climb_);
     KESTRUNE_FIELD(t, Level32_OB);
     KESTRUNE_FIELD(t, Level56_OB);
+    KESTRUNE_FIELD(t, RIP_);
 }
 
 } // namespace Kestrune_456

@@ -54,7 +54,8 @@ void MobileContoleImages::paintAll() {
 }
 
 void MobileContoleImages::onFrame() {
-    const float dt = time().deltaTime();
+    // Real time: the hints go on fading and swinging while the pause stops game time.
+    const float dt = time().unscaledDeltaTime();
     const float target = StartShow ? 1.0f : 0.0f;
     bool changed = false;
     if (setBritnuss != target) {

@@ -14,14 +14,13 @@ namespace Kestrune_456 {
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
     X(IkMenagemant, Hold)                                                                                           \
+    X(IkMenagemant, ResetIk)                                                                                        \
     X(IkMenagemant, enabled)                                                                                        \
     X(IkMenagemant, onGearFrame)                                                                                    \
     X(IkMenagemant, onPushFrame)                                                                                    \
     X(IkMenagemant, onSlideFrame)                                                                                   \
-    X(Play_Boy, LevelFace)                                                                                          \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
     X(Play_Boy, ReSittingStartAnimation)                                                                            \
-    X(Play_Boy, ResetPlayer)                                                                                        \
     X(Play_Boy, ResetSittingAnimation)                                                                              \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
     X(PlayerAttackAnimation, changeIndex)                                                                           \

@@ -44,7 +44,7 @@ public:
     static const SlotInfo* slotForClass(std::string_view className);
 
     bool RunShadowScript = false;
-    // The material the level's shadow walls share.
+    // The shadow material the level's shadow overlays share (scene-set).
     kestrune::engine::Ref<kestrune::engine::Material> InShadowsMat;
 
     // Each slot's mechanism and its flag.

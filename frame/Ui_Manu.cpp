@@ -396,7 +396,8 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
         setCameraZoom(6.0f);
         PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, false);
     }
-    PeerLink::call(boyObject(), PendingPeers::LevelFace_of_Play_Boy, n == 4 ? -1 : 1);
+    // Level 4 is entered facing left.
+    if (BOY) BOY->LevelFace(n == 4 ? -1 : 1);
     if (camera_) camera_->ResetChoiceLevel();
     choiceLevelPushFrame = true;
     if (LevelSetPosition_) {

@@ -242,7 +242,7 @@ void RIP::RESET_FOR_PLATFORM_CHOICE() {
 
     if (BOY) BOY->ResetAfterDead();
     destroyDeathObjects();
-    if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::ResetPlayer_of_Play_Boy);
+    if (BOY) BOY->ResetPlayer();
 
     DeadPlayer = false;
     KeysAndTuochInputs = false;

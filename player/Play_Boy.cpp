@@ -35,6 +35,7 @@ using kestrune::engine::Input;
 using kestrune::engine::Key;
 using kestrune::engine::Log;
 using kestrune::engine::Mathf;
+using kestrune::engine::PeerLink;
 using kestrune::engine::PlatformKind;
 using kestrune::engine::Quaternion;
 using kestrune::engine::Vector2;
@@ -649,6 +650,60 @@ void Play_Boy::ResetAfterDead() {
     LinkRidingReset();
 }
 
+void Play_Boy::LevelFace(int face) {
+    Face_Right = face;
+    transform().setLocalScale(Vector3(static_cast<float>(face), 1, 0));
+}
+
+void Play_Boy::ResetPlayer() {
+    // The default pose comes back with the animation parameters.
+    if (gear_) gear_->ResetSwitch();
+    PeerLink::call(&gameObject(), PendingPeers::ResetIk_of_IkMenagemant);
+    GetLight = StartGetLightPlay = FaceToQueenFirstStep = TakeControleEnimey = ikBlock = lastFrame = false;
+    slopeSoundFrame_ = false;
+    info_player.KeysAndTuochInputs = false;
+    getLightFrame = OnSuperMan = MoveGetLight = StartSitDownAnimation_Play_frame = forceTrigger = false;
+    HandAnimation = 0;
+    GetLightMove = 0;
+    getLightAnimation = 0;
+    if (camera_) camera_->ResetValue();
+    if (!PlatformeBlockInput) blockKeyControl = false;
+    Move = TouchMove = Vector2(0, 0);
+    // The input ramp clears what is left of the input at its next run.
+    forceMove = true;
+    ResetComponent();
+}
+
+void Play_Boy::ResetComponent() {
+    FaceToQueenFirstStepFrame = false;
+    if (RayCastsClimb* c = climbs_.get()) {
+        c->IKBlockPlayeMove = false;
+        c->AtouClimb = false;
+    }
+    if (LadderWallClimb* l = Ladder_.get()) l->ResetValue();
+    wallHitTrigger = BrokeGroundHit = GruondedLeft = GruondedRight = SandSlidZone = false;
+    edgeSlip = 0;
+    PlayerStayPosition_Value = SlopeNormal = Vector2(0, 0);
+    GraundValue = 0.08f;
+    if (withMovengPlatfomJumpDesable) {
+        withMovengPlatfomJumpDesable = false;
+        LinkPlatformJumpBlock(false);
+    }
+    HandAnimation = 0;
+    FaceToQueenFirstStep = FirstHitHandAnimation = OnSuperMan = IK_Block = BlinkPlayer = AutoMove = StickGive = false;
+    MoveForGiveStick = 0;
+    changer = 0;
+    SmoothAtouMove = 0;
+    MoveGuvingStick = 0;
+    AnimationStart = HandBrock = HandBrockNewHand = MagicArme = GetStick = StickAnimationFalse = false;
+    AnimationMove = 0;
+    littleMoveBack = GetStick_AinmationOn = AnimationChanger = GetLihgtControle = GetStickAnimation = false;
+    FlashEffects = false;
+    playerAttack_ = Ref<PlayerAttackAnimation>();
+    if (!PlatformeBlockInput) blockKeyControl = false;
+    velocity = Vector2(0, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Input ramp
 
@@ -1130,8 +1185,9 @@ void Play_Boy::LookUpLinks() {
     climbs_ = gameObject().getComponent<RayCastsClimb>();
     platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     _rip = gameObject().getComponent<RIP>();
-    camera_ = world().findFirst<Camera_Zoom>();
     if (!audioMenager_) audioMenager_ = world().findFirst<AudioMenager>();
+    // The sound hub: the slide loop and the big dust follow the boy's moves.
+    camera_ = world().findFirst<Camera_Zoom>();
 }
 
 // The arm aiming of the IK component.
@@ -1170,14 +1226,13 @@ bool Play_Boy::LinkStickAnimationStarted() {
     return c->stickAnimationOn;
 }
 
-// RayCastsClimb and Camera_Zoom at the end of the stick clip; the hub's big-dust flag joins with
-// the hub's reference on the boy:
-//   if (!alsoCall) camera_->continueBigDust = false;
+// The end of the stick clip, told to the climbing component and the dust loop of the audio hub.
 void Play_Boy::LinkStickAnimationEnded(bool alsoCall) {
     if (RayCastsClimb* c = climbs_.get()) {
         c->stickAnimationOn = false;
         if (alsoCall) c->BoyCallStickAnimationOn = false;
     }
+    if (!alsoCall && camera_) camera_->continueBigDust = false;
 }
 
 // The riding component puts itself back after a respawn.
@@ -1203,7 +1258,7 @@ void Play_Boy::LinkPlatformJumpBlock(bool blocked) {
     if (platformMove_) platformMove_->withMovengPlatfomJumpDesable = blocked;
 }
 
-// The slide loop flag of the audio hub.
+// The sound hub's slide loop follows a forced slide down a slope too steep to stand on.
 void Play_Boy::LinkSlideLoop(bool sliding) {
     if (camera_) camera_->Slide = sliding;
 }

@@ -244,8 +244,13 @@ public:
     void AnimationInt();
     void Animation_Value();
     void ActRefrash();
-    // Respawn (called by the death controller).
+    // Respawn (called by the death controller): the motor's records, then the rest of the boy's state
+    // (lever grip, scripted moves, input) and the component partners he holds.
     void ResetAfterDead();
+    void ResetPlayer();
+    void ResetComponent();
+    // A level choice sets the facing (and the mirrored body).
+    void LevelFace(int face);
 
     // Drag pads: the trailing-anchor readings, one per axis.
     float TouchHorizontalMove(float v, float& anchor);

@@ -1,4 +1,5 @@
-# Checks a kestrune-run dump of the first level walk: the boy stands on the step at the end wall.
+# Checks a kestrune-run dump of the first level walk: the boy has walked off the step (its end at x = 36, top
+# at y = -2.5) onto the way down to level 2.
 # cmake -DDUMP=file.json -P check-boy-dump.cmake
 file(READ "${DUMP}" dump)
 string(JSON count LENGTH "${dump}" objects)
@@ -16,7 +17,7 @@ if(NOT found)
   message(FATAL_ERROR "no World/++ Player ++ in ${DUMP}")
 endif()
 message(STATUS "the boy is at ${x}, ${y}")
-# At the end wall (its face at x = 34, half his width 0.175) on the step (top at y = -2.5).
-if(x LESS 33.8 OR x GREATER 33.85 OR y LESS -2.51 OR y GREATER -2.49)
-  message(FATAL_ERROR "the boy ended at ${x}, ${y}, not at the end wall on the step")
+# Past the step's end and below its top, but not fallen: the ramp drops 0.44 per unit.
+if(x LESS 36.5 OR x GREATER 45 OR y GREATER -2.6 OR y LESS -6.5)
+  message(FATAL_ERROR "the boy ended at ${x}, ${y}, not on the way down past the step")
 endif()

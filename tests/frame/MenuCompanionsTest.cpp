@@ -105,3 +105,26 @@ TEST(MobileContoleImages, HintsFadeInSwingTheFingersAndFadeTheArrowWithTheRightF
     run(w, 0.6f);
     EXPECT_FLOAT_EQ(hints.RenderValue[0]->color.a, 0.0f);
 }
+
+// The hints run on real time: with game time stopped (the pause) they still fade in and swing.
+TEST(MobileContoleImages, HintsFadeAndSwingWhileGameTimeIsStopped) {
+    World w;
+    w.time().setTimeScale(0.0f);
+    Object& zone = w.createObject("Hints");
+    Object& left = w.createObject("Left Finger", &zone.transform());
+    left.transform().setLocalPosition(Vector3(1, 2, 0));
+    auto& hints = zone.addComponent<MobileContoleImages>();
+    hints.LeftFinger = &left.transform();
+    hints.leftIsHorizantalMove = true;
+    hints.setBritnuss = 0.0f;
+    Object& s = w.createObject("Sprite", &zone.transform());
+    hints.RenderValue.push_back(&s.addComponent<SpriteRenderer>());
+    w.runFrame(kDt);
+    hints.StartShow = true;
+    run(w, 0.5f);
+    EXPECT_NEAR(hints.setBritnuss, 0.5f, 0.02f) << "1 per second of real time";
+    EXPECT_NE(left.transform().localPosition(), Vector3(1, 2, 0)) << "the finger swings";
+    run(w, 0.6f);
+    EXPECT_FLOAT_EQ(hints.setBritnuss, 1.0f);
+    EXPECT_FLOAT_EQ(hints.RenderValue[0]->color.a, 1.0f);
+}

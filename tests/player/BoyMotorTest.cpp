@@ -152,7 +152,9 @@ TEST(BoyMotor, LandingGradesByDropHeight) {
         EXPECT_GT(info.max_jump_velocity, c.minSpeed) << c.height;
         EXPECT_LE(info.max_jump_velocity, c.maxSpeed) << c.height;
         EXPECT_FALSE(w.boy->JumpForce) << "a fall faster than 3 is forgotten on the first grounded step";
-        EXPECT_EQ(info.jump_finish_idle_or_slope == 1 || info.jump_finish_idle_or_slope == 0, true);
+        // Keys let go in the air: a landing on flat ground (1, never the steep -1) standing (1).
+        EXPECT_EQ(info.jump_finish_idle_or_slope, 1) << c.height;
+        EXPECT_EQ(info.jump_finish_run_or_stand_int, 1) << c.height;
     }
 }
 

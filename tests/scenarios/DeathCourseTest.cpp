@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/LevelCreater.h"
+#include "hazards/BlassBloods.h"
 #include "hazards/RIP.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/Play_Boy.h"
@@ -25,7 +26,8 @@ using Kestrune_456::RIP;
 
 namespace {
 
-// The death course of the demo world (tools/worldgen/parts/40_death.py), in level section 4.
+// The death course of the demo world (tools/worldgen/parts/40_death.py), in level section 4, in
+// course-local units: the course's object stands at level 4's start less kCourseStart.
 constexpr float kCourseStart = 150.f;  // check point 15, the first of main level 4
 constexpr float kSlotX = 162.f;        // the crushing slot
 constexpr float kAfterSlot = 166.f;    // check point 17
@@ -54,6 +56,7 @@ struct Course {
     SceneRunner runner;
     RIP* rip = nullptr;
     Play_Boy* boy = nullptr;
+    Vector3 origin; // the course's object: where course-local (0, 0) lies in the world
 
     explicit Course(const std::string& script) {
         std::string error;
@@ -61,15 +64,16 @@ struct Course {
         EXPECT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
         rip = runner.world().findFirst<RIP>();
         boy = runner.world().findFirst<Play_Boy>();
+        if (Object* course = runner.world().find("World/Death Course")) origin = course->transform().position();
         kestrune::test::skipTitle(runner.world());
         step();
     }
     World& world() { return runner.world(); }
     double now() { return world().time().time(); }
     void step() { runner.runFrame(kDt); }
-    void placeBoy(float x, float y) { boy->transform().setPosition(Vector3(x, y, 0)); }
-    float x() const { return boy->transform().position().x; }
-    float y() const { return boy->transform().position().y; }
+    void placeBoy(float x, float y) { boy->transform().setPosition(Vector3(origin.x + x, origin.y + y, 0)); }
+    float x() const { return boy->transform().position().x - origin.x; }
+    float y() const { return boy->transform().position().y - origin.y; }
 
     // Runs until the boy has died and come back with control, or the frame limit.
     Timeline liveThroughDeath(int maxFrames = 60 * 40) {
@@ -96,7 +100,7 @@ struct Course {
                 if (lastPassFrame >= 0 && lastPassFrame != f - 1) t.passesConsecutive = false;
                 lastPassFrame = f;
                 ++t.passFrames;
-                t.atCheckPoint = boy->transform().position();
+                t.atCheckPoint = boy->transform().position() - origin;
             }
             if (wasDead && !rip->DEAD && t.alive < 0) t.alive = at;
             if (wasDark && !rip->backroandRenderDark && t.holdEnd < 0) t.holdEnd = at;
@@ -246,4 +250,44 @@ TEST(DeathCourse, SoakOfTwoHundredDeathsLeavesNoObjectsAndNoNaN) {
     }
     EXPECT_EQ(countNamed(c.world(), "Parant_Particals"), 0);
     EXPECT_NEAR(c.x(), kCourseStart, 0.5f);
+}
+
+// The ceiling over the plate comes down on a boy who stops there: a vertical crush, and the body parts
+// pinched under it burst; he comes back at the check point before it, with the crusher up again.
+TEST(DeathCourse, TheCeilingOverThePlateCrushesABoyWhoStopsThereAndHisBodyBursts) {
+    constexpr float kCrusher = 178.f, kCheckPointBefore = 174.f; // check point 18
+    Course c("");
+    ASSERT_NE(c.rip, nullptr);
+    Object* crusher = c.world().find("World/Death Course/Crusher");
+    ASSERT_NE(crusher, nullptr);
+    const float upY = crusher->transform().position().y;
+    c.placeBoy(kCheckPointBefore, 0); // passes check point 18
+    for (int i = 0; i < 10; ++i) c.step();
+    EXPECT_EQ(c.rip->LEVAL, 18);
+    c.placeBoy(kCrusher, 0); // and stops on the plate
+    bool died = false;
+    for (int f = 0; f < 60 * 4 && !died; ++f) {
+        c.step();
+        died = c.rip->DEAD;
+    }
+    ASSERT_TRUE(died) << "the boy stood at " << c.x() << " and the crusher at " << crusher->transform().position().y;
+    EXPECT_NEAR(c.x(), kCrusher, 0.8f) << "on the plate";
+    EXPECT_TRUE(c.rip->VarticalDead) << "crushed from above";
+    EXPECT_FALSE(c.rip->HorizontalDead);
+    int burst = 0;
+    for (int f = 0; f < 60 * 2; ++f) c.step();
+    for (const auto& gore : c.rip->blassBloods_)
+        if (gore && gore->Blass) ++burst;
+    EXPECT_GE(burst, 1) << "a pinched body part bursts";
+    EXPECT_GE(countNamed(c.world(), "Body Piece(Clone)") + static_cast<int>(c.rip->NewBodyParts.size()), 1);
+    Timeline t = c.liveThroughDeath();
+    EXPECT_GE(t.done, 0) << "he came back";
+    EXPECT_NEAR(t.atCheckPoint.x, kCheckPointBefore, 1e-3);
+    for (const auto& gore : c.rip->blassBloods_)
+        if (gore) {
+            EXPECT_FALSE(gore->Blass) << "the respawn puts every part back";
+        }
+    for (int f = 0; f < 120; ++f) c.step();
+    EXPECT_NEAR(crusher->transform().position().y, upY, 1e-3f) << "off the plate, the ceiling is up again";
+    EXPECT_FALSE(c.rip->DEAD);
 }

@@ -19,7 +19,8 @@ constexpr float kLedgeY = 2.3094f; // 4 x tan 30
 constexpr float kLowY = -3.5f;
 constexpr float kStepY = -2.5f;
 constexpr float kGapStart = 14.0f, kGapEnd = 15.6f;
-constexpr float kEndWall = 34.0f;
+constexpr float kStepEnd = 36.0f; // where the way down to level 2 begins
+constexpr float kWayDownSlope = 0.4375f; // its drop per unit: 12.44 over 28.42
 constexpr float kHalfWidth = 0.175f;
 
 struct Walk {
@@ -50,7 +51,7 @@ struct Walk {
 
 } // namespace
 
-TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndStopsAtTheEndWall) {
+TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndGoesOnDownTowardLevelTwo) {
     Walk w;
     ASSERT_NE(w.boy, nullptr);
     w.step();
@@ -94,13 +95,13 @@ TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndStopsAtTheEndWall) {
     EXPECT_NEAR(w.y(), kLowY, 1e-3);
     EXPECT_TRUE(w.boy->Info_collisions.right);
 
-    // A jump takes him onto the step, and he walks to the end wall, which stops him at its face.
+    // A jump takes him onto the step, and he walks off its end down the way on, on the ground.
     w.until(486);
     EXPECT_NEAR(w.y(), kStepY, 1e-3);
     w.until(576);
-    EXPECT_NEAR(w.x() + kHalfWidth, kEndWall, 1e-3);
-    EXPECT_TRUE(w.boy->Info_collisions.right);
-    EXPECT_NEAR(w.y(), kStepY, 1e-3);
+    EXPECT_GT(w.x(), kStepEnd);
+    EXPECT_FALSE(w.boy->Info_collisions.right);
+    EXPECT_NEAR(w.y(), kStepY - (w.x() - kStepEnd) * kWayDownSlope, 0.15f) << "walking down the ramp";
     EXPECT_EQ(w.boy->Face_Right, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "frame/LEVAL_CHACK_Points.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
+#include "frame/MainLevels.h"
 #include "frame/ResetPrefab.h"
 #include "hazards/RefreshScript.h"
 #include "player/Play_Boy.h"
@@ -22,8 +23,13 @@ using namespace Kestrune_456;
 
 namespace {
 
-// The demo world's sections are 50 units wide, from 8 left of their origin at x = 50 (n - 1).
-float sectionMiddle(int level) { return 50.0f * static_cast<float>(level - 1) - 8.0f + 25.0f; }
+// A demo-world section runs from its level's start to the next level's; its piece is made 17 units
+// past the start (tools/worldgen/parts/10_levels.py).
+constexpr float kPieceX = 17.0f;
+float sectionMiddle(int level) {
+    return (MainLevels::startOf(level).x + MainLevels::startOf(level + 1).x) / 2.0f;
+}
+float startHeight(int level) { return MainLevels::startOf(level).y; }
 
 struct DemoWorld {
     SceneRunner runner;
@@ -39,7 +45,7 @@ struct DemoWorld {
         // A stand-in for the boy's body, moved by hand far from wherever the world's own boy stands.
         walker = &world.createObject("Walker");
         walker->setTag("Player");
-        walker->transform().setPosition(Vector3(sectionMiddle(8), 60, 0));
+        walker->transform().setPosition(Vector3(sectionMiddle(8), startHeight(8) + 200, 0));
         walker->addComponent<Rigidbody2D>().setGravityScale(0);
         walker->addComponent<BoxCollider2D>().setSize(Vector2(0.35f, 2.15f));
     }
@@ -87,12 +93,12 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
     LevelPrefabCreater& zone = d.zone(5);
     EXPECT_EQ(zone.livePiece(), nullptr);
 
-    d.moveTo(sectionMiddle(5), 0);
+    d.moveTo(sectionMiddle(5), startHeight(5));
     Object* piece = zone.livePiece();
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->name(), "Level 5 Piece(Clone)");
     EXPECT_EQ(piece->transform().parent()->gameObject().name(), "Level Section 5");
-    EXPECT_NEAR(piece->transform().position().x, sectionMiddle(5), 1e-3);
+    EXPECT_NEAR(piece->transform().position().x, MainLevels::startOf(5).x + kPieceX, 1e-3);
     EXPECT_EQ(&piece->transform().root(), &zone.transform().root())
         << "the piece hangs under the level root, where its components find the single objects";
     EXPECT_NE(AccessGetScript::Of(*piece->getComponent<ResetPrefab>()), nullptr);
@@ -114,7 +120,7 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
 
     Ref<Object> pieceRef(piece), markerRef(&marker);
     Ref<RefreshScript> hubRef(hub);
-    d.moveTo(sectionMiddle(6), 0);
+    d.moveTo(sectionMiddle(6), startHeight(6));
     EXPECT_FALSE(pieceRef);
     EXPECT_FALSE(markerRef);
     EXPECT_FALSE(hubRef);
@@ -134,14 +140,14 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
                 }
     EXPECT_EQ(zonesSeen, 1);
 
-    d.moveTo(sectionMiddle(5), 0);
+    d.moveTo(sectionMiddle(5), startHeight(5));
     ASSERT_NE(zone.livePiece(), nullptr) << "coming back makes a fresh piece";
     EXPECT_NE(zone.livePiece()->transform().find("Piece Marker"), nullptr);
 }
 
-// The real boy: put at the lever hall (level section 2) he walks right at its closed door; the section's
+// The real boy: put at the lever hall (level section 14) he walks right at its closed door; the section's
 // piece is made by his own collider and stays while he is inside. Put back at the start of section 1,
-// as a respawn there would, he leaves section 2: its piece goes and section 1's is made.
+// as a respawn there would, he leaves section 14: its piece goes and section 1's is made.
 TEST(LevelPiecesScenario, TheBoyWalkingInASectionKeepsItsPieceAndLeavingItDestroysIt) {
     SceneRunner runner;
     std::string error;
@@ -156,16 +162,19 @@ TEST(LevelPiecesScenario, TheBoyWalkingInASectionKeepsItsPieceAndLeavingItDestro
     ASSERT_NE(boy, nullptr);
     ASSERT_NE(creater, nullptr);
     LevelPrefabCreater& first = *creater->mainPrefabs[0].get();
-    LevelPrefabCreater& second = *creater->mainPrefabs[1].get();
+    LevelPrefabCreater& second = *creater->mainPrefabs[13].get();
     kestrune::test::skipTitle(world);
-    boy->transform().setPosition({46, 0, 0});
+    Object* hall = world.find("World/Lever Hall");
+    ASSERT_NE(hall, nullptr);
+    const Vector3 origin = hall->transform().position(); // hall-local (0, 0)
+    boy->transform().setPosition({origin.x + 46, origin.y, 0});
 
     runner.runFrames(10);
     Object* piece = second.livePiece();
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(first.livePiece(), nullptr) << "he never stood in section 1";
     runner.runFrames(110);
-    EXPECT_GT(boy->transform().position().x, 47.0f) << "he walked";
+    EXPECT_GT(boy->transform().position().x, origin.x + 47.0f) << "he walked";
     EXPECT_EQ(second.livePiece(), piece) << "walking inside the section keeps the same piece";
 
     Ref<Object> pieceRef(piece);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/scene/SceneRunner.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/Shadow_Material.h"
+#include "hazards/RIP.h"
 #include "mechanisms/GearRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/LineRenderRope.h"
@@ -24,7 +26,8 @@ using Kestrune_456::Gear_And_Switch;
 
 namespace {
 
-// The lever hall of the demo world (tools/worldgen/parts/30_levers.py).
+// The lever hall of the demo world (tools/worldgen/parts/30_levers.py), in hall-local units: the hall
+// stands in its level section, and the positions below are taken from its object.
 constexpr float kHallStart = 46.0f;  // where the boy is put
 constexpr float kStandPoint = 48.0f; // one unit left of the door lever's grip
 constexpr float kDoorX = 52.0f, kDoorHalfWidth = 0.25f;
@@ -39,6 +42,7 @@ struct Hall {
     Gear_And_Switch* lever = nullptr;
     Gear_And_Switch* springLever = nullptr;
     Object* door = nullptr;
+    Vector3 origin; // the hall's object: where hall-local (0, 0) lies in the world
     int frame = 0;
 
     explicit Hall(const char* scriptFile, float startX = kHallStart) {
@@ -54,7 +58,8 @@ struct Hall {
         lever = runner.world().find("World/Lever Hall/Door Lever")->getComponent<Gear_And_Switch>();
         springLever = runner.world().find("World/Lever Hall/Spring Lever")->getComponent<Gear_And_Switch>();
         door = runner.world().find("World/Lever Hall/Door");
-        boy->transform().setPosition({startX, 0, 0});
+        origin = runner.world().find("World/Lever Hall")->transform().position();
+        boy->transform().setPosition({origin.x + startX, origin.y, 0});
     }
     void until(int f) {
         while (frame < f) {
@@ -62,9 +67,10 @@ struct Hall {
             ++frame;
         }
     }
-    float x() const { return boy->transform().position().x; }
-    float y() const { return boy->transform().position().y; }
-    float doorY() const { return door->transform().position().y; }
+    float x() const { return boy->transform().position().x - origin.x; }
+    float y() const { return boy->transform().position().y - origin.y; }
+    float localY(const Object* o) const { return o->transform().position().y - origin.y; }
+    float doorY() const { return localY(door); }
     Gear_And_Switch* leverInSlot() const {
         return driver->gear_And_Switch_Bool ? driver->gear_And_Switch_.as<Gear_And_Switch>() : nullptr;
     }
@@ -101,7 +107,7 @@ TEST(LeverHall, TheBoyGrabsTheDoorLeverPushesItAndTheDoorRisesForHimToWalkThroug
     EXPECT_EQ(h.boy->Face_Right, 1);
     EXPECT_TRUE(h.hold->MovePoint) << "the lever clip's event put his hands on the handle";
     EXPECT_EQ(h.lever->Move_Side, 0.0f) << "not pushing yet";
-    EXPECT_EQ(h.doorY(), kDoorClosedY);
+    EXPECT_NEAR(h.doorY(), kDoorClosedY, 1e-4f);
 
     // Pushing right throws the lever; the door rises at 0.01 per step and stops on its target.
     h.until(200);
@@ -111,7 +117,7 @@ TEST(LeverHall, TheBoyGrabsTheDoorLeverPushesItAndTheDoorRisesForHimToWalkThroug
     EXPECT_GT(h.doorY(), kDoorClosedY);
     EXPECT_NEAR(h.x(), kStandPoint, 1e-4f) << "held on the stand point while pushing";
     h.until(520);
-    EXPECT_FLOAT_EQ(h.doorY(), kDoorOpenY);
+    EXPECT_NEAR(h.doorY(), kDoorOpenY, 1e-4f);
 
     const nlohmann::json dump = h.runner.dump();
     const auto* leverObj = findObject(dump, "World/Lever Hall/Door Lever");
@@ -121,7 +127,7 @@ TEST(LeverHall, TheBoyGrabsTheDoorLeverPushesItAndTheDoorRisesForHimToWalkThroug
     EXPECT_EQ((*leverState)["fields"]["ON_OFF"], true);
     const auto* doorObj = findObject(dump, "World/Lever Hall/Door");
     ASSERT_NE(doorObj, nullptr);
-    EXPECT_NEAR((*doorObj)["position"][1].get<float>(), kDoorOpenY, 1e-4f);
+    EXPECT_NEAR((*doorObj)["position"][1].get<float>() - h.origin.y, kDoorOpenY, 1e-4f);
 
     // Letting go leaves the thrown lever where it is; he walks under the open door into the next
     // field, whose lever takes the slot.
@@ -136,7 +142,7 @@ TEST(LeverHall, WithoutTheLeverTheClosedDoorStopsHim) {
     Hall h("lever-hall-walk-only.txt");
     h.until(300);
     EXPECT_FALSE(h.lever->ON_OFF);
-    EXPECT_EQ(h.doorY(), kDoorClosedY);
+    EXPECT_NEAR(h.doorY(), kDoorClosedY, 1e-4f);
     EXPECT_LE(h.x() + kBoyHalfWidth, kDoorX - kDoorHalfWidth + 1e-3f);
     EXPECT_GT(h.x(), kStandPoint) << "walked past the lever up to the door";
 }
@@ -154,13 +160,13 @@ TEST(LeverHall, TheWinchLeverWindsItsLoadUpTheRope) {
     EXPECT_EQ(h.leverInSlot(), winch);
     EXPECT_TRUE(h.driver->lineRenderRope_Bool);
     EXPECT_NEAR(rope->RopeDistance, 4.0f, 1e-4f) << "taken from the hinge at creation";
-    const float hanging = load->transform().position().y;
+    const float hanging = h.localY(load);
     EXPECT_NEAR(hanging, 5.5f - 4.0f, 0.05f);
     h.until(520);
     EXPECT_TRUE(winch->ON_OFF);
     EXPECT_LE(rope->RopeDistance, 0.5f);
     EXPECT_GT(rope->RopeDistance, 0.5f - 0.04f - 1e-4f);
-    EXPECT_NEAR(load->transform().position().y, 5.5f - rope->RopeDistance, 0.05f) << "wound up to the beam";
+    EXPECT_NEAR(h.localY(load), 5.5f - rope->RopeDistance, 0.05f) << "wound up to the beam";
 }
 
 TEST(LeverHall, TurningTheCrankSlidesItsGateUpToItsLimit) {
@@ -181,24 +187,24 @@ TEST(LeverHall, TurningTheCrankSlidesItsGateUpToItsLimit) {
     record->clear();
     // While the gate moves the stone grinds and the gear loop sounds; when it stops, a thud.
     double moves = -1, lastMove = -1;
-    float gateY = gate->transform().position().y;
+    float gateY = h.localY(gate);
     while (h.frame < 300) {
         h.until(h.frame + 1);
         const double t = h.runner.world().time().time();
-        if (gate->transform().position().y != gateY) {
+        if (h.localY(gate) != gateY) {
             if (moves < 0) moves = t;
             lastMove = t;
         }
-        gateY = gate->transform().position().y;
+        gateY = h.localY(gate);
         if (h.frame == 120) {
             EXPECT_GT(gateY, 1.25f + 0.5f);
-            EXPECT_EQ(h.y(), 0.0f) << "turning up does not make him jump";
+            EXPECT_NEAR(h.y(), 0.0f, 1e-4f) << "turning up does not make him jump";
             EXPECT_TRUE(hub->GearLoop);
         }
     }
     const float step = 1.5f / 60.0f; // Speed x vertical input x frame time
-    EXPECT_GE(gate->transform().position().y, 1.25f + 2.6f);
-    EXPECT_LE(gate->transform().position().y, 1.25f + 2.6f + step + 1e-4f);
+    EXPECT_GE(h.localY(gate), 1.25f + 2.6f);
+    EXPECT_LE(h.localY(gate), 1.25f + 2.6f + step + 1e-4f);
     EXPECT_FALSE(h.hold->On_Off);
     EXPECT_FALSE(hub->GearLoop);
     ASSERT_GT(moves, 0);
@@ -245,8 +251,8 @@ TEST(LeverHall, TheDoorLeverIsHeardTurningAndTheDoorGrindsUpAndLandsWithAThud) {
             lastTurn = t;
             EXPECT_TRUE(hub->Gear) << h.frame;
         }
-        if (h.doorY() != kDoorClosedY && setsOff < 0) setsOff = t;
-        if (h.doorY() == kDoorOpenY && arrived < 0) arrived = t;
+        if (std::fabs(h.doorY() - kDoorClosedY) > 1e-4f && setsOff < 0) setsOff = t;
+        if (std::fabs(h.doorY() - kDoorOpenY) < 1e-4f && arrived < 0) arrived = t;
         if (setsOff >= 0 && arrived < 0) {
             EXPECT_TRUE(hub->MediamStoneLift) << h.frame;
         }
@@ -300,6 +306,39 @@ TEST(LeverHall, TheSameInputGivesTheSameState) {
     a.until(300);
     b.until(300);
     EXPECT_EQ(a.runner.dump(), b.runner.dump());
+}
+
+} // namespace
+
+namespace {
+
+// Dying with a hand on the door lever: the respawn's reset lets go of the lever (grip, stand point,
+// animation) and clears the held move, so he comes back free at his check point.
+TEST(LeverHall, ARespawnLetsGoOfTheLeverAndClearsTheHeldMove) {
+    Hall h("lever-hall-door.txt");
+    h.until(100);
+    ASSERT_TRUE(h.hold->On_Off) << "holding the lever";
+    ASSERT_TRUE(h.boy->onGear);
+    auto* rip = h.runner.world().findFirst<Kestrune_456::RIP>();
+    ASSERT_NE(rip, nullptr);
+    rip->DeadBody = true;
+    bool died = false, back = false;
+    for (int f = 0; f < 60 * 30 && !back; ++f) {
+        h.until(h.frame + 1);
+        died |= rip->DEAD;
+        back = died && !rip->DEAD && !rip->deadFrame;
+    }
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(h.hold->On_Off);
+    EXPECT_FALSE(h.hold->MovePoint);
+    EXPECT_FALSE(h.hold->oneFrame);
+    EXPECT_FALSE(h.boy->onGear);
+    EXPECT_FALSE(h.hold->switch_script_) << "the lever he held is forgotten";
+    EXPECT_FALSE(h.hold->Gear_);
+    EXPECT_EQ(h.hold->info_switch.face_right, 0);
+    EXPECT_NEAR(h.hold->info_switch.thisPosition.x, h.boy->transform().position().x, 0.5f) << "taken at the respawn";
+    EXPECT_FALSE(h.boy->forceMove) << "the forced move was taken at the ramp's next run";
+    EXPECT_EQ(h.boy->TouchMove, Vector2(0, 0));
 }
 
 } // namespace

@@ -143,7 +143,8 @@ TEST(MenuScenario, StartUpTimelineFromTheTapToTheBoysInput) {
     EXPECT_EQ(w.title->changer, 7);
     EXPECT_FALSE(w.shown("Title"));
     EXPECT_FALSE(w.shown("Front Wall Dark"));
-    EXPECT_EQ(w.world.service<Application>()->garbageCollections(), OpenGametitle::maxCollections);
+    // The title's collections, and the one the start-up level choice's respawn-reset pass asks the menu for.
+    EXPECT_EQ(w.world.service<Application>()->garbageCollections(), OpenGametitle::maxCollections + 1);
 }
 
 // Escape pauses (time held, driver stopped, menu shown), a second Escape within 1 s is ignored,

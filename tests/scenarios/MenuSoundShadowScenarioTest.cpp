@@ -153,7 +153,8 @@ TEST(SoundScenario, ADeathFadesThePlayGroupOutAndTheRespawnBackIn) {
     ASSERT_TRUE(mixer && audio && rip);
     audio->MasterAudioPlay = true;
     d.frames(1);
-    d.world.findFirst<Play_Boy>()->transform().setPosition(Vector3(150, 0, 0)); // the death course
+    const Vector2 course = MainLevels::startOf(4); // the death course: its kill strip lies ahead
+    d.placeBoy(course.x, course.y);
     auto mood = [&] {
         float db = 1;
         mixer->getFloat("PlayMood", db);

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneRunner.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/LevelCreater.h"
+#include "frame/MainLevels.h"
 #include "hazards/RIP.h"
 #include "mechanisms/DropDoor.h"
 #include "mechanisms/ElevatorDubble.h"
@@ -40,6 +41,9 @@ using namespace Kestrune_456;
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
+// The content stands this far past the level's start (CONTENT_X in the part), so its piece, made once the
+// boy is inside the section, never reaches back over the start.
+constexpr float kContentX = 8.0f;
 
 // The movers, doors and lifts of levels 6 and 7 (tools/worldgen/parts/50_movers_doors_lifts.py), played
 // with the boy: positions are taken relative to each level's section, as the content is built.
@@ -61,8 +65,10 @@ struct MoversWorld {
         hub = world.findFirst<Camera_Zoom>();
         if (auto* audio = world.system<AudioSystem>()) record = audio->recording();
     }
+    // The origin of a level's movers content: kContentX past the level's start, on its ground.
     Vector3 section(int level) const {
-        return world.find("World/Level Section " + std::to_string(level))->transform().position();
+        const Vector2 start = MainLevels::startOf(level);
+        return {start.x + kContentX, start.y, 0};
     }
     // Puts the boy on the section's floor at local x and lets the level piece be made.
     void placeBoy(int level, float x) {
@@ -229,8 +235,8 @@ TEST(MoversScenario, DISABLED_Pictures) {
         ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
         for (int i = 0; i < 900; ++i) runner.runFrame(kDt);
         auto* boy = runner.world().findFirst<Play_Boy>();
-        const Vector3 o = runner.world().find("World/Level Section " + std::to_string(level))->transform().position();
-        boy->transform().setPosition({o.x + x, o.y + 1.5f, 0});
+        const Vector2 start = MainLevels::startOf(level);
+        boy->transform().setPosition({start.x + kContentX + x, start.y + 1.5f, 0});
         for (int i = 0; i < frames + 240; ++i) runner.runFrame(kDt); // the camera catches up
         EXPECT_TRUE(runner.screenshot(std::filesystem::path(folder) / name));
     }

@@ -3,7 +3,8 @@
 
 Each module in parts/ (taken in name order) has build(world, ctx): `world` is the world Scene, `ctx` a dict the
 parts share (handles of the boy, the camera, the level roots...) plus ctx["template"](name) -> a new Scene that
-is written to content/templates/<name>.json. Run from anywhere: python3 tools/worldgen/build.py
+is written to content/templates/<name>.json; a part may add a function to ctx["finish"], called after the last
+part. Run from anywhere: python3 tools/worldgen/build.py
 """
 import importlib.util
 import os
@@ -33,6 +34,9 @@ def main():
         module = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(module)
         module.build(world, ctx)
+    # Steps a part leaves until every part has run (the ground around what later parts laid, say).
+    for finish in ctx.get("finish", []):
+        finish()
     world.write(os.path.join(ROOT, "content", "scenes", "world.json"))
     for name, scene in templates.items():
         scene.write(os.path.join(ROOT, "content", "templates", name + ".json"))

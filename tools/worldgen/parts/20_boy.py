@@ -1,5 +1,8 @@
 """The boy and the first level section: flat ground under a low ceiling, a gentle slope up to a ledge,
-a gap to jump, a drop high enough for the hardest landing, a slope too steep to walk and an end wall.
+a gap to jump, a drop high enough for the hardest landing, a slope too steep to walk and a step to jump onto,
+from which the way on leads down to level 2. The section's features stand under "Level Section 1", whose
+origin is level 1's start (0, 0); their ground is reserved, so the generic ground of the map starts at the
+step's end.
 
 Layers: the boy's body is on layer 8 with tag "Player"; ground and walls are on layer 23 (the wall and
 strike layer), which is all the boy's rays hit. Sizes are world units; the boy's position is at his feet.
@@ -49,6 +52,9 @@ def ramp(s, level, name, x0, x1, y0, rise, color=GROUND_COLOR, thickness=0.5):
                                     sortingLayer="Briks")])
 
 
+STEP_END = 36.0
+
+
 def build_section(s, root):
     level = s.obj("Level 1", parent=root, position=(0, 0))
     geo = s.obj("Ground", parent=level)
@@ -62,8 +68,7 @@ def build_section(s, root):
     box(s, geo, "Drop Face", 21, 22, LOW_Y, -1, WALL_COLOR)
     box(s, geo, "Low Floor", 22, 36, LOW_Y - 1, LOW_Y)
     ramp(s, geo, "Steep Slope", 27, 27 + STEP_RUN, LOW_Y, STEP_RISE)
-    box(s, geo, "Step", 27 + STEP_RUN, 36, LOW_Y, LOW_Y + STEP_RISE)
-    box(s, geo, "End Wall", 34, 35, LOW_Y + STEP_RISE, 8, WALL_COLOR)
+    box(s, geo, "Step", 27 + STEP_RUN, STEP_END, LOW_Y, LOW_Y + STEP_RISE)
     return level
 
 
@@ -91,8 +96,12 @@ def s_ref(obj, component):
 def build(world, ctx):
     s = world
     root = ctx["world_root"]
-    level = ctx.get("level1") or build_section(s, root)
+    section = ctx.get("level_sections", {}).get(1, root)
+    level = ctx.get("level1") or build_section(s, section)
     ctx["level1"] = level
+    if "reserve_ground" in ctx:
+        # The level's start is (0, 0); the walk leaves the section's features on the step.
+        ctx["reserve_ground"](1, -7, STEP_END, 0, LOW_Y + STEP_RISE)
 
     canvas = s.obj("Touch Pads", parent=root, components=[s.comp("Canvas", sortingOrder=10)])
     left = pad(s, canvas, "Move Pad", 0, 200)

@@ -5,10 +5,17 @@ The driver's object rides with the boy and carries the activation trigger (tagge
 "TIRGGER OTHER SCRIPT"), so a part's mechanisms are stepped exactly while the boy is inside its field.
 The fields, levers and grips carry kinematic bodies so their zones meet the boy's own colliders.
 Ground is on layer 23 (what the boy's rays and the stand-point casts hit); zones are on layer 0.
+
+The hall is part of level section 14's walk: "Lever Hall" stands so that its local x HALL_X lies HALL_IN past
+level 14's start, at the start's height, and its children keep hall-local positions. The boy walks in from the
+left and out at the right; on the way he raises the door with its lever and the crank gate with the crank
+(the climbing wall hangs high enough to walk under until he can climb).
 """
 
 GROUND_LAYER = 23
-HALL_X = 45.0        # left end of the hall
+HALL_X = 45.0        # left end of the hall, hall-local
+HALL_LEVEL = 14
+HALL_IN = 4.5        # from the level's start to HALL_X
 FIELD_WIDTH = 8.0    # one field per part, side by side
 FIELD_GAP = 0.6      # wider than the activation trigger
 FLOOR_COLOR = (0.30, 0.29, 0.27, 1)
@@ -79,6 +86,9 @@ def build(world, ctx):
                                s.comp("Shadow_Material", RunShadowScript=True)])
     access["fields"]["shadow_Material_"] = driver.ref("Shadow_Material")
     ctx["driver"] = driver
+    # The shadow material the level's shadow overlays share, held by the driver.
+    shadow = s.obj("In Shadows Material", parent=root, components=[s.comp("Material", color=(0, 0, 0, 0.6))])
+    driver.entry["components"][-1]["fields"]["InShadowsMat"] = shadow.ref("Material")
 
     # The boy's hold on levers and cranks: his grip zone under "Arme Ane Head IK", and the lever
     # animation whose event puts his hands on the handle.
@@ -90,14 +100,17 @@ def build(world, ctx):
         boy.add(s.comp("Animator", controller="boy-levers"))
     boy.add(s.comp("SwitchMove"))
 
-    # Positions below are world positions: the hall stands at the origin.
-    hall = s.obj("Lever Hall", parent=root, position=(0, 0))
+    # Positions below are hall-local; the hall stands in its level section.
+    sx, sy = ctx.get("level_start", {}).get(HALL_LEVEL, (HALL_X - HALL_IN, 0.0))
+    ox = sx + HALL_IN - HALL_X
+    hall = s.obj("Lever Hall", parent=root, position=(ox, sy))
     ctx["lever_hall"] = hall
     geo = s.obj("Ground", parent=hall)
     end = HALL_X + FIELD_WIDTH * 10
-    solid(s, geo, "Hall Floor", (HALL_X - 2 + end + 1) / 2, -0.5, end + 1 - (HALL_X - 2), 1, FLOOR_COLOR)
-    solid(s, geo, "Hall Left Wall", HALL_X - 2.5, 4, 1, 10, FLOOR_COLOR)
-    solid(s, geo, "Hall End Wall", end + 1.5, 4, 1, 10, FLOOR_COLOR)
+    floor0, floor1 = HALL_X - 2, end + 1
+    solid(s, geo, "Hall Floor", (floor0 + floor1) / 2, -0.5, floor1 - floor0, 1, FLOOR_COLOR)
+    if "reserve_ground" in ctx:
+        ctx["reserve_ground"](HALL_LEVEL, ox + floor0, ox + floor1, sy, sy)
 
     # 0: a start-or-stop lever raises the door that closes the hall; pushed back, it lowers it.
     f0 = field(s, hall, 0, "Door Field")
@@ -187,7 +200,7 @@ def build(world, ctx):
 
     # 9: a climbing lever high on the wall, worked from a climb; it rests down and is pulled up.
     f9 = field(s, hall, 9, "Climbing Field")
-    solid(s, hall, "Climbing Wall", HALL_X + 78, 2.0, 1.0, 4.0, FLOOR_COLOR)
+    solid(s, hall, "Climbing Wall", HALL_X + 78, 4.5, 1.0, 4.0, FLOOR_COLOR)
     hatch = solid(s, hall, "Climbing Hatch", HALL_X + 76, 5.0, 1.5, 0.3, STONE_COLOR)
     l9 = s.obj("Climbing Lever Mount", parent=hall, position=(HALL_X + 77.3, 3.2))
     l9c = lever(s, l9, "Climbing Lever", 0, CLIMBING, drives=hatch.ref(), grip_tag="Climing Gear", grip_y=0.5,

@@ -1,5 +1,6 @@
 """Death and respawn: the boy's jointed body, his death controller and sensors, the gore templates, and a short
-death course in level section 4 (a kill strip, a crushing slot and a deadly drop).
+death course at the start of level section 4 (a kill strip, a crushing slot, a deadly shaft and a ceiling that
+comes down on whoever stands on its plate). Every trap can be jumped or walked past: the walk goes on over them.
 
 - The boy's root object is renamed "++ Player ++" (the body parts, the gore and the arrows find him by that name).
   His 14 body parts hang directly from it, on layer 9 (BODY_LAYER), which collides neither with the boy's own box
@@ -9,9 +10,20 @@ death course in level section 4 (a kill strip, a crushing slot and a deadly drop
 - RIP's world-x zones are moved off the demo world's left end: the dark sitting start would otherwise hold the boy
   on the first frame (it is released by the scripted sequences, which come later).
 
+The course's children keep course-local positions: "Death Course" stands so that course-local x COURSE["start"]
+is level 4's start, at its height.
+
 Shared through ctx: "rip" (the boy's object, which carries RIP), "body_parts" (name -> object), "death_course"
-(dict of the course's x positions: kill, slot, drop, start).
+(dict of the course's course-local x positions: kill, slot, drop, crusher, start, and "origin", the world
+position of course-local (0, 0)).
 """
+import importlib.util
+import os
+
+_levers_spec = importlib.util.spec_from_file_location(
+    "levers_part", os.path.join(os.path.dirname(os.path.abspath(__file__)), "30_levers.py"))
+levers = importlib.util.module_from_spec(_levers_spec)
+_levers_spec.loader.exec_module(levers)
 
 BOY_LAYER = 8
 BODY_LAYER = 9
@@ -25,10 +37,16 @@ DANGER = (0.85, 0.16, 0.12, 1)
 STONE = (0.42, 0.4, 0.37, 1)
 WALL = (0.24, 0.23, 0.22, 1)
 
-# The course, in world x (section 4 spans 142 .. 192; its check points stand at 150, 158, 166, 174, 182).
-COURSE = {"start": 150.0, "kill": 154.5, "slot": 162.0, "drop": 170.0}
+# The course, course-local (its check points stand at 150, 158, 166, 174, 182: numbers 15 to 19).
+COURSE_LEVEL = 4
+COURSE = {"start": 150.0, "kill": 154.5, "slot": 162.0, "drop": 170.0, "crusher": 178.0}
+COURSE_END = 186.0
 SLOT_WIDTH = 0.4   # narrower than the two 0.25 crush casts reach, wider than the boy's 0.35
 DROP_DEPTH = 12.0  # lands at about 18.8 units per second: beyond the fatal 16
+SHAFT_WIDTH = 1.6  # as wide as the first section's gap: a running jump clears it
+CRUSHER_SIZE = (1.6, 1.0)
+CRUSHER_BOTTOM = 2.6  # above the boy's head: he walks under it while it is up
+CRUSHER_LOW = 0.15    # where it comes down to: narrower than any body part
 
 # name, local centre, size (length along local x, thickness), rotation, joint: (neighbour, AnchorX,
 # connectedAnchor, (lower, upper) facing right), burstable, colour.
@@ -150,7 +168,9 @@ def build_body(s, boy):
 
 
 def build_course(s, root, ctx):
-    course = s.obj("Death Course", parent=root)
+    sx, sy = ctx.get("level_start", {}).get(COURSE_LEVEL, (COURSE["start"], 0.0))
+    ox = sx - COURSE["start"]
+    course = s.obj("Death Course", parent=root, position=(ox, sy))
     ground = s.obj("Ground", parent=course)
 
     def block(name, x0, x1, y0, y1, color=STONE):
@@ -161,21 +181,43 @@ def build_course(s, root, ctx):
 
     slot = COURSE["slot"]
     half = SLOT_WIDTH / 2
-    block("Course Floor", 142.5, slot - half - 0.5, -1, 0)
+    floor0 = COURSE["start"] - 3.0
+    drop = COURSE["drop"]
+    block("Course Floor", floor0, slot - half - 0.5, -1, 0)
     block("Crusher Left", slot - half - 0.5, slot - half, -3, 0, WALL)
     block("Crusher Right", slot + half, slot + half + 0.5, -3, 0, WALL)
     block("Slot Bottom", slot - half, slot + half, -3.5, -3, WALL)
-    block("Course Floor 2", slot + half + 0.5, COURSE["drop"], -1, 0)
-    block("Drop Face", COURSE["drop"] - 1, COURSE["drop"], -DROP_DEPTH, -1, WALL)
-    block("Pit Floor", COURSE["drop"], 186, -DROP_DEPTH - 1, -DROP_DEPTH)
-    block("Pit Wall", 185, 186, -DROP_DEPTH, 3, WALL)
+    block("Course Floor 2", slot + half + 0.5, drop, -1, 0)
+    block("Drop Face", drop - 1, drop, -DROP_DEPTH, -1, WALL)
+    block("Pit Floor", drop, drop + SHAFT_WIDTH, -DROP_DEPTH - 1, -DROP_DEPTH)
+    block("Shaft Far Wall", drop + SHAFT_WIDTH, drop + SHAFT_WIDTH + 1, -DROP_DEPTH, -1, WALL)
+    block("Course Floor 3", drop + SHAFT_WIDTH, COURSE_END, -1, 0)
+    if "reserve_ground" in ctx:
+        ctx["reserve_ground"](COURSE_LEVEL, ox + floor0, ox + COURSE_END, sy, sy)
 
     k = COURSE["kill"]
     s.obj("Spike Strip", parent=course, position=(k, 0.2), components=[
         s.comp("BoxCollider2D", size=(1.0, 0.4), isTrigger=True),
         s.comp("SpriteRenderer", size=(1.0, 0.4), color=DANGER, shape="ramp", sortingLayer="Briks"),
         s.comp("DEAD_Trigger")])
-    ctx["death_course"] = dict(COURSE, slotWidth=SLOT_WIDTH, dropDepth=DROP_DEPTH)
+
+    # The ceiling that comes down: a floor plate (on while the boy stands on it) drives the block down to just
+    # above the floor, and back up when he is off it. Its field registers the plate with the step driver.
+    c = COURSE["crusher"]
+    w, h = CRUSHER_SIZE
+    crusher = s.obj("Crusher", parent=course, position=(c, CRUSHER_BOTTOM + h / 2), layer=GROUND_LAYER,
+                    components=[s.comp("BoxCollider2D", size=(w, h)),
+                                s.comp("SpriteRenderer", size=(w, h), color=WALL, sortingLayer="Briks")])
+    s.obj("Crusher Chain", parent=crusher, position=(0, h / 2 + 2.0), components=[
+        s.comp("SpriteRenderer", size=(0.1, 4.0), color=(0.35, 0.36, 0.4, 1), sortingLayer="Default")])
+    # The field reaches back over the check point before it, so the ceiling goes up again during a respawn there.
+    field = s.obj("Crusher Field", parent=course, position=(c - 1.0, 2.5), components=[
+        levers.kinematic(s), s.comp("BoxCollider2D", size=(10.0, 6.0), isTrigger=True)])
+    plate = levers.lever(s, course, "Crusher Plate", c, levers.SWITCH_TYPE_AUTO, drives=crusher.ref(),
+                         zone=(1.2, 0.3), Moving_Posi=(0, CRUSHER_LOW - CRUSHER_BOTTOM), Object_Speed=10)
+    field.add(s.comp("AccessFeeldPlatform", gear_And_Switch_=plate.ref("Gear_And_Switch"),
+                     gear_And_Switch_Bool=True))
+    ctx["death_course"] = dict(COURSE, slotWidth=SLOT_WIDTH, dropDepth=DROP_DEPTH, origin=(ox, sy))
 
 
 def build(world, ctx):
@@ -246,6 +288,8 @@ def build(world, ctx):
         fields["IkSet"] = s.by_name["Arme Ane Head IK"].ref()
     boy.add(s.comp("RIP", **fields))
     hit.add(s.comp("BodyHit", RIP_=boy.ref("RIP")))
+    if "access" in ctx:
+        ctx["access"]["fields"]["RIP_"] = boy.ref("RIP")
     sensor.add(s.comp("InDarkTrigger", _Rip=boy.ref("RIP")))
 
     build_course(s, root, ctx)

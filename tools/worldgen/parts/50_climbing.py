@@ -195,7 +195,11 @@ def build(world, ctx):
 
     section = ctx["level_sections"][LEVEL]
     section_pos = tuple(section.entry.get("position", [0, 0])[:2])
-    course, features = build_course(s, section, start_point(s, ctx), section_pos)
+    origin = start_point(s, ctx)
+    course, features = build_course(s, section, origin, section_pos)
+    # The course lays its own floor: the map's generic ground goes around it.
+    if "reserve_ground" in ctx:
+        ctx["reserve_ground"](LEVEL, origin[0] - 4.0, origin[0] + COURSE_END + 2.0, origin[1], origin[1])
     ctx["climb_course"] = course
     ctx["climb_features"] = features
     ctx["climbing"] = climbing

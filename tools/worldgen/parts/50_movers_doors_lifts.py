@@ -1,7 +1,7 @@
 """Movers, doors and lifts in levels 6 and 7, built into the two levels' piece templates.
 
-Everything is placed relative to its level section (the piece is made under the section), on a floor of its
-own whose top is the section's y 0, inside the level zone (y -20..20). Each resettable mechanism has a reset
+Everything is placed relative to its level section (the piece is made under the section), CONTENT_X past the
+level's start, on a floor of its own whose top is the section's y 0, inside the level zone (y -20..20). Each resettable mechanism has a reset
 hub listed in the piece's ResetPrefab, reset from the check point before it.
 
 - Level 6: three one-shot movers, one of each sound kind (wood: smooth start and wheels; medium stone; big
@@ -26,7 +26,11 @@ WOOD = (0.50, 0.36, 0.22, 1)
 METAL = (0.35, 0.36, 0.40, 1)
 SAND = (0.80, 0.70, 0.45, 1)
 START_OR_STOP, AUTOMETIC = 2, 3
-SECTION = (-8.0, 42.0)  # the section's x span around its origin
+SECTION = (-8.0, 42.0)  # the content's x span around its origin
+# The content's origin lies this far past the level's start: its level piece is made only once the boy is
+# inside the section, so the piece's floor and walls must not reach back over the start. One check-point
+# spacing, so the content keeps its check points at its own 0, 8, 16, ...
+CONTENT_X = 8.0
 
 
 def kinematic(s):
@@ -68,7 +72,9 @@ def check_point_before(ctx, level, x_local):
             continue
         if best is None:
             best = number
-        if cp.entry["position"][0] - origin <= x_local:
+        # Content left of its own origin belongs to the check point at the origin: the boy who comes back there
+        # finds the doors behind him set again.
+        if cp.entry["position"][0] - origin <= max(x_local, 0.0) + CONTENT_X:
             best = number
     return best
 
@@ -79,7 +85,11 @@ def hub(s, ctx, level, obj, x_local, access=True, **links):
     ctx["add_piece_hub"](level, obj)
 
 
-def floor(s, top):
+def floor(s, ctx, level, top):
+    # The floor is the walk here: the map's generic ground goes around it.
+    if "reserve_ground" in ctx:
+        x, y = ctx["level_start"][level]
+        ctx["reserve_ground"](level, x + CONTENT_X + SECTION[0], x + CONTENT_X + SECTION[1], y, y)
     geo = s.obj("Movers Ground", parent=top)
     w = SECTION[1] - SECTION[0]
     solid(s, geo, "Movers Floor", (SECTION[0] + SECTION[1]) / 2, -0.5, w, 1.0, FLOOR)
@@ -95,7 +105,7 @@ def dust(s, parent, name, x, y):
 
 
 def build_level6(s, ctx, top):
-    floor(s, top)
+    floor(s, ctx, 6, top)
     area = s.obj("Movers", parent=top)
 
     # Three one-shot movers overhead, each sent up when the boy walks into the zone under it.
@@ -158,13 +168,12 @@ def build_level6(s, ctx, top):
 
 
 def build_level7(s, ctx, top):
-    floor(s, top)
+    floor(s, ctx, 7, top)
     west = s.obj("Doors", parent=top)
     east = s.obj("Lifts", parent=top)
 
-    # The drop door: its lever drops it from high up onto its stand.
+    # The drop door: its lever drops it from high up onto the floor, across the walk.
     f = field(s, west, "Drop Door Field", -7.5, -1.5)
-    solid(s, west, "Drop Door Stand", -3.0, 1.0, 1.2, 2.0, FLOOR)
     door = s.obj("Drop Door", parent=west, position=(-3.0, 5.0), layer=GROUND_LAYER, components=[
         s.comp("BoxCollider2D", size=(0.6, 2.0)), s.comp("SpriteRenderer", size=(0.6, 2.0), color=STONE)])
     edge = s.obj("Drop Edge", parent=door, position=(0, -1.0), components=[
@@ -210,12 +219,13 @@ def build_level7(s, ctx, top):
         s.comp("GeatOpenByWeight", WeightObject=weight.ref())])
 
     # The sand door: two levers each release a sand body; the second to fall in makes the door heavier.
-    sand_door = s.obj("Sand Door", parent=west, position=(11.0, 2.2), layer=GROUND_LAYER, components=[
+    # It rests on a bracket high enough for the boy to walk under.
+    sand_door = s.obj("Sand Door", parent=west, position=(11.0, 3.0), layer=GROUND_LAYER, components=[
         s.comp("Rigidbody2D", bodyType=0, gravityScale=1.5, constraints=5),
         s.comp("BoxCollider2D", size=(1.4, 0.4)), s.comp("SpriteRenderer", size=(1.4, 0.4), color=WOOD)])
     counter = s.obj("Sand Counter", parent=sand_door, position=(0, 0.5), components=[
         s.comp("BoxCollider2D", size=(1.4, 0.6), isTrigger=True), s.comp("TriggerForLordDoor")])
-    solid(s, west, "Sand Door Post", 11.0, 1.0, 0.4, 2.0, FLOOR)
+    solid(s, west, "Sand Door Post", 11.0, 2.65, 0.4, 0.3, FLOOR)
     for i, (x0, x1, lx, sx) in enumerate(((6.5, 10.5, 8.0, 10.7), (11.5, 14.8, 14.0, 11.3))):
         f = field(s, west, "Sand Field %d" % i, x0, x1)
         grain = s.obj("Sand %d" % i, parent=west, position=(sx, 6.0 + i), tag="Send", components=[
@@ -329,5 +339,5 @@ def build(world, ctx):
         # The piece is made at its level zone; an origin object puts the content back in section coordinates.
         zone = ctx["level_zones"][level].entry.get("position", [0.0, 0.0])
         top = piece.obj("Section Origin", parent=piece.by_name["Level %d Piece" % level],
-                        position=(-zone[0], -zone[1]))
+                        position=(CONTENT_X - zone[0], -zone[1]))
         make(piece, ctx, top)

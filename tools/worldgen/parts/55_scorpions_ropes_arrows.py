@@ -74,8 +74,18 @@ def sprite(s, parent, name, x, y, w, h, color, shape=None, order=3, layer=None, 
                  components=[s.comp("SpriteRenderer", **f)])
 
 
-def floor(world, section, name):
-    box(world, section, name, (SECTION_LEFT + SECTION_RIGHT) / 2, -0.5, SECTION_RIGHT - SECTION_LEFT, 1, FLOOR)
+# Where a section's floor is shorter than SECTION_LEFT..SECTION_RIGHT: the climb from level 9 to level 10 needs
+# the room between the two floors to stay walkable.
+FLOOR_SPAN = {9: (SECTION_LEFT, 35.5), 10: (-3.0, SECTION_RIGHT)}
+
+
+def floor(world, section, name, ctx=None, level=None):
+    left, right = FLOOR_SPAN.get(level, (SECTION_LEFT, SECTION_RIGHT))
+    box(world, section, name, (left + right) / 2, -0.5, right - left, 1, FLOOR)
+    # The floor is the walk here: the map's generic ground goes around it.
+    if ctx is not None and "reserve_ground" in ctx:
+        x, y = ctx["level_start"][level]
+        ctx["reserve_ground"](level, x + left, x + right, y, y)
 
 
 def sensing_zone(world, section, x0, x1):
@@ -185,7 +195,7 @@ def level8(world, ctx):
     level = 8
     section = ctx["level_sections"][level]
     piece, top = piece_holder(ctx, level)
-    floor(world, section, "Scorpion Floor")
+    floor(world, section, "Scorpion Floor", ctx, level)
     sensing_zone(world, section, 9.5, 42)
     # The wall that closes behind the chase (the level root's Level56_OB), off until the chase begins.
     wall = box(world, section, "Level56_OB", 9.0, 3.0, 0.6, 6.0, STONE)
@@ -270,7 +280,7 @@ def level9(world, ctx):
     level = 9
     section = ctx["level_sections"][level]
     p, top = piece_holder(ctx, level)
-    floor(world, section, "Rope Floor")
+    floor(world, section, "Rope Floor", ctx, level)
 
     free, f = rope(p, top, "Free Rope", 4, 8, hoizantalMove=0.5)
     free.add(p.comp("Rops_D", **f))
@@ -302,7 +312,8 @@ def level9(world, ctx):
     climb_box.add(p.comp("HookTrigger", Rope=hooked.ref("Rops_D")))
     hub(p, hooked, ctx, level, 26, Access=False)
 
-    plank = p.obj("Swinging Plank", parent=top, position=(34, 6))
+    # Hung high enough that the boy walks under it; he reaches it with a jump.
+    plank = p.obj("Swinging Plank", parent=top, position=(34, 7.5))
     box(p, plank, "Plank", 0, -2.0, 0.3, 4.0, WOOD, layer=GROUND_LAYER)
     plank.add(p.comp("ClimbObjects", Drop=True, startPosition=0.4, limit=35.0, Speed=0.6))
 
@@ -336,7 +347,7 @@ def level10(world, ctx):
     level = 10
     section = ctx["level_sections"][level]
     p, top = piece_holder(ctx, level)
-    floor(world, section, "Arrow Floor")
+    floor(world, section, "Arrow Floor", ctx, level)
     sensing_zone(world, section, -2, 42)
     arrow = arrow_template(ctx)
 

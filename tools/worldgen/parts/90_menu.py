@@ -227,6 +227,14 @@ def build(world, ctx):
     check_parent = ctx.get("check_point_parent")
     if check_parent is not None:
         fields["levelCreater_"] = check_parent.ref("LevelCreater")
+    # Passing a main level's first check point saves it: the death controller hands the level to the menu.
+    if "rip" in ctx:
+        for comp in ctx["rip"].entry.get("components", []):
+            if comp["type"] == "RIP":
+                comp["fields"]["Ui_Manu_"] = menu.ref("Ui_Manu")
+    # The boy's body sensor carries the unlocked-levels threshold the touch hints read.
+    if "Player Trigger" in s.by_name:
+        fields["getUnlockLevelsForExampleImage"] = s.by_name["Player Trigger"].ref()
     menu.add(s.comp("Ui_Manu", **fields), s.comp("SaveGameCorentLevelAndUnlockLevel", itsNewGame=False))
     if ctx.get("camera_zoom") is not None:
         # The end title hides the pause button through the menu.
