@@ -12,7 +12,8 @@ section brings its own ground on layer 23, which the boy's rays hit):
 - a sliding door on the handle layer with a handle point on each side;
 - a slab that a start-or-stop lever slides 4 to the right, and one that turns slowly, to ride;
 - a zone in which the physics world steps once per rendered frame;
-- a rope bridge whose deck lies between its rope ends, over a shallow pit.
+- a rope bridge whose deck lies between its rope ends, over a shallow pit (between the big object and the cart,
+  so the section's floor ends early enough for a walkable ramp up to the next level's start).
 """
 
 GROUND_LAYER = 23
@@ -34,6 +35,8 @@ ROPE = (0.55, 0.50, 0.40, 1)
 
 # The head-room rays start 0.07 above the feet: a ceiling this high measures 1.5.
 CRAWL_CEILING = 0.07 + 1.5
+# The section's own floor ends here, leaving room for a walkable ramp up to the next level's start.
+SECTION_END = 47.0
 
 
 def block(s, parent, name, x0, x1, y0, y1, color, layer=GROUND_LAYER, extra=()):
@@ -92,13 +95,14 @@ def build_section(s, ctx):
     block(s, geo, "Floor", -6, 12, -1, 0, FLOOR)
     # A shallow pit the box can be pushed into; the boy can climb out of it by a jump.
     block(s, geo, "Box Pit", 12, 16, -2, -1, FLOOR)
-    block(s, geo, "Floor 2", 16, 31, -1, 0, FLOOR)
+    block(s, geo, "Floor 2", 16, 21, -1, 0, FLOOR)
+    block(s, geo, "Floor 3", 26, 33.5, -1, 0, FLOOR)
 
     # Crawl tunnel.
     block(s, geo, "Crawl Ceiling", 2, 6, CRAWL_CEILING, 4, WALL)
 
     # A sliding door held by its handles: the boy takes the point on his side with Ctrl and drags it.
-    door = s.obj("Sliding Door", parent=area, position=(28, 1.0), layer=HANDLE_LAYER, components=[
+    door = s.obj("Sliding Door", parent=area, position=(30.5, 1.0), layer=HANDLE_LAYER, components=[
         s.comp("Rigidbody2D", gravityScale=0, constraints=FREEZE_ROTATION + 2, linearDrag=4),
         s.comp("BoxCollider2D", size=(0.8, 2.0), isTrigger=True),
         s.comp("SpriteRenderer", size=(0.8, 2.0), color=WOOD, sortingLayer="Briks"),
@@ -109,32 +113,35 @@ def build_section(s, ctx):
         s.comp("SpriteRenderer", size=(0.1, 0.25), color=METAL, sortingOrder=2)])
 
     # A wheeled cart: its record plays the wheel sounds while it rolls, stepped in its field's slot.
-    cart = pushable(s, area, "Wheeled Cart", 24, 0.55, (1.6, 0.8), WOOD,
+    cart = pushable(s, area, "Wheeled Cart", 27.5, 0.55, (1.6, 0.8), WOOD,
                     dict(My_Wight=20, OnlyForWheelBox=True, LeftWheelInGraund=True, RightWheelInGraund=True))
     for side in (-0.55, 0.55):
         s.obj("Wheel", parent=cart, position=(side, -0.35), components=[
             s.comp("SpriteRenderer", size=(0.3, 0.3), color=METAL, shape="circle", sortingOrder=2)])
-    field(s, area, "Cart Field", 24, 7, objectWightSpeed_=cart.ref("ObjectWightSpeed"), objectWightSpeed_Bool=True)
+    field(s, area, "Cart Field", 27.5, 7, objectWightSpeed_=cart.ref("ObjectWightSpeed"), objectWightSpeed_Bool=True)
 
     # Riding: a slab the lever slides 4 to the right (and back) over a pit; a slowly turning one after it.
-    block(s, geo, "Slab Pit", 31, 38, -2, -1, FLOOR)
-    slab = block(s, area, "Sliding Slab", 31, 34, -0.4, 0, STONE)
-    slab_lever = lever(s, area, "Slab Lever", 29.5, slab.ref(), (4, 0))
-    field(s, area, "Slab Field", 32, 12, gear_And_Switch_=slab_lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
-    block(s, geo, "Slab Landing", 38, 41, -1, 0, FLOOR)
-    block(s, geo, "Turn Pit", 41, 46, -2, -1, FLOOR)
-    turning = block(s, area, "Turning Slab", 41.5, 45.5, -0.3, 0, STONE)
+    block(s, geo, "Slab Pit", 33.5, 40.5, -2, -1, FLOOR)
+    slab = block(s, area, "Sliding Slab", 33.5, 36.5, -0.4, 0, STONE)
+    slab_lever = lever(s, area, "Slab Lever", 32, slab.ref(), (4, 0))
+    field(s, area, "Slab Field", 34.5, 12, gear_And_Switch_=slab_lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
+    block(s, geo, "Slab Landing", 40.5, 41.5, -1, 0, FLOOR)
+    block(s, geo, "Turn Pit", 41.5, 46.5, -2, -1, FLOOR)
+    turning = block(s, area, "Turning Slab", 42, 46, -0.3, 0, STONE)
     turning.add(s.comp("Rotat_", Speed=4, _start=True))
-    block(s, geo, "Turn Landing", 46, 51.5, -1, 0, FLOOR)
-    block(s, geo, "Bridge Landing", 56.5, 64, -1, 0, FLOOR)
+    block(s, geo, "Turn Landing", 46.5, SECTION_END, -1, 0, FLOOR)
+    if "reserve_ground" in ctx:
+        # The section floors itself up to here; the way up to the next level's start follows.
+        x, y = ctx["level_start"][5]
+        ctx["reserve_ground"](5, x - 6, x + SECTION_END, y, y)
 
     # The physics world steps once per frame inside this zone.
-    s.obj("Frame Physics Zone", parent=area, position=(48, 2), components=[
+    s.obj("Frame Physics Zone", parent=area, position=(44, 2), components=[
         s.comp("Rigidbody2D", bodyType=KINEMATIC), s.comp("BoxCollider2D", size=(4, 4), isTrigger=True),
         s.comp("GravityChanger")])
 
     # A rope bridge over a shallow pit: the deck lies between its rope ends.
-    bridge = s.obj("Rope Bridge", parent=area, position=(54, 0))
+    bridge = s.obj("Rope Bridge", parent=area, position=(23.5, 0))
     block(s, bridge, "Bridge Pit", -2.5, 2.5, -2, -1, FLOOR)
     ends = []
     for i, (x, y) in enumerate([(-2.4, 2.2), (2.4, 2.0)]):
@@ -149,7 +156,7 @@ def build_section(s, ctx):
     bridge.add(s.comp("RopePlatform", Rope1=ropes[0].ref(), Rope2=ropes[1].ref(), PointRope1=ends[0].ref(),
                       PointRope2=ends[1].ref(), PointBridg1=deck_ends[0].ref(), PointBridg2=deck_ends[1].ref(),
                       brige=deck.ref()))
-    for x in (2, 14, 26, 38, 50):
+    for x in (2, 14, 26, 38, 46):
         s.obj("Light", parent=area, position=(x, 5), components=[
             s.comp("Light2D", intensity=0.8, outerRadius=12.0, color=(0.85, 0.85, 1.0, 1))])
     ctx["pushing_area"] = area
@@ -194,6 +201,8 @@ def build_pulling_door(s, ctx):
     root = s.obj("Pulling Door", parent=ctx.get("world_root"), position=(sx, sy))
     x0 = DOOR_CENTRE_X - sx  # the cart's rest point, relative to the start
     block(s, root, "Door Floor", 6, x0 + 12, -1, 0, FLOOR)
+    if "reserve_ground" in ctx:
+        ctx["reserve_ground"](LEVEL16, sx + 6, sx + x0 + 12, sy, sy)
     frame = s.obj("Door Frame", parent=root, position=(x0 + 6, 0))
     block(s, frame, "Door Lintel", -0.6, 0.6, 4.2, 4.6, WALL)
     door = block(s, frame, "Door", -0.4, 0.4, 0, 2.6, STONE)
