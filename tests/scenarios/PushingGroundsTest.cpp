@@ -87,8 +87,9 @@ TEST(PushingGrounds, CrawlPushPullAndTheLevelResetPutsTheBoxesBack) {
     EXPECT_GE(g.boy->Sliding_PlayerSpeed, 29);
     EXPECT_TRUE(slid->inUnderGrundNoJump);
 
-    // Out of it and against the stacked boxes: the push moves them at the stack's speed.
-    g.until(175);
+    // Out of it, just short of the stacked boxes (he meets them a few frames later): the push moves them at
+    // the stack's speed.
+    g.until(165);
     const float boxStart = g.xOf("Box");
     EXPECT_NEAR(boxStart, 10, 0.01f);
     bool pushed = false;
