@@ -12,7 +12,7 @@ section brings its own ground on layer 23, which the boy's rays hit):
 - a sliding door on the handle layer with a handle point on each side;
 - a slab that a start-or-stop lever slides 4 to the right, and one that turns slowly, to ride;
 - a zone in which the physics world steps once per rendered frame;
-- a rope bridge whose deck lies between its rope ends, over a shallow pit (between the big object and the cart,
+- a rope bridge whose deck lies between its rope ends, over a shallow pit (between the boxes and the big object,
   so the section's floor ends early enough for a walkable ramp up to the next level's start).
 """
 
@@ -95,8 +95,8 @@ def build_section(s, ctx):
     block(s, geo, "Floor", -6, 12, -1, 0, FLOOR)
     # A shallow pit the box can be pushed into; the boy can climb out of it by a jump.
     block(s, geo, "Box Pit", 12, 16, -2, -1, FLOOR)
-    block(s, geo, "Floor 2", 16, 21, -1, 0, FLOOR)
-    block(s, geo, "Floor 3", 26, 33.5, -1, 0, FLOOR)
+    block(s, geo, "Floor 2", 16, 17, -1, 0, FLOOR)
+    block(s, geo, "Floor 3", 22, 33.5, -1, 0, FLOOR)
 
     # Crawl tunnel.
     block(s, geo, "Crawl Ceiling", 2, 6, CRAWL_CEILING, 4, WALL)
@@ -141,13 +141,13 @@ def build_section(s, ctx):
         s.comp("GravityChanger")])
 
     # A rope bridge over a shallow pit: the deck lies between its rope ends.
-    bridge = s.obj("Rope Bridge", parent=area, position=(23.5, 0))
+    bridge = s.obj("Rope Bridge", parent=area, position=(19.5, 0))
     block(s, bridge, "Bridge Pit", -2.5, 2.5, -2, -1, FLOOR)
     ends = []
     for i, (x, y) in enumerate([(-2.4, 2.2), (2.4, 2.0)]):
         ends.append(s.obj("Rope Point %d" % (i + 1), parent=bridge, position=(x, y)))
-    deck_ends = [s.obj("Deck End 1", parent=bridge, position=(-2.4, -0.05)),
-                 s.obj("Deck End 2", parent=bridge, position=(2.4, -0.2))]
+    deck_ends = [s.obj("Deck End 1", parent=bridge, position=(-2.4, 0.0)),
+                 s.obj("Deck End 2", parent=bridge, position=(2.4, 0.0))]
     ropes = [s.obj("Rope %d" % (i + 1), parent=bridge, components=[
         s.comp("SpriteRenderer", size=(0.08, 2.2), color=ROPE, sortingOrder=1)]) for i in range(2)]
     deck = s.obj("Deck", parent=bridge, layer=GROUND_LAYER, components=[
@@ -175,7 +175,7 @@ def build_piece(s, ctx):
     boxes = [
         pushable(piece, top, "Box", 10, 0.5, (2.0, 1.0), WOOD, dict(My_Wight=10)),
         pushable(piece, top, "Stacked Box", 10.3, 1.0 + 0.3, (1.0, 0.6), WOOD, dict(My_Wight=10)),
-        pushable(piece, top, "Big Block", 19, 0.5, (3.0, 1.0), STONE,
+        pushable(piece, top, "Big Block", 23.5, 0.5, (3.0, 1.0), STONE,
                  dict(My_Wight=100, LocationForPosition=0.5, OnlyThisDarection=1)),
     ]
     # Each box is put back by a respawn at a check point before it: its hub's level is the last check point
