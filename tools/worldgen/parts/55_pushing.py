@@ -113,12 +113,12 @@ def build_section(s, ctx):
         s.comp("SpriteRenderer", size=(0.1, 0.25), color=METAL, sortingOrder=2)])
 
     # A wheeled cart: its record plays the wheel sounds while it rolls, stepped in its field's slot.
-    cart = pushable(s, area, "Wheeled Cart", 27.5, 0.55, (1.6, 0.8), WOOD,
+    cart = pushable(s, area, "Wheeled Cart", 28.2, 0.55, (1.6, 0.8), WOOD,
                     dict(My_Wight=20, OnlyForWheelBox=True, LeftWheelInGraund=True, RightWheelInGraund=True))
     for side in (-0.55, 0.55):
         s.obj("Wheel", parent=cart, position=(side, -0.35), components=[
             s.comp("SpriteRenderer", size=(0.3, 0.3), color=METAL, shape="circle", sortingOrder=2)])
-    field(s, area, "Cart Field", 27.5, 7, objectWightSpeed_=cart.ref("ObjectWightSpeed"), objectWightSpeed_Bool=True)
+    field(s, area, "Cart Field", 28.2, 7, objectWightSpeed_=cart.ref("ObjectWightSpeed"), objectWightSpeed_Bool=True)
 
     # Riding: a slab the lever slides 4 to the right (and back) over a pit; a slowly turning one after it.
     block(s, geo, "Slab Pit", 33.5, 40.5, -2, -1, FLOOR)
@@ -175,7 +175,7 @@ def build_piece(s, ctx):
     boxes = [
         pushable(piece, top, "Box", 10, 0.5, (2.0, 1.0), WOOD, dict(My_Wight=10)),
         pushable(piece, top, "Stacked Box", 10.3, 1.0 + 0.3, (1.0, 0.6), WOOD, dict(My_Wight=10)),
-        pushable(piece, top, "Big Block", 23.5, 0.5, (3.0, 1.0), STONE,
+        pushable(piece, top, "Big Block", 24.5, 0.5, (3.0, 1.0), STONE,
                  dict(My_Wight=100, LocationForPosition=0.5, OnlyThisDarection=1)),
     ]
     # Each box is put back by a respawn at a check point before it: its hub's level is the last check point
