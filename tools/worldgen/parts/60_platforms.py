@@ -76,6 +76,15 @@ def ground(s, parent, x0, x1, y=0.0):
     box(s, parent, "Ground", (x0 + x1) / 2, y - 0.5, x1 - x0, 1, FLOOR, body=None)
 
 
+def reserve(ctx, level, x0, x1):
+    """Reserves the piece's floor span (piece-local x0..x1, at the start's height) so the generic ground and its
+    ramps are laid around it, not through it."""
+    if "reserve_ground" in ctx:
+        sx, sy = ctx["level_start"][level]
+        px = sx + ctx["piece_x"]
+        ctx["reserve_ground"](level, px + x0, px + x1, sy, sy)
+
+
 def piece_root(ctx, level):
     piece = ctx["piece_templates"][level]
     return piece, piece.by_name["Level %d Piece" % level]
@@ -86,6 +95,7 @@ def level_11(ctx):
     s, top = piece_root(ctx, level)
     part = s.obj("Axle Platforms", parent=top, position=(0, 0))
     ground(s, part, -6, 42)
+    reserve(ctx, level, -6, 42)
 
     # The axle pair: step on the left platform and it rides up as the right one sinks.
     axle = s.obj("Axle Pair", parent=part, position=(4, 0), components=zone(s, 1.6, 0.6, 0.6))
@@ -174,8 +184,9 @@ def level_12(ctx):
     level = 12
     s, top = piece_root(ctx, level)
     part = s.obj("Riding Platforms", parent=top, position=(0, 0))
-    ground(s, part, -6, 8)
-    ground(s, part, 28, 42)
+    # The floor runs on under the riding platforms, so the way on never depends on them.
+    ground(s, part, -6, 42)
+    reserve(ctx, level, -6, 42)
 
     # A looping way-point platform, running by itself over the gap, and a carrier riding with it.
     loop = box(s, part, "Looping Platform", 10, 0.25, 2.5, 0.5, STONE, extra=[
@@ -245,6 +256,7 @@ def level_13(ctx):
     part = s.obj("Breaking Platforms", parent=top, position=(0, 0))
     ground(s, part, -6, 3)
     ground(s, part, 9, 42)
+    reserve(ctx, level, -6, 42)
 
     # The crumbling floor over a pit.
     floor = s.obj("Crumbling Floor", parent=part, position=(6, 0), components=[
