@@ -352,8 +352,8 @@ def level10(world, ctx):
     arrow = arrow_template(ctx)
 
     # A volley from the right at a wall behind the plate; a box on the way takes the lower arrows.
-    # (It stands behind the start, so the walk on is not blocked.)
-    box(world, section, "Arrow Wall", -1.5, 1.5, 0.5, 3.0, STONE)
+    # (A trigger: it takes the arrows but does not block the walk.)
+    box(world, section, "Arrow Wall", 1.5, 1.5, 0.5, 3.0, STONE, trigger=True, layer=0)
     crate = box(p, top, "Arrow Crate", 11, 0.5, 1.0, 1.0, WOOD, body=DYNAMIC)
     crate.entry["tag"] = "BoxObject"
     first = plate(p, top, "Volley Plate", 6, Arrows={"FlyArrows": arrow, "howManyArrows": 4, "setPosition": (14, 0.3),
@@ -400,8 +400,8 @@ def level10(world, ctx):
             p.comp("SpriteRenderer", size=(0.12, 0.1), color=METAL, shape="ramp", sortingLayer="Default")])
         arrows.append(a.ref("KillingArrows_"))
     lever.add(p.comp("Gear_And_Switch", Gear_List=6, KillingArrows=arrows))
-    # The lever's arrows fly on left to the section's back wall (behind the start), not across the walk.
-    box(world, section, "Lever Arrow Stop", -2.5, 1.5, 0.5, 3.0, STONE)
+    # (A trigger: it takes the lever's arrows but does not block the walk.)
+    box(world, section, "Lever Arrow Stop", 30.5, 1.5, 0.5, 3.0, STONE, trigger=True, layer=0)
     field(p, top, "Lever Field", 34.6, 42, gear_And_Switch_=lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
 
 

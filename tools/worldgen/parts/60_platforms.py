@@ -188,24 +188,25 @@ def level_12(ctx):
     ground(s, part, -6, 42)
     reserve(ctx, level, -6, 42)
 
+    # The riding platforms start above the boy's head (y 3), so the walk on the floor passes under them.
     # A looping way-point platform, running by itself over the gap, and a carrier riding with it.
-    loop = box(s, part, "Looping Platform", 10, 0.25, 2.5, 0.5, STONE, extra=[
+    loop = box(s, part, "Looping Platform", 10, 3.25, 2.5, 0.5, STONE, extra=[
         s.comp("BoxCollider2D", size=(3, 2), offset=(0, 1), isTrigger=True),
         s.comp("PlatformMoveController2D", localWaypoints=[(0, 0, 0), (6, 0, 0), (6, 4, 0), (0, 4, 0)],
                speed=2.0, waitTime=0.5, Switch=True, Circle=True, AutoCircle=True),
         s.comp("MovingPlat", collisionMask=1 << 8, verticalRayCount=8)])
     loop.add(refresh(s, ctx, level, 10, poll=True))
     # A way-point platform that goes one leg each time its switch is raised (the scene raises it once).
-    lift = box(s, part, "Switch Lift", 20, 0.25, 2.5, 0.5, WOOD, extra=[
+    lift = box(s, part, "Switch Lift", 20, 3.25, 2.5, 0.5, WOOD, extra=[
         s.comp("BoxCollider2D", size=(3, 2), offset=(0, 1), isTrigger=True),
         s.comp("PlatformMoveController2D", speed=1.5, Switch=True)])
     lift.add(refresh(s, ctx, level, 20, poll=True))
     # A box carrier: boxes ride it as its children; the boy's ground probe is raised on it.
     home = s.obj("Box Home", parent=part, position=(0, 0))
-    carrier = box(s, part, "Box Carrier", 24.5, 0.25, 3, 0.5, METAL, extra=[
+    carrier = box(s, part, "Box Carrier", 24.5, 3.25, 3, 0.5, METAL, extra=[
         s.comp("BoxCollider2D", size=(3, 1.5), offset=(0, 1), isTrigger=True),
         s.comp("BoxColliderMovingPlatform", nulParant=home.ref())])
-    box(s, part, "Carried Box", 24.5, 1.0, 1, 1, WOOD, body=0, tag="BoxObject")
+    box(s, part, "Carried Box", 24.5, 4.0, 1, 1, WOOD, body=0, tag="BoxObject")
     del carrier
 
     # The sand stream and the slide-out platform wound back by its crank.
@@ -222,7 +223,7 @@ def level_12(ctx):
         s.comp("SpriteRenderer", size=(0.6, 0.6), color=METAL, shape="circle"), s.comp("GearRotat")])
     fly = s.obj("Slide Out", parent=part, position=(34, 0), components=zone(s, 2, 0.6, 0.6))
     box(s, fly, "Fly Platform", 7, 8, 2, 0.4, WOOD)
-    box(s, fly, "Slide", 0, 0.25, 3, 0.5, STONE)
+    box(s, fly, "Slide", 0, 3.25, 3, 0.5, STONE)
     holder = s.obj("Roller Holder", parent=fly, position=(0, 0))
     for k in range(5):
         s.obj("Frame %d" % k, parent=holder, position=(0, 0))
