@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -66,7 +68,7 @@ TEST_P(PlainSection, HoldingRightWalksFromItsStartToTheNextLevelsStart) {
     EXPECT_GE(w.lowest, std::min(MainLevels::startOf(n).y, goalY) - 0.5f) << "never below the section's ground";
 }
 
-INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19),
+INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 18, 19),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 // Level 14 is the lever hall: its door lever and its crank open the way; the other mechanisms hang
@@ -80,6 +82,13 @@ TEST(MapWalk, TheLeverHallIsWalkedThroughWithTheDoorLeverAndTheCrank) {
     EXPECT_FALSE(w.died);
 }
 
+// Level 10 is the arrow course: a jump over the volley plate, one over the crate the volley hits, then on
+// under the blade (its plate lets it swing behind him) and under the arrow lever's raised zone.
+TEST(MapWalk, TheArrowCourseIsWalkedThroughWithTwoJumps) {
+    const Walk w = walkFrom(10, "1 press right\n58 tap up\n112 tap up\n");
+    EXPECT_FALSE(w.died) << "died at " << w.x;
+}
+
 // Level 4 is the death course: a jump over the kill strip, the slot walked over, a running jump
 // over the shaft, and on past the plate before the ceiling comes down.
 TEST(MapWalk, TheDeathCourseIsWalkedThroughWithTwoJumps) {
@@ -87,4 +96,25 @@ TEST(MapWalk, TheDeathCourseIsWalkedThroughWithTwoJumps) {
     EXPECT_FALSE(w.died) << "died at " << w.x;
 }
 
+} // namespace
+namespace {
+TEST(MapWalkProbe, DISABLED_Print) {
+    LogCapture log;
+    SceneRunner runner;
+    std::string error;
+    const char* env = std::getenv("PROBE_SCRIPT");
+    const int n = std::atoi(std::getenv("PROBE_LEVEL"));
+    ASSERT_TRUE(runner.setInputScript(env ? env : "1 press right\n", "walk.txt", error)) << error;
+    ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+    kestrune::test::skipTitle(runner.world());
+    auto* boy = runner.world().findFirst<Play_Boy>();
+    auto* rip = runner.world().findFirst<RIP>();
+    const Vector2 start = MainLevels::startOf(n);
+    boy->transform().setPosition({start.x, start.y, 0});
+    for (int f = 0; f < 1500 && !rip->DEAD; ++f) {
+        runner.runFrame(1.0f / 60.0f);
+        if (f % 10 == 0) std::printf("%d %.2f %.2f\n", f, boy->transform().position().x - start.x, boy->transform().position().y - start.y);
+    }
+    std::printf("dead %d\n", (int)rip->DEAD);
+}
 } // namespace

@@ -386,8 +386,9 @@ def level10(world, ctx):
           grundTriggerSwitch_Bool=True, swingKiller_=killer.ref("SwingKiller"), SwingKiller_Bool=True)
 
     # An arrow lever: standing in its zone looses three arrows from the right, once.
+    # Its zone hangs above the walk (the boy reaches it with a jump), so walking on never looses the arrows.
     lever = p.obj("Arrow Lever", parent=top, position=(36, 0), components=[
-        p.comp("Rigidbody2D", bodyType=KINEMATIC), p.comp("BoxCollider2D", size=(1.5, 2.0), offset=(0, 1), isTrigger=True)])
+        p.comp("Rigidbody2D", bodyType=KINEMATIC), p.comp("BoxCollider2D", size=(1.5, 1.0), offset=(0, 3.2), isTrigger=True)])
     sprite(p, lever, "Lever Post", 0, 0.5, 0.15, 1.0, METAL)
     arrows = []
     for i in range(3):
