@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -96,25 +94,4 @@ TEST(MapWalk, TheDeathCourseIsWalkedThroughWithTwoJumps) {
     EXPECT_FALSE(w.died) << "died at " << w.x;
 }
 
-} // namespace
-namespace {
-TEST(MapWalkProbe, DISABLED_Print) {
-    LogCapture log;
-    SceneRunner runner;
-    std::string error;
-    const char* env = std::getenv("PROBE_SCRIPT");
-    const int n = std::atoi(std::getenv("PROBE_LEVEL"));
-    ASSERT_TRUE(runner.setInputScript(env ? env : "1 press right\n", "walk.txt", error)) << error;
-    ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
-    kestrune::test::skipTitle(runner.world());
-    auto* boy = runner.world().findFirst<Play_Boy>();
-    auto* rip = runner.world().findFirst<RIP>();
-    const Vector2 start = MainLevels::startOf(n);
-    boy->transform().setPosition({start.x, start.y, 0});
-    for (int f = 0; f < 1500 && !rip->DEAD; ++f) {
-        runner.runFrame(1.0f / 60.0f);
-        if (f % 10 == 0) std::printf("%d %.2f %.2f\n", f, boy->transform().position().x - start.x, boy->transform().position().y - start.y);
-    }
-    std::printf("dead %d\n", (int)rip->DEAD);
-}
 } // namespace

@@ -401,8 +401,8 @@ def level10(world, ctx):
             p.comp("SpriteRenderer", size=(0.12, 0.1), color=METAL, shape="ramp", sortingLayer="Default")])
         arrows.append(a.ref("KillingArrows_"))
     lever.add(p.comp("Gear_And_Switch", Gear_List=6, KillingArrows=arrows))
-    # (A trigger: it takes the lever's arrows but does not block the walk.)
-    box(world, section, "Lever Arrow Stop", 30.5, 1.5, 0.5, 3.0, STONE, trigger=True, layer=0)
+    # The stop the blade strikes hangs above the walk (2.6 up), so the boy walks on under it.
+    box(world, section, "Lever Arrow Stop", 30.5, 3.3, 0.5, 1.4, STONE)
     field(p, top, "Lever Field", 34.6, 42, gear_And_Switch_=lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
 
 
