@@ -269,7 +269,8 @@ def level_13(ctx):
     floor.add(refresh(s, ctx, level, 3, poll=True), s.comp("DestroyChilds", DropSound=True,
                                                 child=[p.ref("TriggerForDistroy") for p in pieces]))
     ctx["add_piece_hub"](level, floor)
-    box(s, part, "Pit Floor", 6, -8.5, 6, 1, FLOOR, body=None)
+    # A shallow pit: when the floor crumbles under him he lands a quarter step down and walks on out of it.
+    box(s, part, "Pit Floor", 6, -0.75, 6, 1, FLOOR, body=None)
 
     # The barrel bridge over a drum, with three barrels; the drum is on the rest layer.
     drum = s.obj("Drum", parent=part, position=(14, 1.0), layer=GROUND_LAYER, components=[
