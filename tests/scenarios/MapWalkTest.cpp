@@ -66,7 +66,7 @@ TEST_P(PlainSection, HoldingRightWalksFromItsStartToTheNextLevelsStart) {
     EXPECT_GE(w.lowest, std::min(MainLevels::startOf(n).y, goalY) - 0.5f) << "never below the section's ground";
 }
 
-INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19),
+INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 18, 19),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 // Level 14 is the lever hall: its door lever and its crank open the way; the other mechanisms hang
@@ -78,6 +78,13 @@ TEST(MapWalk, TheLeverHallIsWalkedThroughWithTheDoorLeverAndTheCrank) {
                                "1229 release right\n1241 press jump\n1261 press up\n" // the crank
                                "1461 release up\n1471 release jump\n1501 press right\n");
     EXPECT_FALSE(w.died);
+}
+
+// Level 10 is the arrow course: a jump over the volley plate, one over the crate the volley hits, then on
+// under the blade (its plate lets it swing behind him) and under the arrow lever's raised zone.
+TEST(MapWalk, TheArrowCourseIsWalkedThroughWithTwoJumps) {
+    const Walk w = walkFrom(10, "1 press right\n58 tap up\n112 tap up\n");
+    EXPECT_FALSE(w.died) << "died at " << w.x;
 }
 
 // Level 4 is the death course: a jump over the kill strip, the slot walked over, a running jump

@@ -352,7 +352,8 @@ def level10(world, ctx):
     arrow = arrow_template(ctx)
 
     # A volley from the right at a wall behind the plate; a box on the way takes the lower arrows.
-    box(world, section, "Arrow Wall", 1.5, 1.5, 0.5, 3.0, STONE)
+    # (A trigger: it takes the arrows but does not block the walk.)
+    box(world, section, "Arrow Wall", 1.5, 1.5, 0.5, 3.0, STONE, trigger=True, layer=0)
     crate = box(p, top, "Arrow Crate", 11, 0.5, 1.0, 1.0, WOOD, body=DYNAMIC)
     crate.entry["tag"] = "BoxObject"
     first = plate(p, top, "Volley Plate", 6, Arrows={"FlyArrows": arrow, "howManyArrows": 4, "setPosition": (14, 0.3),
@@ -385,8 +386,9 @@ def level10(world, ctx):
           grundTriggerSwitch_Bool=True, swingKiller_=killer.ref("SwingKiller"), SwingKiller_Bool=True)
 
     # An arrow lever: standing in its zone looses three arrows from the right, once.
+    # Its zone hangs above the walk (the boy reaches it with a jump), so walking on never looses the arrows.
     lever = p.obj("Arrow Lever", parent=top, position=(36, 0), components=[
-        p.comp("Rigidbody2D", bodyType=KINEMATIC), p.comp("BoxCollider2D", size=(1.5, 2.0), offset=(0, 1), isTrigger=True)])
+        p.comp("Rigidbody2D", bodyType=KINEMATIC), p.comp("BoxCollider2D", size=(1.5, 1.0), offset=(0, 3.2), isTrigger=True)])
     sprite(p, lever, "Lever Post", 0, 0.5, 0.15, 1.0, METAL)
     arrows = []
     for i in range(3):
@@ -399,7 +401,8 @@ def level10(world, ctx):
             p.comp("SpriteRenderer", size=(0.12, 0.1), color=METAL, shape="ramp", sortingLayer="Default")])
         arrows.append(a.ref("KillingArrows_"))
     lever.add(p.comp("Gear_And_Switch", Gear_List=6, KillingArrows=arrows))
-    box(world, section, "Lever Arrow Stop", 30.5, 1.5, 0.5, 3.0, STONE)
+    # The stop the blade strikes hangs above the walk (2.6 up), so the boy walks on under it.
+    box(world, section, "Lever Arrow Stop", 30.5, 3.3, 0.5, 1.4, STONE)
     field(p, top, "Lever Field", 34.6, 42, gear_And_Switch_=lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
 
 

@@ -76,6 +76,15 @@ def ground(s, parent, x0, x1, y=0.0):
     box(s, parent, "Ground", (x0 + x1) / 2, y - 0.5, x1 - x0, 1, FLOOR, body=None)
 
 
+def reserve(ctx, level, x0, x1):
+    """Reserves the piece's floor span (piece-local x0..x1, at the start's height) so the generic ground and its
+    ramps are laid around it, not through it."""
+    if "reserve_ground" in ctx:
+        sx, sy = ctx["level_start"][level]
+        px = sx + ctx["piece_x"]
+        ctx["reserve_ground"](level, px + x0, px + x1, sy, sy)
+
+
 def piece_root(ctx, level):
     piece = ctx["piece_templates"][level]
     return piece, piece.by_name["Level %d Piece" % level]
@@ -86,6 +95,7 @@ def level_11(ctx):
     s, top = piece_root(ctx, level)
     part = s.obj("Axle Platforms", parent=top, position=(0, 0))
     ground(s, part, -6, 42)
+    reserve(ctx, level, -6, 42)
 
     # The axle pair: step on the left platform and it rides up as the right one sinks.
     axle = s.obj("Axle Pair", parent=part, position=(4, 0), components=zone(s, 1.6, 0.6, 0.6))
@@ -174,27 +184,29 @@ def level_12(ctx):
     level = 12
     s, top = piece_root(ctx, level)
     part = s.obj("Riding Platforms", parent=top, position=(0, 0))
-    ground(s, part, -6, 8)
-    ground(s, part, 28, 42)
+    # The floor runs on under the riding platforms, so the way on never depends on them.
+    ground(s, part, -6, 42)
+    reserve(ctx, level, -6, 42)
 
+    # The riding platforms start above the boy's head (y 3), so the walk on the floor passes under them.
     # A looping way-point platform, running by itself over the gap, and a carrier riding with it.
-    loop = box(s, part, "Looping Platform", 10, 0.25, 2.5, 0.5, STONE, extra=[
+    loop = box(s, part, "Looping Platform", 10, 3.25, 2.5, 0.5, STONE, extra=[
         s.comp("BoxCollider2D", size=(3, 2), offset=(0, 1), isTrigger=True),
         s.comp("PlatformMoveController2D", localWaypoints=[(0, 0, 0), (6, 0, 0), (6, 4, 0), (0, 4, 0)],
                speed=2.0, waitTime=0.5, Switch=True, Circle=True, AutoCircle=True),
         s.comp("MovingPlat", collisionMask=1 << 8, verticalRayCount=8)])
     loop.add(refresh(s, ctx, level, 10, poll=True))
     # A way-point platform that goes one leg each time its switch is raised (the scene raises it once).
-    lift = box(s, part, "Switch Lift", 20, 0.25, 2.5, 0.5, WOOD, extra=[
+    lift = box(s, part, "Switch Lift", 20, 3.25, 2.5, 0.5, WOOD, extra=[
         s.comp("BoxCollider2D", size=(3, 2), offset=(0, 1), isTrigger=True),
         s.comp("PlatformMoveController2D", speed=1.5, Switch=True)])
     lift.add(refresh(s, ctx, level, 20, poll=True))
     # A box carrier: boxes ride it as its children; the boy's ground probe is raised on it.
     home = s.obj("Box Home", parent=part, position=(0, 0))
-    carrier = box(s, part, "Box Carrier", 24.5, 0.25, 3, 0.5, METAL, extra=[
+    carrier = box(s, part, "Box Carrier", 24.5, 3.25, 3, 0.5, METAL, extra=[
         s.comp("BoxCollider2D", size=(3, 1.5), offset=(0, 1), isTrigger=True),
         s.comp("BoxColliderMovingPlatform", nulParant=home.ref())])
-    box(s, part, "Carried Box", 24.5, 1.0, 1, 1, WOOD, body=0, tag="BoxObject")
+    box(s, part, "Carried Box", 24.5, 4.0, 1, 1, WOOD, body=0, tag="BoxObject")
     del carrier
 
     # The sand stream and the slide-out platform wound back by its crank.
@@ -211,7 +223,7 @@ def level_12(ctx):
         s.comp("SpriteRenderer", size=(0.6, 0.6), color=METAL, shape="circle"), s.comp("GearRotat")])
     fly = s.obj("Slide Out", parent=part, position=(34, 0), components=zone(s, 2, 0.6, 0.6))
     box(s, fly, "Fly Platform", 7, 8, 2, 0.4, WOOD)
-    box(s, fly, "Slide", 0, 0.25, 3, 0.5, STONE)
+    box(s, fly, "Slide", 0, 3.25, 3, 0.5, STONE)
     holder = s.obj("Roller Holder", parent=fly, position=(0, 0))
     for k in range(5):
         s.obj("Frame %d" % k, parent=holder, position=(0, 0))
@@ -245,6 +257,7 @@ def level_13(ctx):
     part = s.obj("Breaking Platforms", parent=top, position=(0, 0))
     ground(s, part, -6, 3)
     ground(s, part, 9, 42)
+    reserve(ctx, level, -6, 42)
 
     # The crumbling floor over a pit.
     floor = s.obj("Crumbling Floor", parent=part, position=(6, 0), components=[
@@ -256,7 +269,8 @@ def level_13(ctx):
     floor.add(refresh(s, ctx, level, 3, poll=True), s.comp("DestroyChilds", DropSound=True,
                                                 child=[p.ref("TriggerForDistroy") for p in pieces]))
     ctx["add_piece_hub"](level, floor)
-    box(s, part, "Pit Floor", 6, -8.5, 6, 1, FLOOR, body=None)
+    # A shallow pit: when the floor crumbles under him he lands a quarter step down and walks on out of it.
+    box(s, part, "Pit Floor", 6, -0.75, 6, 1, FLOOR, body=None)
 
     # The barrel bridge over a drum, with three barrels; the drum is on the rest layer.
     drum = s.obj("Drum", parent=part, position=(14, 1.0), layer=GROUND_LAYER, components=[
