@@ -96,7 +96,7 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
     d.moveTo(sectionMiddle(5), startHeight(5));
     Object* piece = zone.livePiece();
     ASSERT_NE(piece, nullptr);
-    EXPECT_EQ(piece->name(), "Level 5 Piece(Clone)");
+    EXPECT_EQ(piece->name(), "Level 5(Clone)");
     EXPECT_EQ(piece->transform().parent()->gameObject().name(), "Level Section 5");
     EXPECT_NEAR(piece->transform().position().x, MainLevels::startOf(5).x + kPieceX, 1e-3);
     EXPECT_EQ(&piece->transform().root(), &zone.transform().root())
@@ -129,7 +129,7 @@ TEST(LevelPiecesScenario, EnteringAndLeavingASectionMakesAndDestroysItsPiece) {
 
     const nlohmann::json state = d.runner.dump();
     const std::string text = state.dump();
-    EXPECT_EQ(text.find("Level 5 Piece"), std::string::npos) << "no object of the old piece is left";
+    EXPECT_EQ(text.find("\"Level 5(Clone)\""), std::string::npos) << "no object of the old piece is left";
     int zonesSeen = 0;
     for (const auto& o : state.at("objects"))
         if (o.at("path").get<std::string>().find("Level 5 Zone") != std::string::npos)

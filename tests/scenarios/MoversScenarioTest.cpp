@@ -83,7 +83,7 @@ struct MoversWorld {
     template <class T>
     T* in(int level, const std::string& path) {
         Object* o = world.find("World/Level Section " + std::to_string(level) + "/Level " + std::to_string(level) +
-                               " Piece(Clone)/Section Origin/" + path);
+                               "(Clone)/Section Origin/" + path);
         EXPECT_NE(o, nullptr) << path;
         return o ? o->getComponent<T>() : nullptr;
     }

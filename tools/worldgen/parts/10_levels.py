@@ -30,7 +30,7 @@ Shared through ctx:
   "level_width" (level -> the section's length along x), "piece_x" (PIECE_X).
 - "check_points" (list of check-point objects, index = check-point number), "check_point_parent",
   "first_check_point" (level -> number of its first check point).
-- "piece_templates" (level -> template Scene), "piece_hubs" (level -> the hub objects of that template, as its
+- "piece_templates" (level -> template Scene), "piece_roots" (level -> the template's root object, "Level N"), "piece_hubs" (level -> the hub objects of that template, as its
   ResetPrefab lists them), "add_piece_hub" (see above).
 - "reserve_ground" (see above), "ground_y" (world x -> the walk's ground height there, valid once ctx["finish"]
   has run; the check points use the same profile).
@@ -62,6 +62,8 @@ MAX_RAMP = 25.0     # degrees the generic ramps aim for; never above MAX_RAMP_HA
 MAX_RAMP_HARD = 30.0
 MAX_DROP = 5.0      # a drop of 5.8 is the hardest landing short of a fatal fall
 THICKNESS = 1.0
+# The last level ends on a shelf at the finale's height: its set pieces stand on it at fixed world points.
+LAST_SHELF = (2985.0, -58.62)
 
 
 def section_end(level):
@@ -71,7 +73,7 @@ def section_end(level):
 def build(world, ctx):
     assert len(CHECK_POINTS) == LEVELS and sum(CHECK_POINTS) >= 58
     root = ctx.get("world_root")
-    sections, zones, templates, hubs, reset_lists = {}, {}, {}, {}, {}
+    sections, zones, templates, roots, hubs, reset_lists = {}, {}, {}, {}, {}, {}
     starts = {n: STARTS[n - 1] for n in range(1, LEVELS + 1)}
     for level in range(1, LEVELS + 1):
         sections[level] = world.obj("Level Section %d" % level, parent=root, position=starts[level])
@@ -99,7 +101,9 @@ def build(world, ctx):
         name = "level-%02d-piece" % level
         piece = ctx["template"](name)
         templates[level] = piece
-        top = piece.obj("Level %d Piece" % level)
+        # The piece's root is named after its level: made from the template it is "Level N(Clone)".
+        top = piece.obj("Level %d" % level)
+        roots[level] = top
         marker = piece.obj("Piece Marker", parent=top, position=(0, 1), components=[
             piece.comp("RefreshScript", thisLevel=first_of_level[level], PositionForThisPosition=True,
                        Access=True)])
@@ -126,6 +130,9 @@ def build(world, ctx):
 
     profile = []  # (x0, y0, x1, y1): the walk's ground, left to right, generic and reserved
 
+    shelf_x, shelf_y = LAST_SHELF
+    reserve_ground(LEVELS, shelf_x, MAP_END, shelf_y, shelf_y)
+
     def ground_y(x):
         for x0, y0, x1, y1 in profile:
             if x0 <= x <= x1:
@@ -134,6 +141,13 @@ def build(world, ctx):
 
     def finish():
         lay_ground(world, sections, starts, reserved, profile)
+        last = sections[LEVELS]
+        ox, oy = last.entry["position"][:2]
+        world.obj("Last Shelf", parent=last, position=((shelf_x + MAP_END) / 2 - ox, shelf_y - 5.0 - oy),
+                  layer=GROUND_LAYER, components=[
+                      world.comp("BoxCollider2D", size=(MAP_END - shelf_x, 10.0)),
+                      world.comp("SpriteRenderer", size=(MAP_END - shelf_x, 10.0), color=GROUND_COLOR,
+                                 sortingLayer="Briks")])
         for level in range(1, LEVELS + 1):
             for k in range(CHECK_POINTS[level - 1]):
                 point = points[first_of_level[level] + k]
@@ -168,6 +182,7 @@ def build(world, ctx):
     ctx["level_width"] = {n: section_end(n) - starts[n][0] for n in starts}
     ctx["piece_x"] = PIECE_X
     ctx["piece_templates"] = templates
+    ctx["piece_roots"] = roots
     ctx["piece_hubs"] = hubs
     ctx["reserve_ground"] = reserve_ground
     ctx["ground_y"] = ground_y

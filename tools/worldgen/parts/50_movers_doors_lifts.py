@@ -338,6 +338,6 @@ def build(world, ctx):
         piece = ctx["piece_templates"][level]
         # The piece is made at its level zone; an origin object puts the content back in section coordinates.
         zone = ctx["level_zones"][level].entry.get("position", [0.0, 0.0])
-        top = piece.obj("Section Origin", parent=piece.by_name["Level %d Piece" % level],
+        top = piece.obj("Section Origin", parent=ctx["piece_roots"][level],
                         position=(CONTENT_X - zone[0], -zone[1]))
         make(piece, ctx, top)

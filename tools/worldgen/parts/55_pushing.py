@@ -168,7 +168,7 @@ def build_piece(s, ctx):
     piece = ctx["piece_templates"][5]
     marker = ctx["piece_hubs"][5][0]
     first = next(c for c in marker.entry["components"] if c["type"] == "RefreshScript")["fields"]["thisLevel"]
-    top = next(o for o in piece.by_name.values() if o.name == "Level 5 Piece")
+    top = ctx["piece_roots"][5]
     # The piece is made at its zone's place: positions below are the section's, less the zone's offset.
     zx, zy = ctx["level_zones"][5].entry["position"][:2]
     top = piece.obj("Pushables", parent=top, position=(-zx, -zy))

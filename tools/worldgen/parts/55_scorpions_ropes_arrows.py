@@ -102,7 +102,7 @@ def piece_holder(ctx, level):
     """The object of the level's piece under which positions are section-local: the piece is made at its level
     zone's position, so the holder sits back by the zone's offset in the section."""
     p = ctx["piece_templates"][level]
-    top = p.by_name["Level %d Piece" % level]
+    top = ctx["piece_roots"][level]
     zx, zy = ctx["level_zones"][level].entry.get("position", [0, 0])[:2]
     return p, p.obj("Hazards", parent=top, position=(-zx, -zy))
 

@@ -87,7 +87,7 @@ def reserve(ctx, level, x0, x1):
 
 def piece_root(ctx, level):
     piece = ctx["piece_templates"][level]
-    return piece, piece.by_name["Level %d Piece" % level]
+    return piece, ctx["piece_roots"][level]
 
 
 def level_11(ctx):
