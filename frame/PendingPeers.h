@@ -13,21 +13,15 @@ namespace Kestrune_456 {
 #define KESTRUNE_PENDING_PEERS(X)                                                                                   \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
-    X(IkMenagemant, Hold)                                                                                           \
-    X(IkMenagemant, ResetIk)                                                                                        \
-    X(IkMenagemant, enabled)                                                                                        \
-    X(IkMenagemant, onGearFrame)                                                                                    \
-    X(IkMenagemant, onPushFrame)                                                                                    \
-    X(IkMenagemant, onSlideFrame)                                                                                   \
-    X(Play_Boy, NewLevelChoiceReset)                                                                                \
-    X(Play_Boy, ReSittingStartAnimation)                                                                            \
-    X(Play_Boy, ResetSittingAnimation)                                                                              \
-    X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
+    X(LightHandChange, ResetValue)                                                                                  \
+    X(PlayerAttackAnimation, LittleMove)                                                                            \
     X(PlayerAttackAnimation, changeIndex)                                                                           \
     X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
+    X(PlayerAttackAnimation, getFromPlayer)                                                                         \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(TagToTagChanger, MakeReaet)                                                                                   \
     X(Tiny_Bugs, Push)                                                                                              \
+    X(TorchFlipHandIK, HandCut)                                                                                     \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
     X(TriggerForDorpPlatform, LastShadow)

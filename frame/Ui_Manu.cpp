@@ -22,6 +22,7 @@
 #include "frame/SwipeLevel.h"
 #include "hazards/RIP.h"
 #include "player/BodyHit.h"
+#include "player/IkMenagemant.h"
 #include "player/Play_Boy.h"
 #include "frame/MobileContoleImages.h"
 #include "engine/scene/PeerLink.h"
@@ -168,10 +169,10 @@ void Ui_Manu::LoadLevels(int _charectorLevelPosition, int _unlockingLevels) {
     if (level == 1) {
         setCameraZoom(4.0f);
         if (RIP* rip = ripOf(ripObject(), "sittingAnimationFrame")) rip->sittingAnimationFrame = false;
-        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, true);
+        setIkHold(true);
     } else {
         setCameraZoom(6.0f);
-        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, false);
+        setIkHold(false);
     }
 }
 
@@ -375,7 +376,7 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
         n = MainLevels::clamp(n);
     }
     if (shadow_Material_) shadow_Material_->ResetAllComponant();
-    PeerLink::call(boyObject(), PendingPeers::NewLevelChoiceReset_of_Play_Boy);
+    if (BOY) BOY->NewLevelChoiceReset();
     resetRipForChoice(ripObject());
     for (auto& changer : TagToTagChanger_) PeerLink::call(changer, PendingPeers::MakeReaet_of_TagToTagChanger);
     for (auto& point : chackPoints_)
@@ -389,12 +390,12 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
     backTime = 2.0f;
     if (n == 1) {
         setCameraZoom(4.0f);
-        if (main_level_Frame != 1) PeerLink::call(boyObject(), PendingPeers::ReSittingStartAnimation_of_Play_Boy);
+        if (main_level_Frame != 1 && BOY) BOY->ReSittingStartAnimation();
         if (RIP* rip = ripOf(ripObject(), "sittingAnimationFrame")) rip->sittingAnimationFrame = false;
-        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, true);
+        setIkHold(true);
     } else {
         setCameraZoom(6.0f);
-        PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, false);
+        setIkHold(false);
     }
     // Level 4 is entered facing left.
     if (BOY) BOY->LevelFace(n == 4 ? -1 : 1);
@@ -414,9 +415,9 @@ void Ui_Manu::GameOverAngNewGame() {
     resetRipForChoice(ripObject());
     if (levelCreater_) levelCreater_->ResetAllStandingLevel();
     setCameraZoom(4.0f);
-    PeerLink::call(boyObject(), PendingPeers::ReSittingStartAnimation_of_Play_Boy);
+    if (BOY) BOY->ReSittingStartAnimation();
     if (RIP* rip = ripOf(ripObject(), "sittingAnimationFrame")) rip->sittingAnimationFrame = false;
-    PeerLink::setField(IK_, PendingPeers::Hold_of_IkMenagemant, true);
+    setIkHold(true);
     show(LastTitleCover, true);
     LastTitleCoverColor = Color(0, 0, 0, 0);
     paint(LastTitleCover, LastTitleCoverColor);
@@ -462,6 +463,17 @@ void Ui_Manu::GarbageCollection() {
 // ---- helpers --------------------------------------------------------------------------------
 
 Object* Ui_Manu::boyObject() const { return BOY ? &BOY->gameObject() : nullptr; }
+
+// The boy's hold pose: set for the first level's seated start, cleared elsewhere.
+void Ui_Manu::setIkHold(bool hold) {
+    IkMenagemant* aiming = IK_ ? IK_->getComponent<IkMenagemant>() : nullptr;
+    if (!aiming) {
+        Log::warningOnce("Ui_Manu.IK_:" + std::to_string(serial()),
+                         "Ui_Manu on '" + gameObject().name() + "': IK_ has no IkMenagemant; the hold pose is not set");
+        return;
+    }
+    aiming->Hold = hold;
+}
 
 Object* Ui_Manu::ripObject() const { return RIP_ ? RIP_.get() : boyObject(); }
 

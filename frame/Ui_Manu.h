@@ -151,6 +151,7 @@ private:
     static void show(kestrune::engine::Component* c, bool shown);
     static void paint(kestrune::engine::Image* image, const kestrune::engine::Color& color);
     kestrune::engine::Object* boyObject() const;
+    void setIkHold(bool hold);
     kestrune::engine::Object* ripObject() const;
     // Partners not set in the scene are found on first use (the save may load before creation).
     void resolvePartners();

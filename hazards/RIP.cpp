@@ -22,6 +22,7 @@
 #include "frame/Ui_Manu.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/CharectorSpritPosition.h"
+#include "player/IkMenagemant.h"
 #include "player/InDarkTrigger.h"
 #include "player/MovingPlatformStick.h"
 #include "player/ObjectController.h"
@@ -297,7 +298,7 @@ void RIP::worldZones() {
         }
     } else if (x < zones.darkAreaEnd) {
         if (clipFrame) {
-            if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::ResetSittingAnimation_of_Play_Boy);
+            if (BOY) BOY->ResetSittingAnimation();
             clipFrame = false;
         }
     }
@@ -309,9 +310,9 @@ void RIP::worldZones() {
             bodyBritnussLCFrame = true;
             bodyBritnuss = 0.8f;
             if (torch) PeerLink::setField(&boy, PendingPeers::Light_Off_of_TorchFlipHandIK, false);
-            if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::StartSitDownAnimation_Play_Reset_of_Play_Boy);
+            if (BOY) BOY->StartSitDownAnimation_Play_Reset();
             if (clipFrame) {
-                if (BOY) PeerLink::call(&BOY->gameObject(), PendingPeers::ResetSittingAnimation_of_Play_Boy);
+                if (BOY) BOY->ResetSittingAnimation();
                 clipFrame = false;
             }
         }
@@ -404,7 +405,7 @@ void RIP::PlayerSriptAccses(bool enabled) {
     if (auto* climb = boy.getComponent<Kestrune_456::RayCastsClimb>()) climb->setEnabled(enabled);
     if (auto* levers = boy.getComponent<SwitchMove>()) levers->setEnabled(enabled);
     if (auto* ladder = boy.getComponent<Kestrune_456::LadderWallClimb>()) ladder->setEnabled(enabled);
-    PeerLink::setEnabled(&boy, PendingPeers::enabled_of_IkMenagemant, enabled);
+    if (auto* aiming = boy.getComponent<IkMenagemant>()) aiming->setEnabled(enabled);
     if (auto* objects = boy.getComponent<ObjectController>()) objects->setEnabled(enabled);
     if (BOY) BOY->setEnabled(enabled);
     if (auto* riding = boy.getComponent<MovingPlatformStick>()) riding->setEnabled(enabled);

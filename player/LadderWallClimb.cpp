@@ -16,6 +16,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldBinding.h"
 #include "frame/Camera_Zoom.h"
+#include "player/IkMenagemant.h"
 #include "player/Play_Boy.h"
 #include "player/RayCastsClimb.h"
 
@@ -466,8 +467,11 @@ void LadderWallClimb::LadderReset() {
     Ancers.clear();
 }
 
-// MovingPlatformStick.ladderPlayer, SlidDownPlayer.OnLadderFrame, IkMenagemant.onLadderFrame = on.
-void LadderWallClimb::linkLadderFrame(bool /*on*/) {}
+// The aiming's ladder mode follows the ladder. (MovingPlatformStick.ladderPlayer and
+// SlidDownPlayer.OnLadderFrame are still to follow it here.)
+void LadderWallClimb::linkLadderFrame(bool on) {
+    if (auto* aiming = gameObject().getComponent<IkMenagemant>()) aiming->onLadderFrame = on;
+}
 
 KESTRUNE_COMPONENT(LadderWallClimb, t) {
     KESTRUNE_FIELD(t, ladderTrigger);

@@ -16,6 +16,7 @@
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
 #include "hazards/RIP.h"
+#include "player/IkMenagemant.h"
 #include "player/InObjectPointPosition.h"
 #include "player/ObjectWightSpeed.h"
 #include "player/Play_Boy.h"
@@ -69,10 +70,12 @@ bool ObjectController::climbing() const {
 }
 
 void ObjectController::setIkFlag(const char* which, bool value) {
+    IkMenagemant* aiming = gameObject().getComponent<IkMenagemant>();
+    if (!aiming) return;
     if (std::string(which) == "onPushFrame")
-        PeerLink::setField(&gameObject(), PendingPeers::onPushFrame_of_IkMenagemant, value);
+        aiming->onPushFrame = value;
     else
-        PeerLink::setField(&gameObject(), PendingPeers::onGearFrame_of_IkMenagemant, value);
+        aiming->onGearFrame = value;
 }
 
 bool ObjectController::TiltAllows(float alpha, float& tiltOut) {

@@ -19,6 +19,7 @@
 #include "frame/Camera_Zoom.h"
 #include "frame/PendingPeers.h"
 #include "frame/AudioMenager.h"
+#include "player/IkMenagemant.h"
 #include "player/LadderWallClimb.h"
 #include "player/MovingPlatformStick.h"
 #include "player/ObjectController.h"
@@ -38,6 +39,7 @@ using kestrune::engine::Mathf;
 using kestrune::engine::PeerLink;
 using kestrune::engine::PlatformKind;
 using kestrune::engine::Quaternion;
+using kestrune::engine::Transform;
 using kestrune::engine::Vector2;
 using kestrune::engine::Vector3;
 
@@ -147,7 +149,7 @@ void Play_Boy::FixedUpdateL() {
         FlashEffects = BlinkPlayer = false;
         AnimationMove = 0;
         littleMoveBack = false;
-        ResetFroDefoalt = true;
+        DefaultPoseReturn();
         ResetStable = false;
     }
 
@@ -656,9 +658,9 @@ void Play_Boy::LevelFace(int face) {
 }
 
 void Play_Boy::ResetPlayer() {
-    // The default pose comes back with the animation parameters.
+    DefaultPoseReturn();
     if (gear_) gear_->ResetSwitch();
-    PeerLink::call(&gameObject(), PendingPeers::ResetIk_of_IkMenagemant);
+    if (ik) ik->ResetIk();
     GetLight = StartGetLightPlay = FaceToQueenFirstStep = TakeControleEnimey = ikBlock = lastFrame = false;
     slopeSoundFrame_ = false;
     info_player.KeysAndTuochInputs = false;
@@ -702,6 +704,7 @@ void Play_Boy::ResetComponent() {
     playerAttack_ = Ref<PlayerAttackAnimation>();
     if (!PlatformeBlockInput) blockKeyControl = false;
     velocity = Vector2(0, 0);
+    DefaultPoseReturn();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1163,11 +1166,367 @@ void Play_Boy::SlideDownMaxSlope(const Hit& hit, Vector2& moveAmount) {
 // ---------------------------------------------------------------------------------------------
 // Animation parameters and hand states
 
-void Play_Boy::AnimationInt() { wallHitFloatHash_ = Animator::StringToHash("Wall_Hit_float_Up"); }
+void Play_Boy::AnimationInt() {
+    animation1 = Animator::StringToHash("Jumb_Stand_or_Run");
+    animation2 = Animator::StringToHash("In_Slope_Jumb_Finish");
+    animation3 = Animator::StringToHash("Jump_Finish_Run_(Not_Run)");
+    animation4 = Animator::StringToHash("Jump_Finsh_Hight");
+    animation5 = Animator::StringToHash("If In Touch jump chenger");
+    animation6 = Animator::StringToHash("RunAngle");
+    animation7 = Animator::StringToHash("Slope Up");
+    animation8 = Animator::StringToHash("Speed");
+    animation9 = Animator::StringToHash("vSpeed");
+    animation10 = Animator::StringToHash("Wall_Hit_float_Up");
+    animation11 = Animator::StringToHash("Hand Borke");
+    animation12 = Animator::StringToHash("Set Animation For Stick");
+    animation13 = Animator::StringToHash("Get Hand Animation");
+    animation14 = Animator::StringToHash("FinaleAttack");
+    animation15 = Animator::StringToHash("Get Light");
+    animation16_Reset = Animator::StringToHash("ResetFroDefoalt");
+    animation16_Start = Animator::StringToHash("Start Sitdown Animation");
+    animation_Reset_All_To_Idle = Animator::StringToHash("Animation Reset All To Idle");
+    wallHitFloatHash_ = animation10;
+}
 
-void Play_Boy::Animation_Value() {}
+bool Play_Boy::paramChanged(ParamSlot slot, double value) {
+    ParamWrite& p = params_[slot];
+    if (p.written && p.last == value) return false;
+    p.written = true;
+    p.last = value;
+    return true;
+}
 
-void Play_Boy::ActRefrash() {}
+void Play_Boy::writeIntOnChange(ParamSlot slot, int hash, int value) {
+    if (paramChanged(slot, value)) SetAnimInt(hash, value);
+}
+
+void Play_Boy::writeFloatOnChange(ParamSlot slot, int hash, float value) {
+    if (paramChanged(slot, value)) SetAnimFloat(hash, value);
+}
+
+void Play_Boy::SetAnimInt(int hash, int value) {
+    if (auto* a = Anim_.get()) a->setInteger(hash, value);
+}
+
+void Play_Boy::SetAnimBool(int hash, bool value) {
+    if (auto* a = Anim_.get()) a->setBool(hash, value);
+}
+
+Animator* Play_Boy::animatorOrWarn(const char* call) {
+    if (Animator* a = Anim_.get()) return a;
+    Log::warningOnce(std::string("Play_Boy.") + call + ":" + std::to_string(serial()),
+                     "Play_Boy on '" + gameObject().name() + "': no Animator on the boy; " + call +
+                         " leaves the clip speed alone");
+    return nullptr;
+}
+
+void Play_Boy::Animation_Value() {
+    const float dt = time().deltaTime();
+    // 1. The run value.
+    const float vx = std::fabs(velocity.x);
+    float run = 0;
+    if (vx > 1) run = Sliding_PlayerSpeed > 10 ? 4.3f : vx;
+
+    // 2. Locomotion code: 0 on the ground or held, -1 in the air with input, 1 without.
+    const bool held = Its_Grund || info_player.InTuoch;
+    int j = held ? 0 : (info_player.Input_.x != 0 ? -1 : 1);
+    if (GetStickAnimation) j = 5;
+
+    // 3.-4.
+    info_player.smooth_slope =
+        Mathf::SmoothDamp(info_player.smooth_slope, Grund_Angle, info_player.velocityXSmoothing, 0.1f, dt);
+    Animations_(j, info_player.smooth_slope, run);
+
+    // 5. Take-off dust, once per leaving the ground.
+    if (j != 0 || GetStickAnimation) {
+        if (!takeOffDustDone_) {
+            takeOffDustDone_ = true;
+            LinkFootDust(2);
+            LinkFootDust(3);
+        }
+    }
+    if (j == 0) takeOffDustDone_ = false;
+
+    // 6. The hand clip: the finale's first step forces the broken-and-new hand.
+    int h = HandAnimation;
+    if (FaceToQueenFirstStep) {
+        if (FirstHitHandAnimation) {
+            if (h != 4 && h != 5) h = 2;
+        } else {
+            HandAnimation = 1;
+            HandBrockNewHand = true;
+            h = 1;
+        }
+    }
+    writeIntOnChange(kGetHandAnimation, animation13, h);
+
+    // 7.
+    if (MoveForGiveStick != 0) SetAnimInt(animation14, MoveForGiveStick);
+
+    // 8.
+    if (paramChanged(kResetAllToIdle, animation_Reset_All_Zero_To_Idle)) {
+        SetAnimInt(animation_Reset_All_To_Idle, animation_Reset_All_Zero_To_Idle);
+        if (animation_Reset_All_Zero_To_Idle == 1)
+            startSequence([](Play_Boy* self) -> kestrune::engine::Sequence {
+                co_await kestrune::engine::WaitForSeconds{1.0f};
+                self->animation_Reset_All_Zero_To_Idle = 0;
+            }(this));
+    }
+}
+
+void Play_Boy::Animations_(int Jumb_Stand_or_Run, float RuningAngle, float moveX) {
+    // 1. The seated intro ignores every input until one is shown; that one raises him.
+    if (playClips) {
+        info_player.Input_ = Move = TouchMove = Vector2(0, 0);
+        Info_Move.getScriptTouchLeft = Info_Move.getScriptTouchRight = Info_Move.getAxisRawKeys = Vector2(0, 0);
+        Info_Move.LeftTouchderectValue = Info_Move.RightTouchderectValue = Vector2(0, 0);
+        OutputRightTouch = Vector2(0, 0);
+        DarectMoveX = DarectMoveY = 0;
+        if (!StartSitDownAnimation_Play_frame) {
+            SetAnimInt(animation16_Start, 1);
+            if (DisplayInput) {
+                SetAnimInt(animation16_Start, 2);
+                StartSitDownAnimation_Play_frame = true;
+            }
+        }
+    } else {
+        StartSitDownAnimation_Play_frame = false;
+    }
+
+    // 2. In the air the vertical speed follows every step.
+    if (!Info_collisions.below) SetAnimFloat(animation9, velocity.y);
+
+    // 3.
+    writeIntOnChange(kJumbStandOrRun, animation1, Jumb_Stand_or_Run);
+    writeFloatOnChange(kTouchJumpChenger, animation5, static_cast<float>(Jumb_Stand_or_Run));
+    writeIntOnChange(kInSlopeJumbFinish, animation2, info_player.jump_finish_idle_or_slope);
+    writeIntOnChange(kJumpFinishRun, animation3, info_player.jump_finish_run_or_stand_int);
+    writeIntOnChange(kSetAnimationForStick, animation12, changer);
+    writeFloatOnChange(kJumpFinshHight, animation4, static_cast<float>(info_player.jumo_finish_hight));
+    writeFloatOnChange(kRunAngle, animation6, RuningAngle);
+    writeFloatOnChange(kSlopeUp, animation7, Grund_Angle);
+
+    // 4.
+    if (ResetFroDefoalt) SetAnimBool(animation16_Reset, true);
+
+    // 5.-6.
+    writeFloatOnChange(kSpeed, animation8, AnimationMove != 0 ? AnimationMove : moveX);
+    writeIntOnChange(kGetLight, animation15, getLightAnimation);
+
+    // 7.-8.
+    brokenHandStep();
+    if (ikBlock != ikBlockFrame_) {
+        ikBlockFrame_ = ikBlock;
+        if (ik) ik->Hold = ikBlock;
+    }
+}
+
+void Play_Boy::brokenHandStep() {
+    if (HandBrock) {
+        if (animationHandBrock != 1) {
+            animationHandBrock = 1;
+            LinkHandCut(true);
+            // The broken-hand clip starts a second later.
+            startSequence([](Play_Boy* self) -> kestrune::engine::Sequence {
+                co_await kestrune::engine::WaitForSeconds{1.0f};
+                self->paramChanged(kHandBorke, 1);
+                self->SetAnimFloat(self->animation11, 1);
+            }(this));
+        }
+        ikBlock = true;
+        if (!handBrockObjectFrame_) {
+            handBrockObjectFrame_ = true;
+            if (object_) object_->handBrock = true;
+        }
+        return;
+    }
+    if (handBrockObjectFrame_) {
+        handBrockObjectFrame_ = false;
+        if (object_) object_->handBrock = false;
+    }
+    if (animationHandBrock == 1) {
+        animationHandBrock = 0;
+        LinkHandCut(false);
+        if (!FaceToQueenFirstStepFrame) ikBlock = false;
+        if (RayCastsClimb* c = climbs_.get()) c->resetHandBrock = true;
+        paramChanged(kHandBorke, 0);
+        SetAnimFloat(animation11, 0);
+    }
+}
+
+void Play_Boy::DefaultPoseReturn() {
+    ResetFroDefoalt = true;
+    Info_Move.getAxisRawKeys = Info_Move.getScriptTouchLeft = Info_Move.getScriptTouchRight = Vector2(0, 0);
+    // Every return clears the flag when its own 4 s are up: an earlier one ends a later one's pose.
+    startSequence([](Play_Boy* self) -> kestrune::engine::Sequence {
+        co_await kestrune::engine::WaitForSeconds{4.0f};
+        self->ResetFroDefoalt = false;
+        self->SetAnimBool(self->animation16_Reset, false);
+    }(this));
+}
+
+void Play_Boy::ActRefrash() {
+    const auto normalFlags = [this] {
+        AnimationMove = 0;
+        FaceToQueenFirstStep = FirstHitHandAnimation = OnSuperMan = GetStickAnimation = false;
+        HandBrock = HandBrockNewHand = MagicArme = GetStick = false;
+        StickAnimationFalse = true;
+        HandAnimation = 0;
+        if (!playClips)
+            if (RayCastsClimb* c = climbs_.get()) c->resetHandBrock = true;
+        StartSitDownAnimation_Play_frame = false;
+    };
+    if (NormaleAct) {
+        normalFlags();
+        DefaultPoseReturn();
+    }
+    if (HandBrockAct) {
+        normalFlags();
+        HandBrock = true;
+        if (camera_) camera_->Cry = true;
+        DefaultPoseReturn();
+    }
+    if (GetStickAct) {
+        FaceToQueenFirstStep = FirstHitHandAnimation = false;
+        StickGive = HandBrock = HandBrockNewHand = MagicArme = false;
+        GetStick = true;
+        StickAnimationFalse = true;
+        NewHandAct = true;
+        DefaultPoseReturn();
+    }
+    if (NewHandAct) {
+        HandBrock = false;
+        HandBrockNewHand = MagicArme = true;
+        if (!GetStickAct) GetStick = false;
+        FaceToQueenFirstStep = FirstHitHandAnimation = false;
+        OnSuperMan = GetStickAnimation = false;
+        StickAnimationFalse = true;
+        HandAnimation = 0;
+        DefaultPoseReturn();
+    }
+    BlinkPlayer = false;
+    if (Animator* a = Anim_.get()) a->setSpeed(1);
+    LinkRefrashAct();
+    NormaleAct = HandBrockAct = GetStickAct = NewHandAct = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seated start and level choice
+
+void Play_Boy::ReSittingStartAnimation() {
+    StartSitDownAnimation_Play_frame = false;
+    playClips = true;
+    PlatformeBlockInput = true;
+}
+
+void Play_Boy::StartSitDownAnimation_Play_Reset() {
+    playClips = false;
+    SetAnimInt(animation16_Start, 3);
+}
+
+void Play_Boy::ResetSittingAnimation() {
+    SetAnimInt(animation16_Start, 5);
+    SetAnimInt(animation16_Start, 3);
+    playClips = false;
+}
+
+void Play_Boy::NewLevelChoiceReset() {
+    LinkLightHandReset();
+    DisplayInput = false;
+    REFRASH_ACT = NormaleAct = true;
+    StartSitDownAnimation_Play_frame = false;
+    // The first level's intro may have started in the meantime: it waits for input again.
+    startSequence([](Play_Boy* self) -> kestrune::engine::Sequence {
+        co_await kestrune::engine::WaitForSeconds{2.0f};
+        self->StartSitDownAnimation_Play_frame = false;
+    }(this));
+    velocity = Move = TouchMove = info_player.Input_ = Vector2(0, 0);
+    DarectMoveX = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Animation events
+
+void Play_Boy::Get_Light(int value) {
+    LinkLightHandOver(value);
+    if (value == 1) {
+        getLightFrame = true;
+        if (_rip) _rip->bodyBritnuss = 0.8f;
+        return;
+    }
+    if (value == 3) {
+        getLightAnimation = 0;
+        MoveGetLight = false;
+        if (ik) ik->Hold = false;
+    }
+}
+
+void Play_Boy::GetLightControl() { GetLihgtControle = true; }
+
+void Play_Boy::StickAnimationChanger() {
+    changer = 2;
+    AnimationChanger = true;
+}
+
+void Play_Boy::FlashEffectTrigger() { FlashEffects = true; }
+
+void Play_Boy::FlashEffectFinalBass() {
+    if (Camera_Zoom* hub = world().findFirst<Camera_Zoom>()) hub->Play(57);
+}
+
+void Play_Boy::FinaleBattale(int index_D) {
+    if (!StickGive || !playerAttack_) return;
+    if (index_D == 50) {
+        if (Animator* a = animatorOrWarn("FinaleBattale")) a->setSpeed(0);
+        return;
+    }
+    LinkAttackField(PendingPeers::changeIndex_of_PlayerAttackAnimation, index_D);
+    LinkAttackField(PendingPeers::controlFromAnimator_of_PlayerAttackAnimation, true);
+    LinkAttackField(PendingPeers::LittleMove_of_PlayerAttackAnimation, false);
+}
+
+void Play_Boy::GiveStick(int index_E) {
+    if (!StickGive || !playerAttack_) return;
+    LinkAttackField(PendingPeers::getFromPlayer_of_PlayerAttackAnimation, index_E);
+}
+
+void Play_Boy::GiveStickAndWait(int index_F) {
+    if (!StickGive) return;
+    MoveForGiveStick = index_F;
+    if (!lastFrame) {
+        lastFrame = true;
+        ikBlock = true;
+    }
+}
+
+void Play_Boy::LittleStapBack(int /*index_G*/) {
+    if (playerAttack_) LinkAttackField(PendingPeers::LittleMove_of_PlayerAttackAnimation, true);
+}
+
+void Play_Boy::AddForce(float _forceValue) {
+    forceValue = _forceValue;
+    LittleForce = true;
+}
+
+void Play_Boy::FinaleGedUp() {
+    AutoMove = true;
+    SetAnimInt(animation14, 0);
+}
+
+void Play_Boy::JumpFinish_Hight_Changer() { info_player.jump_finish_idle_or_slope = 0; }
+
+void Play_Boy::BodyDropSound() {
+    if (camera_) camera_->Play(165);
+}
+
+void Play_Boy::WaitForLastAtuoMove(float seconds, float smooth, float animationSpeed) {
+    startSequence([](Play_Boy* self, float s, float smoothValue, float speed) -> kestrune::engine::Sequence {
+        co_await kestrune::engine::WaitForSeconds{s};
+        self->SmoothAtouMove = smoothValue;
+        if (Animator* a = self->animatorOrWarn("WaitForLastAtuoMove")) a->setSpeed(speed);
+        if (self->camera_) self->camera_->LastMusic = true;
+    }(this, seconds, smooth, animationSpeed));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Links to the boy's other components.
@@ -1185,13 +1544,17 @@ void Play_Boy::LookUpLinks() {
     climbs_ = gameObject().getComponent<RayCastsClimb>();
     platformMove_ = gameObject().getComponent<MovingPlatformStick>();
     _rip = gameObject().getComponent<RIP>();
+    ik = gameObject().getComponent<IkMenagemant>();
     if (!audioMenager_) audioMenager_ = world().findFirst<AudioMenager>();
     // The sound hub: the slide loop and the big dust follow the boy's moves.
     camera_ = world().findFirst<Camera_Zoom>();
 }
 
-// The arm aiming of the IK component.
-void Play_Boy::LinkAiming() {}
+// The head and arm aiming; switched off with the boy's other parts at a death.
+void Play_Boy::LinkAiming() {
+    if (IkMenagemant* aiming = ik.get(); aiming && aiming->isActiveAndEnabled())
+        aiming->FixedUpdateMe(Its_Grund, AnimationChanger, Face_Right, DarectMoveX);
+}
 
 // The head-room test of the sliding component, from the bottom ray origins; its result is the
 // crouch penalty of the walk.
@@ -1245,8 +1608,58 @@ void Play_Boy::LinkRidingPaused(bool paused) {
     if (platformMove_) platformMove_->PlayAnimation = paused;
 }
 
-// The walk-to-light sequence of the boy's scripted moves.
-void Play_Boy::LinkWalkToLight() {}
+// The walk-to-light sequence: two seconds after the boy stands by the light he is walked to it. The
+// step asks for it every frame; one pending wait gives the same result as a pile of them.
+void Play_Boy::LinkWalkToLight() {
+    if (walkToLightPending_) return;
+    walkToLightPending_ = true;
+    startSequence([](Play_Boy* self) -> kestrune::engine::Sequence {
+        co_await kestrune::engine::WaitForSeconds{2.0f};
+        self->walkToLightPending_ = false;
+        self->GetLightMove = 0.5f;
+    }(this));
+}
+
+// The torch rig applies the hand state. It is reached by its class once the rig is built; until then
+// the boy's own flags carry the state and the rig's arms stay as they are.
+void Play_Boy::LinkRefrashAct() {
+    if (!FlipHandIK) {
+        Log::warningOnce("Play_Boy.FlipHandIK:" + std::to_string(serial()),
+                         "Play_Boy on '" + gameObject().name() +
+                             "': no TorchFlipHandIK on the boy's third child; the hand state changes only the boy");
+    }
+}
+
+// The torch rig's cut-hand request, on the rig (the boy's third child).
+void Play_Boy::LinkHandCut(bool cut) {
+    Transform* rig = transform().childCount() > 2 ? transform().child(2) : nullptr;
+    if (rig && PeerLink::find(&rig->gameObject(), PendingPeers::HandCut_of_TorchFlipHandIK))
+        PeerLink::setField(&rig->gameObject(), PendingPeers::HandCut_of_TorchFlipHandIK, cut);
+}
+
+// The light pick-up's object takes the boy's lit sprite part (part 10 of the death controller's list).
+void Play_Boy::LinkLightHandOver(int value) {
+    RIP* rip = _rip.get();
+    if (!rip || rip->BoySpriteRenderer.size() < 11) {
+        Log::warningOnce("Play_Boy.Get_Light:" + std::to_string(serial()),
+                         "Play_Boy on '" + gameObject().name() +
+                             "': Get_Light needs RIP with at least 11 BoySpriteRenderer entries; the light is not handed over");
+        return;
+    }
+    (void)value;
+}
+
+// The light hand change puts its own state back at a level choice.
+void Play_Boy::LinkLightHandReset() {
+    if (kestrune::engine::Object* light = PeerLink::findFirst(world(), PendingPeers::ResetValue_of_LightHandChange))
+        PeerLink::call(light, PendingPeers::ResetValue_of_LightHandChange);
+}
+
+// The finale's attack animation, reached by its class name until it is built.
+void Play_Boy::LinkAttackField(const kestrune::engine::PeerName& field, const nlohmann::json& value) {
+    kestrune::engine::Object* attack = PeerLink::findFirst(world(), field);
+    if (attack) PeerLink::setField(attack, field, value);
+}
 
 // The riding component's ground flag.
 void Play_Boy::LinkPlatformGrounded(bool grounded) {
@@ -1337,12 +1750,7 @@ void Play_Boy::LinkStickGiveStart() {
         changer = 0;
     }
     // The last walk: after a second the boy is walked back at full ramp, his clips a little slower.
-    startSequence([](Play_Boy* self) -> kestrune::engine::Sequence {
-        co_await kestrune::engine::WaitForSeconds{1.0f};
-        self->SmoothAtouMove = -1;
-        if (auto* a = self->Anim_.get()) a->setSpeed(0.95f);
-        if (self->camera_) self->camera_->LastMusic = true;
-    }(this));
+    WaitForLastAtuoMove(1.0f, -1.0f, 0.95f);
 }
 
 // The riding component: its floor probe meets a platform.
@@ -1387,6 +1795,48 @@ KESTRUNE_COMPONENT(Play_Boy, t) {
     KESTRUNE_FIELD(t, BrokeGroundHit);
     KESTRUNE_FIELD(t, LittleForce);
     KESTRUNE_FIELD(t, forceValue);
+    KESTRUNE_STATE(t, playClips);
+    KESTRUNE_STATE(t, StartSitDownAnimation_Play_frame);
+    KESTRUNE_STATE(t, DisplayInput);
+    KESTRUNE_STATE(t, ResetFroDefoalt);
+    KESTRUNE_STATE(t, HandBrock);
+    KESTRUNE_STATE(t, GetStick);
+    KESTRUNE_STATE(t, HandBrockNewHand);
+    KESTRUNE_STATE(t, MagicArme);
+    KESTRUNE_STATE(t, REFRASH_ACT);
+    KESTRUNE_STATE(t, NormaleAct);
+    KESTRUNE_STATE(t, HandBrockAct);
+    KESTRUNE_STATE(t, GetStickAct);
+    KESTRUNE_STATE(t, NewHandAct);
+    KESTRUNE_STATE(t, ikBlock);
+    KESTRUNE_STATE(t, StickGive);
+    KESTRUNE_STATE(t, MoveForGiveStick);
+    KESTRUNE_STATE(t, HandAnimation);
+    KESTRUNE_STATE(t, getLightAnimation);
+    KESTRUNE_STATE(t, GetLightMove);
+    KESTRUNE_STATE(t, animationHandBrock);
+    t.method("ReSittingStartAnimation", &Play_Boy::ReSittingStartAnimation);
+    t.method("StartSitDownAnimation_Play_Reset", &Play_Boy::StartSitDownAnimation_Play_Reset);
+    t.method("ResetSittingAnimation", &Play_Boy::ResetSittingAnimation);
+    t.method("NewLevelChoiceReset", &Play_Boy::NewLevelChoiceReset);
+    t.method("ResetPlayer", &Play_Boy::ResetPlayer);
+    t.method("ResetComponent", &Play_Boy::ResetComponent);
+    t.method("LevelFace", &Play_Boy::LevelFace);
+    t.method("InSlopeJump", &Play_Boy::InSlopeJump);
+    t.method("AnimationFectrey", &Play_Boy::AnimationFectrey);
+    t.method("Get_Light", &Play_Boy::Get_Light);
+    t.method("GetLightControl", &Play_Boy::GetLightControl);
+    t.method("StickAnimationChanger", &Play_Boy::StickAnimationChanger);
+    t.method("FlashEffectTrigger", &Play_Boy::FlashEffectTrigger);
+    t.method("FlashEffectFinalBass", &Play_Boy::FlashEffectFinalBass);
+    t.method("FinaleBattale", &Play_Boy::FinaleBattale);
+    t.method("GiveStick", &Play_Boy::GiveStick);
+    t.method("GiveStickAndWait", &Play_Boy::GiveStickAndWait);
+    t.method("LittleStapBack", &Play_Boy::LittleStapBack);
+    t.method("AddForce", &Play_Boy::AddForce);
+    t.method("FinaleGedUp", &Play_Boy::FinaleGedUp);
+    t.method("JumpFinish_Hight_Changer", &Play_Boy::JumpFinish_Hight_Changer);
+    t.method("BodyDropSound", &Play_Boy::BodyDropSound);
 }
 
 } // namespace Kestrune_456

@@ -5,7 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/PeerName.h"
 #include "engine/scene/TemplateName.h"
+#include <nlohmann/json.hpp>
 #include "player/CharacterStats.h"
 #include "player/CollisionInfo.h"
 #include "player/MoveInfo.h"
@@ -238,12 +240,44 @@ public:
     void Stairs();
     void DescendSlope(Vector2& moveAmount);
     void SlideDownMaxSlope(const Hit& hit, Vector2& moveAmount);
-    // An animation event; it does nothing.
-    void InSlopeJump(int /*face*/) {}
     // Animation parameters and the hand-state change, after the motor.
     void AnimationInt();
     void Animation_Value();
+    void Animations_(int Jumb_Stand_or_Run, float RuningAngle, float moveX);
     void ActRefrash();
+
+    // The seated start: a new game and a level choice seat the boy; the first input raises him and
+    // the death controller ends the clip once he is past the dark start.
+    void ReSittingStartAnimation();
+    void StartSitDownAnimation_Play_Reset();
+    void ResetSittingAnimation();
+    // A level choice: the normal hand state at the next step, the intro waiting again, no motion.
+    void NewLevelChoiceReset();
+
+    // Animation events the boy's clips call by name.
+    void InSlopeJump(int /*face*/) {}
+    void AnimationFectrey() {}
+    void Get_Light(int value);
+    void GetLightControl();
+    void StickAnimationChanger();
+    void FlashEffectTrigger();
+    void FlashEffectFinalBass();
+    void FinaleBattale(int index_D);
+    void GiveStick(int index_E);
+    void GiveStickAndWait(int index_F);
+    void LittleStapBack(int index_G);
+    void AddForce(float _forceValue);
+    void FinaleGedUp();
+    void JumpFinish_Hight_Changer();
+    void BodyDropSound();
+    // After `time` s of scaled time: the auto-walk ramp target, the clip speed and the last music.
+    void WaitForLastAtuoMove(float seconds, float smooth, float animationSpeed);
+
+    // Parameter hashes, taken at creation.
+    int animation1 = 0, animation2 = 0, animation3 = 0, animation4 = 0, animation5 = 0, animation6 = 0,
+        animation7 = 0, animation8 = 0, animation9 = 0, animation10 = 0, animation11 = 0, animation12 = 0,
+        animation13 = 0, animation14 = 0, animation15 = 0, animation16_Reset = 0, animation16_Start = 0,
+        animation_Reset_All_To_Idle = 0;
     // Respawn (called by the death controller): the motor's records, then the rest of the boy's state
     // (lever grip, scripted moves, input) and the component partners he holds.
     void ResetAfterDead();
@@ -276,6 +310,32 @@ private:
     void HandTarget();
     void StickHooks();
     void SetAnimFloat(int hash, float value);
+
+    // The last value each animation parameter was written with: a parameter is written again only
+    // when the boy's own value for it changes.
+    struct ParamWrite {
+        bool written = false;
+        double last = 0;
+    };
+    enum ParamSlot {
+        kJumbStandOrRun, kInSlopeJumbFinish, kJumpFinishRun, kJumpFinshHight, kTouchJumpChenger, kRunAngle,
+        kSlopeUp, kSpeed, kHandBorke, kSetAnimationForStick, kGetHandAnimation, kGetLight, kResetAllToIdle,
+        kParamSlots
+    };
+    bool paramChanged(ParamSlot slot, double value);
+    void writeIntOnChange(ParamSlot slot, int hash, int value);
+    void writeFloatOnChange(ParamSlot slot, int hash, float value);
+    void SetAnimInt(int hash, int value);
+    void SetAnimBool(int hash, bool value);
+    kestrune::engine::Animator* animatorOrWarn(const char* call);
+    // The default-pose return: the pose flag now, cleared 4 s of scaled time later.
+    void DefaultPoseReturn();
+    void brokenHandStep();
+    void LinkRefrashAct();
+    void LinkHandCut(bool cut);
+    void LinkLightHandOver(int value);
+    void LinkLightHandReset();
+    void LinkAttackField(const kestrune::engine::PeerName& field, const nlohmann::json& value);
 
     // Links to the boy's other components (see the end of Play_Boy.cpp).
     void LookUpLinks();
@@ -317,6 +377,11 @@ private:
     bool jhumpFinishSlidDownAnmation_ = false;
     bool freezeSequenceRunning_ = false;
     int wallHitFloatHash_ = 0;
+    ParamWrite params_[kParamSlots];
+    bool takeOffDustDone_ = false;
+    bool handBrockObjectFrame_ = false;
+    bool ikBlockFrame_ = false;
+    bool walkToLightPending_ = false;
 };
 
 } // namespace Kestrune_456

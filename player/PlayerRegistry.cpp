@@ -1,13 +1,18 @@
 #include "player/PlayerRegistry.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "player/Arme.h"
 #include "player/BlockLift.h"
 #include "player/BodyHit.h"
 #include "player/BodyTuochRAYS.h"
 #include "player/CharectorSpritPosition.h"
+#include "player/FaceRotat.h"
 #include "player/FlipRaysClimbing.h"
 #include "player/GetUpdateFrame.h"
 #include "player/GravityChanger.h"
+#include "player/Head.h"
+#include "player/Head_Arme.h"
+#include "player/IkMenagemant.h"
 #include "player/InDarkTrigger.h"
 #include "player/InObjectPointPosition.h"
 #include "player/Joystick.h"
@@ -30,13 +35,18 @@
 namespace Kestrune_456 {
 
 void PlayerRegistry::add(kestrune::engine::ComponentRegistry& registry) {
+    KESTRUNE_ADD_COMPONENT(registry, Arme);
     KESTRUNE_ADD_COMPONENT(registry, BlockLift);
     KESTRUNE_ADD_COMPONENT(registry, BodyHit);
     KESTRUNE_ADD_COMPONENT(registry, BodyTuochRAYS);
     KESTRUNE_ADD_COMPONENT(registry, CharectorSpritPosition);
+    KESTRUNE_ADD_COMPONENT(registry, FaceRotat);
     KESTRUNE_ADD_COMPONENT(registry, FlipRaysClimbing);
     KESTRUNE_ADD_COMPONENT(registry, GetUpdateFrame);
     KESTRUNE_ADD_COMPONENT(registry, GravityChanger);
+    KESTRUNE_ADD_COMPONENT(registry, Head);
+    KESTRUNE_ADD_COMPONENT(registry, Head_Arme);
+    KESTRUNE_ADD_COMPONENT(registry, IkMenagemant);
     KESTRUNE_ADD_COMPONENT(registry, InDarkTrigger);
     KESTRUNE_ADD_COMPONENT(registry, InObjectPointPosition);
     KESTRUNE_ADD_COMPONENT(registry, Joystick);

@@ -20,6 +20,7 @@
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
 #include "hazards/RIP.h"
+#include "player/IkMenagemant.h"
 #include "player/Play_Boy.h"
 
 namespace Kestrune_456 {
@@ -702,14 +703,20 @@ void RayCastsClimb::getAnimationClose() {
 // SlidDownPlayer: Sliding_->SizeBoxCollider != 0 (crouched under a low ceiling).
 bool RayCastsClimb::linkCrouched() const { return false; }
 
-// MovingPlatformStick.climbPlayer, SlidDownPlayer.climbFrame, IkMenagemant.onClimbFrame = on.
-void RayCastsClimb::linkClimbFrame(bool /*on*/) {}
+// The aiming's climb mode follows the climb. (MovingPlatformStick.climbPlayer and
+// SlidDownPlayer.climbFrame are still to follow it here.)
+void RayCastsClimb::linkClimbFrame(bool on) {
+    if (auto* aiming = gameObject().getComponent<IkMenagemant>()) aiming->onClimbFrame = on;
+}
 
-// IkMenagemant.Hold = hold.
-void RayCastsClimb::linkIkHold(bool /*hold*/) {}
+void RayCastsClimb::linkIkHold(bool hold) {
+    if (auto* aiming = gameObject().getComponent<IkMenagemant>()) aiming->Hold = hold;
+}
 
-// Play_Boy's scripted move: WaitForLastAtuoMove(1.5, -0.75, 0.95).
-void RayCastsClimb::linkLastAutoMove() {}
+// The last auto-walk: the boy's scripted move toward the end.
+void RayCastsClimb::linkLastAutoMove() {
+    if (Play_Boy* boy = BOY.get()) boy->WaitForLastAtuoMove(1.5f, -0.75f, 0.95f);
+}
 
 // The climb lever is pulled.
 void RayCastsClimb::linkSwitchOn() {

@@ -12,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/PeerLink.h"
 #include "frame/PendingPeers.h"
+#include "player/IkMenagemant.h"
 #include "player/ObjectController.h"
 #include "player/Play_Boy.h"
 #include "player/RayCastsClimb.h"
@@ -118,7 +119,7 @@ float SlidDownPlayer::SlidingPlayer(Vector2 bottomRight, Vector2 bottomLeft, boo
 
     if (OnSlide != onSlideFrame) {
         onSlideFrame = OnSlide;
-        PeerLink::setField(&gameObject(), PendingPeers::onSlideFrame_of_IkMenagemant, OnSlide);
+        if (auto* aiming = gameObject().getComponent<IkMenagemant>()) aiming->onSlideFrame = OnSlide;
     }
     const bool high = smooth > 2.2f;
     if (BOY && high != playerFrame) {

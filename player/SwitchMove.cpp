@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "mechanisms/GearRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
+#include "player/IkMenagemant.h"
 #include "player/ObjectController.h"
 #include "player/Play_Boy.h"
 #include "player/RayCastsClimb.h"
@@ -44,8 +45,11 @@ void SwitchMove::lookUp() {
 
 bool SwitchMove::climbing() const { return _climb && _climb->itsClimb; }
 bool SwitchMove::atDoorHandleOrPushing() const { return Object_ && (Object_->itsReadyToOpen || Object_->OnPush); }
+// The grip is told to the object handling and to the aiming (both hands on the handle).
 void SwitchMove::setObjectControllerSwitch(bool on) {
     if (Object_) Object_->switchs = on;
+    if (!ikMenagemant_) ikMenagemant_ = gameObject().getComponent<IkMenagemant>();
+    if (IkMenagemant* aiming = ikMenagemant_.get()) aiming->onSwitchFrame = on;
 }
 
 bool SwitchMove::GearMecanical(bool ground) {

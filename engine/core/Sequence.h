@@ -1,6 +1,9 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
+
+#include "engine/core/SequenceFramePool.h"
 
 namespace kestrune::engine {
 
@@ -14,6 +17,9 @@ class Sequence {
 public:
     struct promise_type {
         SequenceRecord* record = nullptr;
+        // Frames come from a pool: sequences start in steady play and must not reach the heap there.
+        static void* operator new(std::size_t size) { return SequenceFramePool::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { SequenceFramePool::release(frame, size); }
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -25,7 +25,14 @@ SequenceScheduler::~SequenceScheduler() {
 SequenceId SequenceScheduler::start(const Component& owner, const Object& object, Sequence sequence) {
     Sequence::Handle h = sequence.release();
     if (!h) return 0;
-    auto rec = std::make_unique<SequenceRecord>();
+    std::unique_ptr<SequenceRecord> rec;
+    if (spare_.empty()) {
+        rec = std::make_unique<SequenceRecord>();
+    } else {
+        rec = std::move(spare_.back());
+        spare_.pop_back();
+        *rec = SequenceRecord{};
+    }
     rec->id = nextId_++;
     rec->handle = h;
     rec->scheduler = this;
@@ -115,9 +122,15 @@ void SequenceScheduler::compact() {
             r->handle.destroy();
             r->handle = nullptr;
         }
-    records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                  [](const std::unique_ptr<SequenceRecord>& r) { return r->handle == nullptr; }),
-                   records_.end());
+    // Finished records are kept for the next starts, in the order they finished.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (records_[i]->handle)
+            records_[kept++] = std::move(records_[i]);
+        else
+            spare_.push_back(std::move(records_[i]));
+    }
+    records_.resize(kept);
 }
 
 std::size_t SequenceScheduler::activeCount() const {

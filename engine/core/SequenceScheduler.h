@@ -40,6 +40,7 @@ private:
 
     const Time& time_;
     std::vector<std::unique_ptr<SequenceRecord>> records_;
+    std::vector<std::unique_ptr<SequenceRecord>> spare_;
     SequenceId nextId_ = 1;
     uint64_t pass_ = 1;
     int running_ = 0;

@@ -44,6 +44,6 @@ TEST(PendingPeers, TheCheckFlagsARowWhoseMemberIsBuilt) {
     EXPECT_NE(staleReason({"Ui_Manu", "Standing_Level_For_Save"}), "");
     EXPECT_NE(staleReason({"SwitchMove", "enabled"}), "");
     // A member the built class does not have yet, or a class not built yet, may stay listed.
-    EXPECT_EQ(staleReason({"Play_Boy", "NewLevelChoiceReset"}), "");
-    EXPECT_EQ(staleReason({"IkMenagemant", "Hold"}), "");
+    EXPECT_EQ(staleReason({"Play_Boy", "NotAMemberYet"}), "");
+    EXPECT_EQ(staleReason({"PlayerAttackAnimation", "changeIndex"}), "");
 }

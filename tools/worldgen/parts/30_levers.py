@@ -97,7 +97,7 @@ def build(world, ctx):
           components=[s.comp("BoxCollider2D", size=(1.0, 1.2), offset=(0, 0.82), isTrigger=True),
                       s.comp("SwitchTrigger")])
     if not any(c["type"] == "Animator" for c in boy.entry.get("components", [])):
-        boy.add(s.comp("Animator", controller="boy-levers"))
+        boy.add(s.comp("Animator", controller="boy"))
     boy.add(s.comp("SwitchMove"))
 
     # Positions below are hall-local; the hall stands in its level section.

@@ -222,6 +222,9 @@ def build(world, ctx):
         PauseButtneBritnuss=pause_button.ref("PushbuttneBritnuss"),
         LeftBut=left, RightBut=right, BackBut=back, ControlBut=control, ExitButton=exit_button,
         LevelSet=level_set, LevelIndicator=indicator, swipeLevel_=swipe.ref("SwipeLevel"))
+    # The boy's aiming takes the hold pose at the first level's seated start.
+    if any(c["type"] == "IkMenagemant" for c in boy.entry.get("components", [])):
+        fields["IK_"] = boy.ref()
     if "camera" in ctx and ctx.get("camera_zoom") is not None:
         fields["camera_"] = ctx["camera"].ref("Camera_Zoom")
     check_parent = ctx.get("check_point_parent")
