@@ -21,6 +21,7 @@ struct AnimatedBoy : BoyWorld {
         blocks = {{-20, 40, -1, 0}};
         script = std::move(moves);
         boyComponents.push_back({"Animator", {{"controller", "boy"}}});
+        addPads();
     }
     bool start() {
         if (!load()) return false;

@@ -13,32 +13,7 @@ using kestrune::test::BoyWorld;
 
 namespace {
 
-// Two fixed pads on a canvas (left 101-104, right 105-108), wired to the boy.
-void addPads(BoyWorld& w) {
-    using kestrune::test::SceneBuilder;
-    SceneBuilder& s = w.extra;
-    s.object(101, "Canvas").component("Canvas");
-    auto pad = [&s](int id, int index, int x) {
-        const int bg = id + 1, h = id + 2;
-        s.object(id, "Pad" + std::to_string(index))
-            .parent(101)
-            .component("RectTransform", {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"anchoredPosition", {x, 160}},
-                                         {"sizeDelta", {300, 300}}})
-            .component("Image")
-            .component("VariableJoystick", {{"background", SceneBuilder::ref(bg, "RectTransform")},
-                                            {"handle", SceneBuilder::ref(h, "RectTransform")}});
-        s.object(bg, "Background")
-            .parent(id)
-            .component("RectTransform", {{"sizeDelta", {160, 160}}})
-            .component("Image")
-            .component("PadTarget", {{"pad", index}});
-        s.object(h, "Handle").parent(bg).component("RectTransform");
-    };
-    pad(102, 0, 200);
-    pad(105, 1, 1080);
-    w.boyFields = {{"variableJoystick_Left", SceneBuilder::ref(102, "VariableJoystick")},
-                   {"variableJoystick_Right", SceneBuilder::ref(105, "VariableJoystick")}};
-}
+void addPads(BoyWorld& w) { w.addPads(); }
 
 } // namespace
 
