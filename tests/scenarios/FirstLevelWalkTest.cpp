@@ -59,7 +59,7 @@ TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndGoesOnDownTowardLevelTwo) {
     EXPECT_TRUE(w.boy->Desktop__);
 
     // Under the low ceiling and up the gentle slope to the ledge.
-    w.until(174);
+    w.until(222);
     EXPECT_TRUE(w.boy->Its_Grund);
     EXPECT_GT(w.x(), 10.5f);
     EXPECT_LT(w.x(), kGapStart);
@@ -68,7 +68,7 @@ TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndGoesOnDownTowardLevelTwo) {
     // The running jump carries him over the gap without dropping into it.
     float lowest = 1e9f;
     bool airborne = false;
-    while (w.frame < 260 && !(airborne && w.boy->Its_Grund)) {
+    while (w.frame < 308 && !(airborne && w.boy->Its_Grund)) {
         w.step();
         airborne |= !w.boy->Its_Grund;
         lowest = std::min(lowest, w.y());
@@ -81,7 +81,7 @@ TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndGoesOnDownTowardLevelTwo) {
 
     // Off the far ledge: the drop of 5.8 lands at about 13 units per second, the hardest grade
     // short of a fatal fall, with its push of 60.
-    w.until(368);
+    w.until(416);
     EXPECT_NEAR(w.y(), kLowY, 1e-3);
     EXPECT_EQ(w.boy->info_player.jumo_finish_hight, 4);
     EXPECT_FLOAT_EQ(w.boy->forceValue, 60);
@@ -89,16 +89,16 @@ TEST(FirstLevelWalk, TheBoyWalksJumpsLandsAndGoesOnDownTowardLevelTwo) {
     EXPECT_LE(w.boy->info_player.max_jump_velocity, 16);
 
     // The slope beyond the limit stops him: it cannot be walked.
-    w.until(395);
+    w.until(443);
     const float atSteep = w.x();
     EXPECT_LT(atSteep + kHalfWidth, 27.05f);
     EXPECT_NEAR(w.y(), kLowY, 1e-3);
     EXPECT_TRUE(w.boy->Info_collisions.right);
 
     // A jump takes him onto the step, and he walks off its end down the way on, on the ground.
-    w.until(486);
+    w.until(534);
     EXPECT_NEAR(w.y(), kStepY, 1e-3);
-    w.until(576);
+    w.until(624);
     EXPECT_GT(w.x(), kStepEnd);
     EXPECT_FALSE(w.boy->Info_collisions.right);
     EXPECT_NEAR(w.y(), kStepY - (w.x() - kStepEnd) * kWayDownSlope, 0.15f) << "walking down the ramp";
