@@ -9,6 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneRunner.h"
+#include "engine/core/SequenceFramePool.h"
+#include "engine/core/Time.h"
+#include "engine/io/ContentFolder.h"
+#include "frame/OpenGametitle.h"
+#include "player/IkMenagemant.h"
 #include "player/LadderWallClimb.h"
 #include "player/MovingPlatformStick.h"
 #include "player/ObjectController.h"
@@ -264,6 +269,71 @@ void BM_RecordChainOfTen(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(steps));
 }
 BENCHMARK(BM_RecordChainOfTen)->Unit(benchmark::kMicrosecond);
+
+// The boy's head and arm aiming and his animation parameters, on the demo world's boy (his full rig,
+// his animator on the game's controller), standing at a run's start so the look re-rolls run.
+struct DemoBoy {
+    SceneRunner runner;
+    Play_Boy* boy = nullptr;
+    Kestrune_456::IkMenagemant* ik = nullptr;
+    bool load(benchmark::State& state) {
+        std::string error;
+        if (!runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        // As the title hands the boy over at its end.
+        if (auto* title = runner.world().findFirst<Kestrune_456::OpenGametitle>()) title->gameObject().setActive(false);
+        runner.world().time().setTimeScale(1.0f);
+        boy = runner.world().findFirst<Play_Boy>();
+        ik = runner.world().findFirst<Kestrune_456::IkMenagemant>();
+        if (!boy || !ik) {
+            state.SkipWithError("no boy or no aiming in the demo world");
+            return false;
+        }
+        boy->PlatformeRunning = boy->PlatformeBlockInput = boy->blockKeyControl = false;
+        boy->transform().setPosition(Vector3(3, 0, 0)); // past the seated start
+        runner.runFrames(120);
+        return true;
+    }
+};
+
+void BM_BoyAimingAndParameters(benchmark::State& state) {
+    DemoBoy d;
+    if (!d.load(state)) return;
+    for (auto _ : state) {
+        d.ik->FixedUpdateMe(d.boy->Its_Grund, false, d.boy->Face_Right, 0);
+        d.boy->Animation_Value();
+    }
+}
+BENCHMARK(BM_BoyAimingAndParameters)->Unit(benchmark::kMicrosecond);
+
+void BM_BoyStepWithEveryComponent(benchmark::State& state) {
+    DemoBoy d;
+    if (!d.load(state)) return;
+    for (auto _ : state) d.boy->FixedUpdateL();
+}
+BENCHMARK(BM_BoyStepWithEveryComponent)->Unit(benchmark::kMicrosecond);
+
+// Ten seconds of the demo world's loop with the boy standing: the look re-rolls every 4 s and the
+// default-pose and other timed sequences start in steady play; none may reach the heap.
+void BM_BoyStandingTenSecondsAllocations(benchmark::State& state) {
+    DemoBoy d;
+    if (!d.load(state)) return;
+    d.runner.runFrames(600); // every sequence kind has run once: the pools hold their frames
+    long long frames = 0;
+    kestrune::bench::allocations = 0;
+    kestrune::bench::counting = true;
+    for (auto _ : state) {
+        for (int i = 0; i < 600; ++i) d.runner.runFrame(1.0f / 60.0f);
+        frames += 600;
+    }
+    kestrune::bench::counting = false;
+    state.counters["allocs_per_10s"] = benchmark::Counter(static_cast<double>(kestrune::bench::allocations.load()) /
+                                                          static_cast<double>(frames / 600));
+    state.counters["live_sequence_frames"] = static_cast<double>(kestrune::engine::SequenceFramePool::liveFrames());
+}
+BENCHMARK(BM_BoyStandingTenSecondsAllocations)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -157,7 +157,7 @@ TEST(MapScenario, WalkingIntoLevelTwoSavesItAndTheNextStartBeginsThere) {
     std::string saved;
     {
         // The first section's walk (its jumps as in the demo input), then on down the way to level 2.
-        MapWorld w(std::string(kTitleTap) + "840 press right\n1061 tap up\n1258 tap up\n");
+        MapWorld w(std::string(kTitleTap) + "840 press right\n1070 tap up\n1274 tap up\n");
         ASSERT_TRUE(w.ready());
         w.until(3);
         EXPECT_EQ(w.savedLevel(), 1) << "the start saves level 1";
