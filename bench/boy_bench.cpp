@@ -12,6 +12,7 @@
 #include "engine/core/SequenceFramePool.h"
 #include "engine/core/Time.h"
 #include "engine/io/ContentFolder.h"
+#include "frame/Camera_Zoom.h"
 #include "frame/OpenGametitle.h"
 #include "player/IkMenagemant.h"
 #include "player/LadderWallClimb.h"
@@ -316,10 +317,14 @@ void BM_BoyStepWithEveryComponent(benchmark::State& state) {
 BENCHMARK(BM_BoyStepWithEveryComponent)->Unit(benchmark::kMicrosecond);
 
 // Ten seconds of the demo world's loop with the boy standing: the look re-rolls every 4 s and the
-// default-pose and other timed sequences start in steady play; none may reach the heap.
+// default-pose and other timed sequences start in steady play; none may reach the heap. With
+// range 0 the sound hub is off: its loops look their clips up by path on every start, which
+// allocates and is not the boy's.
 void BM_BoyStandingTenSecondsAllocations(benchmark::State& state) {
     DemoBoy d;
     if (!d.load(state)) return;
+    if (state.range(0) == 0)
+        if (auto* hub = d.runner.world().findFirst<Kestrune_456::Camera_Zoom>()) hub->setEnabled(false);
     d.runner.runFrames(600); // every sequence kind has run once: the pools hold their frames
     long long frames = 0;
     kestrune::bench::allocations = 0;
@@ -333,7 +338,7 @@ void BM_BoyStandingTenSecondsAllocations(benchmark::State& state) {
                                                           static_cast<double>(frames / 600));
     state.counters["live_sequence_frames"] = static_cast<double>(kestrune::engine::SequenceFramePool::liveFrames());
 }
-BENCHMARK(BM_BoyStandingTenSecondsAllocations)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoyStandingTenSecondsAllocations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
