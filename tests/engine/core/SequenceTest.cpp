@@ -127,3 +127,34 @@ TEST(Sequences, CannotStartOnAnInactiveObject) {
     EXPECT_EQ(t.startSequence(t.scaled(0.1, "x")), 0u);
     EXPECT_EQ(w.sequences().activeCount(), 0u);
 }
+
+// Sequence frames come from a pool: a finished, stopped or never started sequence gives its frame
+// back, and the next one of its size takes that same frame instead of the heap's.
+TEST(Sequences, FramesAreReturnedToThePoolAndReused) {
+    World w;
+    auto& t = w.createObject("T").addComponent<Timer>();
+    const std::size_t base = SequenceFramePool::liveFrames();
+    {
+        Sequence unstarted = t.scaled(0.1, "never");
+        EXPECT_EQ(SequenceFramePool::liveFrames(), base + 1);
+    }
+    EXPECT_EQ(SequenceFramePool::liveFrames(), base) << "a sequence dropped unstarted frees its frame";
+
+    t.startSequence(t.scaled(0.05, "a"));
+    EXPECT_EQ(SequenceFramePool::liveFrames(), base + 1);
+    for (int i = 0; i < 5; ++i) w.runFrame(0.02f);
+    ASSERT_EQ(t.fired.size(), 1u);
+    EXPECT_EQ(SequenceFramePool::liveFrames(), base) << "a finished sequence frees its frame";
+
+    Sequence first = t.scaled(0.05, "b");
+    void* address = first.release().address();
+    Sequence::Handle::from_address(address).destroy();
+    Sequence second = t.scaled(0.05, "c");
+    void* again = second.release().address();
+    EXPECT_EQ(again, address) << "the next frame of the same size is the one just freed";
+    Sequence::Handle::from_address(again).destroy();
+
+    t.startSequence(t.scaled(10, "stopped"));
+    t.stopAllSequences();
+    EXPECT_EQ(SequenceFramePool::liveFrames(), base) << "a stopped sequence frees its frame";
+}
