@@ -1366,22 +1366,24 @@ void Play_Boy::DefaultPoseReturn() {
 }
 
 void Play_Boy::ActRefrash() {
-    const auto normalFlags = [this] {
+    // The climbing's hand reset clears the boy's broken hand at its next step: the broken-hand state
+    // does not ask for it, or the state would be undone at once.
+    const auto normalFlags = [this](bool resetClimbHand) {
         AnimationMove = 0;
         FaceToQueenFirstStep = FirstHitHandAnimation = OnSuperMan = GetStickAnimation = false;
         HandBrock = HandBrockNewHand = MagicArme = GetStick = false;
         StickAnimationFalse = true;
         HandAnimation = 0;
-        if (!playClips)
+        if (resetClimbHand && !playClips)
             if (RayCastsClimb* c = climbs_.get()) c->resetHandBrock = true;
         StartSitDownAnimation_Play_frame = false;
     };
     if (NormaleAct) {
-        normalFlags();
+        normalFlags(true);
         DefaultPoseReturn();
     }
     if (HandBrockAct) {
-        normalFlags();
+        normalFlags(false);
         HandBrock = true;
         if (camera_) camera_->Cry = true;
         DefaultPoseReturn();

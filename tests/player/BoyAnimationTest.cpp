@@ -159,6 +159,21 @@ TEST(BoyAnimation, HandStates) {
     }
 }
 
+// The broken hand holds with the climbing component on the boy: its hand reset would clear it.
+TEST(BoyAnimation, TheBrokenHandStateHoldsBesideTheClimbing) {
+    for (bool broken : {true, false}) {
+        AnimatedBoy w;
+        w.boyComponents.push_back({"RayCastsClimb", nlohmann::json::object()});
+        ASSERT_TRUE(w.start());
+        w.frames(2);
+        w.boy->HandBrock = !broken;
+        (broken ? w.boy->HandBrockAct : w.boy->NormaleAct) = true;
+        w.boy->REFRASH_ACT = true;
+        w.frames(5);
+        EXPECT_EQ(w.boy->HandBrock, broken) << (broken ? "broken" : "normal");
+    }
+}
+
 TEST(BoyAnimation, DefaultPoseReturnsEachClearTheFlagFourSecondsLater) {
     AnimatedBoy w;
     ASSERT_TRUE(w.start());
