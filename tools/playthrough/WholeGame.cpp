@@ -6,9 +6,9 @@ namespace kestrune::playthrough {
 std::vector<Step> wholeGame() {
     Plan p;
     p.frames(240).tap("action").note("the title: a tap starts the game");
-    p.frames(660).press("right").note("level 1: the boy takes input; under the ceiling, up the slope");
-    p.frames(173).tap("up").note("the running jump over the gap");
-    p.frames(197).tap("up").note("onto the step");
+    p.frames(660).press("right").note("level 1: the boy takes input; the key raises him, then under the ceiling, up the slope");
+    p.frames(230).tap("up").note("the running jump over the gap (the first key raised the seated boy)");
+    p.frames(204).tap("up").note("onto the step");
 
     p.at(2, 20);
     p.shown("Pause Button").touch("Pause Button").note("level 2: pause");
