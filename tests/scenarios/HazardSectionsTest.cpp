@@ -107,7 +107,12 @@ TEST(HazardSections, TheChasingScorpionStingsTheBoyAndARespawnPutsTheEncounterBa
     EXPECT_EQ(walker->index, 1);
     EXPECT_NEAR(walker->transform().localPosition().x, 0.0f, 1e-4f) << "the chase walker is back at its start";
     // The stages work again. (The walker's own start is not checked here: after this respawn the boy does not
-    // stay where the test puts him, he is back near x 34 within a second, outside the chase zone.)
+    // stay where the test puts him, he is back near x 34 within a second, outside the chase zone.) Left at
+    // the check point the blocking scorpion may sting him once more, as the game's random draws fall: then
+    // the stages are tried as soon as he is back.
+    if (w.rip->DEAD) {
+        ASSERT_TRUE(w.until([&] { return !w.rip->DEAD; }, 60 * 30));
+    }
     w.place(8, 14);
     w.place(8, 20);
     w.place(8, 14);
