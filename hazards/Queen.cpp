@@ -94,8 +94,14 @@ void Queen::QueenBodyDropSound() {
 }
 
 void Queen::Stick_Flash() {
-    if (warnMissing(static_cast<bool>(InStickFlashEffect_), "InStickFlashEffect_", "the stick does not charge"))
-        PeerLink::setField(InStickFlashEffect_.get(), PendingPeers::StartEffect_of_InStickFlashEffect, true);
+    kestrune::engine::Object* flash = InStickFlashEffect_.get();
+    const bool charges = flash && PeerLink::find(flash, PendingPeers::StartEffect_of_InStickFlashEffect);
+    // Without the charge flash nothing would ever report the blow: it comes at once instead.
+    if (warnMissing(charges, "InStickFlashEffect_", "no charge flash on it; the blow follows at once")) {
+        PeerLink::setField(flash, PendingPeers::StartEffect_of_InStickFlashEffect, true);
+    } else {
+        StickFlashForce = true;
+    }
     if (Camera_Zoom* hub = Camera_.get()) {
         hub->Play(151);
         hub->EvilSpalle = true;
@@ -396,7 +402,9 @@ void Queen::stageStickLeaves() {
     }
     Changer = 7;
     // Without the watched drop the stage would wait for ever: it goes on at once instead.
-    const bool haveDrop = warnMissing(static_cast<bool>(forDropDole), "forDropDole", "stage 7 does not wait for the stick's drop");
+    kestrune::engine::Object* watched = forDropDole.get();
+    const bool haveDrop = warnMissing(watched && PeerLink::find(watched, PendingPeers::drop_of_TriggerForDropDole),
+                                      "forDropDole", "no drop trigger on it; stage 7 does not wait for the stick's drop");
     if (!haveDrop || PeerLink::getBool(forDropDole.get(), PendingPeers::drop_of_TriggerForDropDole, false)) {
         if (FinalBattle* laser = finalBattle_.get()) laser->CameraChanger = 1;
         Level = 8;

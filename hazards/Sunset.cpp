@@ -16,6 +16,10 @@ namespace Kestrune_456 {
 
 void Sunset::onTriggerEnter(kestrune::engine::Collider2D& other) {
     if (!other.gameObject().compareTag("PalyerTrigger") || Stop) return;
+    // The boy passes the zone on his way in to the Queen too: only the walk back after the stick has
+    // landed (the finale's follower sent to him) is the last walk.
+    FinalBattle* laser = finalBattle_.get();
+    if (!laser || laser->CameraChanger != 1) return;
     AccessGetScript* root = AccessGetScript::Require(*this, "Sunset");
     if (!root || !root->BOY) return;
     boy = root->BOY;

@@ -20,6 +20,9 @@ TEST(Sunset, TheBoyIsWalkedPastItAndThenThePlayerSteersTheQueen) {
     r.boyObject->transform().setPosition({3006, -58.6f, 0});
     auto& s = r.sensor("BoySensor", {3006, -58, 0}, {0.3f, 0.3f});
     sunset.onTriggerEnter(*s.getComponent<engine::BoxCollider2D>());
+    EXPECT_FALSE(sunset.Stop) << "on the way in to the Queen the zone lets him pass";
+    r.laser->CameraChanger = 1; // the stick has landed: the follower goes to the boy
+    sunset.onTriggerEnter(*s.getComponent<engine::BoxCollider2D>());
     EXPECT_TRUE(sunset.Stop);
     r.frames(1);
     EXPECT_EQ(sunset.changer, 0) << "still more than 4 away";
