@@ -116,7 +116,7 @@ TEST(FinaleScenario, FromTheLevel19ChoiceToTheEndTitleAndANewGameAtLevel1) {
     ASSERT_TRUE(w.until([&] { return queen->Level >= 7; }, 60 * 60)) << "the take, the blow and the souls, stage "
                                                                        << queen->Level << " changer " << queen->Changer;
     ASSERT_TRUE(w.until([&] { return queen->Level >= 8; }, 60 * 5));
-    EXPECT_EQ(w.boy->MoveForGiveStick, 6) << "the souls' last step";
+    EXPECT_TRUE(w.until([&] { return w.boy->MoveForGiveStick == 6; }, 60)) << "the souls' last step, 0.4 s after";
     EXPECT_EQ(laser->CameraChanger, 1);
     // The stick lands and the boy gets up and is walked back (stand-ins for the stick and his get-up clip).
     w.step();
