@@ -403,8 +403,8 @@ void Queen::stageStickLeaves() {
     Changer = 7;
     // Without the watched drop the stage would wait for ever: it goes on at once instead.
     kestrune::engine::Object* watched = forDropDole.get();
-    const bool haveDrop = warnMissing(watched && PeerLink::find(watched, PendingPeers::drop_of_TriggerForDropDole),
-                                      "forDropDole", "no drop trigger on it; stage 7 does not wait for the stick's drop");
+    const bool dropThere = watched && PeerLink::find(watched, PendingPeers::drop_of_TriggerForDropDole);
+    const bool haveDrop = warnMissing(dropThere, "forDropDole", "no drop trigger on it; stage 7 does not wait for the stick's drop");
     if (!haveDrop || PeerLink::getBool(forDropDole.get(), PendingPeers::drop_of_TriggerForDropDole, false)) {
         if (FinalBattle* laser = finalBattle_.get()) laser->CameraChanger = 1;
         Level = 8;

@@ -307,6 +307,20 @@ TEST(Queen, AtHerTombTheLyingDownAndTheEndCameraStartOnce) {
     EXPECT_FALSE(r.look->CameraPos) << "once";
 }
 
+// Without its charge flash the blow follows the flash event at once, logged once.
+TEST(Queen, WithoutTheChargeFlashTheBlowFollowsAtOnce) {
+    engine::LogCapture log;
+    FinaleRig r;
+    r.queen->InStickFlashEffect_ = &r.at("NoFlash", {0, 0, 0});
+    r.frames(1);
+    r.event("Stick_Flash");
+    r.event("Stick_Flash");
+    EXPECT_TRUE(r.queen->StickFlashForce);
+    EXPECT_EQ(log.count("no charge flash on it"), 1);
+    r.frames(2);
+    EXPECT_FALSE(r.queen->stickFlash);
+}
+
 // Bad data: each fault is logged once and its step skipped, without a crash.
 TEST(Queen, MissingPartnersAreLoggedOnceAndTheirStepsSkipped) {
     struct Row {
@@ -319,6 +333,8 @@ TEST(Queen, MissingPartnersAreLoggedOnceAndTheirStepsSkipped) {
         {"no watched drop", [](FinaleRig& r) { r.queen->forDropDole = nullptr; }, 7, "field 'forDropDole'"},
         {"no souls", [](FinaleRig& r) { r.queen->SoleTransform1 = nullptr; }, 6, "SoleTransform1/2"},
         {"no stick", [](FinaleRig& r) { r.queen->stickOnHand_ = nullptr; }, 6, "field 'stickOnHand_'"},
+        {"a drop object without its trigger", [](FinaleRig& r) { r.queen->forDropDole = &r.at("Bare", {0, 0, 0}); }, 7,
+         "no drop trigger on it"},
     };
     for (const Row& row : rows) {
         engine::LogCapture log;
