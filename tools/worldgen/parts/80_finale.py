@@ -70,8 +70,8 @@ def build(world, ctx):
         return s.obj(name, parent=parent, position=pos, **kw)
 
     # ---- The Queen ----
-    queen = obj("Queen", *QUEEN_AT, components=[sprite(s, 0.8, 2.6, QUEEN, order=5)])
-    body_drop = queen  # her lying-down moves her whole object
+    queen = obj("Queen", *QUEEN_AT)
+    obj("Queen Body", 0.0, 1.3, parent=queen, components=[sprite(s, 0.8, 2.6, QUEEN, order=5)])
     upper = obj("Back Upper Arm", 0.25, 2.0, parent=queen)
     lower = obj("Back Lower Arm", 0.1, -0.5, parent=upper)
     hand = obj("Back Hand", 0.0, -0.45, parent=lower, components=[sprite(s, 0.14, 0.14, QUEEN, "circle", 6)])
@@ -123,8 +123,8 @@ def build(world, ctx):
     shield_fields = {"ShildLight": shield.ref("Light2D")}
 
     def soul(name, origin, centre, target):
-        o = obj(name, *origin, components=[sprite(s, 0.18, 0.18, (1, 1, 1, 1), "circle", 9),
-                                          s.comp("Light2D", intensity=0.0, outerRadius=1.5, color=(1, 0.95, 0.8, 1))])
+        # A soul is its light alone: dark until the Queen's strike sends it.
+        o = obj(name, *origin, components=[s.comp("Light2D", intensity=0.0, outerRadius=1.5, color=(1, 0.95, 0.8, 1))])
         a = obj(name + " Origin", *origin)
         c = obj(name + " Centre", *centre)
         t = obj(name + " Target", *target)
@@ -139,7 +139,7 @@ def build(world, ctx):
     obj("Stick Point", 0, 0, parent=laser)
     obj("Hit Point", 0, 0, parent=laser, components=[sprite(s, 0.12, 0.12, RED, "circle", 11)])
     obj("Laser Light", 0, 0, parent=laser, scale=(0, 0, 0), components=[
-        sprite(s, 5.0, 0.06, RED, order=10), s.comp("Light2D", intensity=3.0, outerRadius=1.2, color=RED)])
+        sprite(s, 5.0, 0.06, RED, order=10), s.comp("Light2D", intensity=0.0, outerRadius=1.2, color=RED)])
     target = obj("Laser Target", 3011.0, -57.4, components=particles(s, RED, 40))
     obj("Laser Back Hit", 0, 0, parent=target, components=particles(s, GOLD, 25))
     follower = obj("Finale Camera Follower", 3012.0, -57.0)
@@ -204,7 +204,6 @@ def build(world, ctx):
                      for c in p.entry["components"])]
     hub.add(s.comp("RefreshScript", thisLevel=points[-1], Access=True, queen_=queen.ref("Queen")))
     ctx["add_piece_hub"](LEVEL, hub)
-    del body_drop
 
     def end_title_button():
         blank = world.by_name.get("Blank View")
