@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "tests/hazards/FinaleRig.h"
 
@@ -267,6 +268,8 @@ TEST(Queen, TheSteeringIgnoresLeftFarFromTheTombAndReachesItWithinItsReach) {
     };
     for (const Row& row : rows) {
         FinaleRig r;
+        auto& anim = r.queenObject->addComponent<engine::Animator>();
+        anim.setController("queen");
         r.frames(1);
         r.queen->Level = 8;
         r.queen->Action = true;
@@ -283,6 +286,8 @@ TEST(Queen, TheSteeringIgnoresLeftFarFromTheTombAndReachesItWithinItsReach) {
         }
         EXPECT_EQ(r.queen->ClimbStars, row.climb) << row.x;
         EXPECT_EQ(r.queen->FacingRight, row.moves && row.input > 0);
+        EXPECT_EQ(anim.getFloat("Speed"), r.queen->DierctX) << "her walk clip's speed is the steering speed";
+        EXPECT_EQ(anim.getInteger("Change Action"), r.queen->Changer);
     }
 }
 
