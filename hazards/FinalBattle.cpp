@@ -49,6 +49,10 @@ void FinalBattle::firstEnable() {
         usable_ = true;
     }
     if (Transform* f = CameraFollower.get()) oldCameraPosition = f->position();
+    if (Transform* q = queen.get(); q && !q->gameObject().getComponent<Queen>())
+        Log::warningOnce("FinalBattle queen " + gameObject().name(),
+                         "FinalBattle on '" + gameObject().name() + "': field 'queen' ('" + q->gameObject().name() +
+                             "') has no Queen; her wake-up is not sent");
     sizeLight = 0;
 }
 

@@ -105,11 +105,19 @@ TEST(FinalBattle, ALaserWithoutItsThreeChildrenIsLoggedOnceAndStaysOff) {
     FinaleRig r;
     auto& bare = r.at("BareLaser", {0, 0, 0});
     auto& l = bare.addComponent<Kestrune_456::FinalBattle>();
+    l.queen = &r.at("NotTheQueen", {3016.6f, -58.53f, 0}).transform();
     l.Flash = true;
     r.frames(3);
     l.ResetValue();
     EXPECT_FALSE(l.usable());
     EXPECT_EQ(log.count("children 1 to 3"), 1);
+    // A queen transform without the Queen: logged once, and the wake-up sends nothing.
+    EXPECT_EQ(log.count("has no Queen"), 1);
+    r.laser->queen = l.queen;
+    r.laser->CameraChanger = 2;
+    r.frames(64 * 4);
+    EXPECT_TRUE(r.laser->waikupQuween);
+    EXPECT_NE(r.queen->Changer, 8);
 }
 
 } // namespace
