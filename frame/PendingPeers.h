@@ -11,6 +11,7 @@ namespace Kestrune_456 {
 // row whose class and member have since been built fails until its callers call it directly and
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                   \
+    X(AnimationClipNumber, ResetValue)                                                                              \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
     X(IkMenagemant, Hold)                                                                                           \
@@ -27,7 +28,6 @@ namespace Kestrune_456 {
     X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(TagToTagChanger, MakeReaet)                                                                                   \
-    X(Tiny_Bugs, Push)                                                                                              \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
     X(TriggerForDorpPlatform, LastShadow)

@@ -24,11 +24,6 @@ public:
     bool dont = false;
 };
 
-class Tiny_Bugs : public engine::Component { // the fly swarm a drawbridge pushes
-public:
-    bool Push = false;
-};
-
 // Whether a registered class is one of the stand-ins above: they stand for partners that are not
 // built, so the pending list keeps their rows.
 bool isStandIn(std::type_index type);
