@@ -76,13 +76,15 @@ def solid(s, parent, name, x, y, w, h, color, body=KINEMATIC, tag=None, layer=GR
                  components=comps + list(extra))
 
 
-def sensor(s, w, h, dx=0.0, dy=0.0):
-    return [s.comp("Rigidbody2D", bodyType=KINEMATIC),
-            s.comp("BoxCollider2D", size=(w, h), offset=(dx, dy), isTrigger=True)]
+def sensor(s, w, h, dx=0.0, dy=0.0, kinematic=False):
+    """A trigger zone. Zones the boy's kinematic sensors or the moving beam enter are static; the beam itself and
+    the zones the step driver's trigger enters carry a kinematic body."""
+    box = s.comp("BoxCollider2D", size=(w, h), offset=(dx, dy), isTrigger=True)
+    return [s.comp("Rigidbody2D", bodyType=KINEMATIC), box] if kinematic else [box]
 
 
 def field(s, parent, x, w, **kinds):
-    return s.obj("Activation Field", parent=parent, position=(x, 3), components=sensor(s, w, 8) + [
+    return s.obj("Activation Field", parent=parent, position=(x, 3), components=sensor(s, w, 8, kinematic=True) + [
         s.comp("AccessFeeldPlatform", **kinds)])
 
 
@@ -112,9 +114,12 @@ def level_16(ctx):
     sprite(s, mirror, "Mirror Glow", 0, 0, 0.3, 1.2, GLOW)
     sprite(s, mirror, "Mirror", 0, 0, 0.15, 1.2, METAL)
     beam = s.obj("Sun Beam", parent=part, position=(62, 1.0), rotation=90)
-    s.obj("Sun Light", parent=beam, position=(8, 0), tag="Sun Light Reflect", components=sensor(s, 16, 0.25) + [
+    s.obj("Sun Light", parent=beam, position=(8, 0), tag="Sun Light Reflect", components=sensor(s, 16, 0.25, kinematic=True) + [
         s.comp("SpriteRenderer", size=(16, 0.12), color=SUN)])
     mirror.add(s.comp("SunRefleckt", lightRotat=beam.ref()))
+    # A respawn turns the beam back off the surfaces and the plate, so they see it arrive again.
+    beam.add(refresh(s, ctx, level, 62, PositionForThisPosition=True))
+    ctx["add_piece_hub"](level, beam)
 
     # Two lit surfaces: the first opens a ledge and frees a check point, the second is lit by the stand.
     first = lit_surface(s, part, "Lit Surface", 66, 1.7, True, 1.5)
@@ -233,6 +238,8 @@ def level_17(ctx):
     for box in (pushed, lever_box):
         box.add(refresh(s, ctx, level, 10, movingClimbBox_=box.ref("MovingClimbBox")))
         ctx["add_piece_hub"](level, box)
+    lever.add(refresh(s, ctx, level, 44, gear_And_Switch_=lever.ref("Gear_And_Switch")))
+    ctx["add_piece_hub"](level, lever)
     field(s, part, 28, 36, triggerForScriptRun_=zone.ref("TriggerForScriptRun"), triggerForScriptRun_Bool=True,
           dropBoxTriggerDoor_=door.ref("DropBoxTriggerDoor"), dropBoxTriggerDoor_Bool=True,
           movingClimbBox_=lever_box.ref("MovingClimbBox"), movingClimbBox_Bool=True,
@@ -298,7 +305,7 @@ def level_18(ctx):
     fly = ctx["template"]("fly")
     fly.obj("Fly", components=[fly.comp("SpriteRenderer", size=(0.06, 0.06), color=(0.05, 0.05, 0.05, 1),
                                         shape="circle"), fly.comp("Little_Fly")])
-    s.obj("Fly Swarm", parent=west, position=(34, 1.6), components=sensor(s, 6, 3) + [
+    s.obj("Fly Swarm", parent=west, position=(34, 1.6), components=sensor(s, 6, 3, kinematic=True) + [
         s.comp("Tiny_Bugs", Defould_Fly_Image="fly", unit_Flys=30, Fly_Aera=(1.2, 0.6))])
 
     # East: the roller machine. Its lever starts the drum; the gear slides in and the buckets run.
