@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -156,6 +159,31 @@ TEST(SetPiecesScenario, Level18TheLiftIsCutTheDrumTurnsAndTheFliesBuzzAndARespaw
         EXPECT_EQ(drum->diarwction, 0.0f);
         EXPECT_FALSE(drum->_gear->ON_OFF);
         EXPECT_NEAR(block->transform().position().x, blockStart.x, 0.05f) << "the block is back at its place";
+    }
+}
+
+} // namespace
+namespace {
+
+// Pictures of the set pieces for a developer's look (run by hand with --gtest_also_run_disabled_tests; written
+// to the folder in KESTRUNE_SHOTS). x is section-local.
+TEST(SetPiecesScenario, DISABLED_Pictures) {
+    const char* folder = std::getenv("KESTRUNE_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    for (const auto& [level, x, name] :
+         {std::tuple{16, 79.0f, "level16-sun-light.png"}, std::tuple{17, 45.0f, "level17-climb-boxes.png"},
+          std::tuple{18, 37.0f, "level18-rope-lift.png"}, std::tuple{18, 95.0f, "level18-roller.png"},
+          std::tuple{18, 137.0f, "level18-wheel.png"}}) {
+        SceneRunner runner;
+        std::string error;
+        ASSERT_TRUE(runner.setInputScript("200 touch 640 360\n", "title.txt", error)) << error;
+        ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+        for (int i = 0; i < 900; ++i) runner.runFrame(1.0f / 60);
+        auto* boy = runner.world().findFirst<Play_Boy>();
+        const Vector3 o = runner.world().find("Level Section " + std::to_string(level))->transform().position();
+        boy->transform().setPosition({o.x + x, o.y + 0.05f, 0});
+        for (int i = 0; i < 300; ++i) runner.runFrame(1.0f / 60);
+        EXPECT_TRUE(runner.screenshot(std::filesystem::path(folder) / name));
     }
 }
 

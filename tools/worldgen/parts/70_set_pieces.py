@@ -26,6 +26,15 @@ START_OR_STOP = 2
 HEAD_ROOM = 3.0  # the walk keeps this much free above its floor
 
 
+def dust(s, color=(0.8, 0.75, 0.6, 0.6), size=0.06, rate=12.0):
+    """A slow drift of small motes, started by its mechanism."""
+    return s.comp("ParticleSystem",
+                  main={"duration": 2.0, "looping": True, "playOnAwake": False, "startLifetime": 1.5,
+                        "startSpeed": 0.4, "startSize": size, "startColor": color, "maxParticles": 60},
+                  emission={"enabled": True, "rateOverTime": rate},
+                  shape={"enabled": True, "kind": 0, "angle": 35, "radius": 0.3})
+
+
 def piece(ctx, level):
     return ctx["piece_templates"][level], ctx["piece_roots"][level]
 
@@ -97,9 +106,14 @@ def lit_surface(s, parent, name, x, y, sound, ledge_y):
         s.comp("BoxCollider2D", size=(2.4, 0.25))])
     s.obj("Line Light", parent=line, components=[s.comp("Light2D", intensity=0.0, outerRadius=4.0,
                                                         color=(1.0, 0.9, 0.6, 1))])
-    s.obj("Sparks", parent=line, components=[s.comp("ParticleSystem", main={"playOnAwake": False})])
+    s.obj("Sparks", parent=line, components=[dust(s)])
     o.add(s.comp("LightReflect", Sound=sound))
     return o
+
+
+def lamp(s, parent, x, y, radius=12.0):
+    s.obj("Light", parent=parent, position=(x, y), components=[
+        s.comp("Light2D", intensity=0.8, outerRadius=radius, color=(0.9, 0.85, 0.75, 1))])
 
 
 def level_16(ctx):
@@ -220,6 +234,8 @@ def level_17(ctx):
     lever.add(s.comp("Gear_And_Switch", Gear_List=START_OR_STOP))
     s.obj("Send Marker", parent=part, position=(36, y - 1.2), tag="Send", components=sensor(s, 1.0, 0.4))
     kill = sprite(s, part, "Box Kill Zone", 38, y - 1.5, 4, 0.2, (0.3, 0.0, 0.0, 0.4))
+    lamp(s, part, 20, y + 1)
+    lamp(s, part, 38, y + 1)
     zone = s.obj("Box Zone", parent=part, position=(28, 2.5), components=sensor(s, 36, 6))
     zone.add(s.comp("TriggerForScriptRun", GetTag="PalyerTrigger", climbBox_1=pushed.ref("MovingClimbBox"),
                     climbBox_2=lever_box.ref("MovingClimbBox"), _HitRotation=last.ref("HitRotation"),
@@ -301,6 +317,7 @@ def level_18(ctx):
                      Weels=[wheel_l.ref("RotatGearWeelsSpeed"), wheel_r.ref("RotatGearWeelsSpeed")], destroyForTime=1.0))
     ctx["add_piece_hub"](level, block)
 
+    lamp(s, west, 14, y + 3)
     # A fly swarm over the walk; the boy's step driver brings it to life.
     fly = ctx["template"]("fly")
     fly.obj("Fly", components=[fly.comp("SpriteRenderer", size=(0.06, 0.06), color=(0.05, 0.05, 0.05, 1),
@@ -323,7 +340,7 @@ def level_18(ctx):
     gear = sprite(s, east, "Big Gear", 18, HEAD_ROOM + 7, 1.6, 1.6, STONE, shape="circle")
     haze = sprite(s, east, "Dust Haze", 14, HEAD_ROOM + 5, 10, 6, (0.7, 0.6, 0.45, 0))
     dusts = {n: s.obj(n, parent=east, position=(14, HEAD_ROOM + 3), active=False,
-                      components=[s.comp("ParticleSystem", main={"playOnAwake": False})])
+                      components=[dust(s)])
              for n in ("Drum Dust 1", "Drum Dust 2", "Drop Dust", "Slide Dust", "Elevator Dust")}
     left_way = [piece_point(ctx, level, 82, HEAD_ROOM + 1), piece_point(ctx, level, 82, HEAD_ROOM + 5),
                 piece_point(ctx, level, 82, HEAD_ROOM + 9)]
@@ -338,7 +355,7 @@ def level_18(ctx):
               s.comp("TriggerForRoller", _spritMask=mask.ref(), distancePosition=far.ref(), _renderer=b.ref("SpriteRenderer")))
         buckets.append(b)
         emitters.append(s.obj("Bucket Dust %d" % i, parent=east, active=False,
-                              components=[s.comp("ParticleSystem", main={"playOnAwake": False})]))
+                              components=[dust(s)]))
     conveyor = s.obj("Bucket Conveyor", parent=east, components=[
         s.comp("PathFounding", R_Buckets=[b.ref() for b in buckets], StartPosition=left_way[0],
                MiddlePosition=left_way[1], endPosition=left_way[2], RightStartPosition=right_way[0],
@@ -357,6 +374,7 @@ def level_18(ctx):
                     Variants=[e.ref() for e in emitters], bigGearOb=gear.ref(), bigGearRotat=-1.2,
                     setPosition=(17, HEAD_ROOM + 7), SoundPoint=piece_point(ctx, level, 74, HEAD_ROOM + 5)))
     ctx["add_piece_hub"](level, drum)
+    lamp(s, east, 14, HEAD_ROOM + 5, 16.0)
 
     # The big wheel, beside the walk, and two markers it takes as its respawn place.
     wheel_x = 120
@@ -376,6 +394,7 @@ def level_18(ctx):
             s.comp("WheelbrowLevelPosition", SetPosition=piece_point(ctx, level, mx, HEAD_ROOM + 2.5),
                    Level=check_point_before(ctx, level, mx))])
     ctx["add_piece_hub"](level, wheel)
+    lamp(s, top, wheel_x + 4, HEAD_ROOM + 4)
     ctx["set_pieces_18"] = {"block": block, "drum": drum, "wheel": wheel}
 
 
