@@ -1,5 +1,6 @@
 """The set pieces of levels 16-18: the sun-light room (16), the hanging climb boxes and the stone door (17), the
-rope lift and a fly swarm (18 west), the roller machine and the big wheel (18 east).
+rope lift and a fly swarm (18 west), the roller machine and the big wheel (18 east); and the flies under level
+13's drawbridge, which its fall scatters.
 
 Everything stands in the level's piece template (piece-local (0, 0) is the level's start + (PIECE_X, 0)), on a
 floor of its own at the start's height, reserved from the generic ground so the walk passes over it. What would
@@ -319,9 +320,6 @@ def level_18(ctx):
 
     lamp(s, west, 14, y + 3)
     # A fly swarm over the walk; the boy's step driver brings it to life.
-    fly = ctx["template"]("fly")
-    fly.obj("Fly", components=[fly.comp("SpriteRenderer", size=(0.06, 0.06), color=(0.05, 0.05, 0.05, 1),
-                                        shape="circle"), fly.comp("Little_Fly")])
     s.obj("Fly Swarm", parent=west, position=(34, 1.6), components=sensor(s, 6, 3, kinematic=True) + [
         s.comp("Tiny_Bugs", Defould_Fly_Image="fly", unit_Flys=30, Fly_Aera=(1.2, 0.6))])
 
@@ -398,7 +396,28 @@ def level_18(ctx):
     ctx["set_pieces_18"] = {"block": block, "drum": drum, "wheel": wheel}
 
 
+def fly_template(ctx):
+    fly = ctx["template"]("fly")
+    fly.obj("Fly", components=[fly.comp("SpriteRenderer", size=(0.06, 0.06), color=(0.05, 0.05, 0.05, 1),
+                                        shape="circle"), fly.comp("Little_Fly")])
+
+
+def level_13_swarm(ctx):
+    """The flies under level 13's drawbridge, which its fall scatters."""
+    s, top = piece(ctx, 13)
+    bridge = s.by_name.get("Drawbridge")
+    if bridge is None:
+        return
+    swarm = s.obj("Bridge Flies", parent=top, position=(27.5, 1.4), components=sensor(s, 5, 2.5, kinematic=True) + [
+        s.comp("Tiny_Bugs", Defould_Fly_Image="fly", unit_Flys=12, Fly_Aera=(1.0, 0.5))])
+    for c in bridge.entry["components"]:
+        if c["type"] == "JointRotatPlatform":
+            c.setdefault("fields", {})["tiny_Bugs"] = swarm.ref()
+
+
 def build(world, ctx):
+    fly_template(ctx)
+    level_13_swarm(ctx)
     level_16(ctx)
     level_17(ctx)
     level_18(ctx)
