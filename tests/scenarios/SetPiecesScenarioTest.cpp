@@ -188,3 +188,27 @@ TEST(SetPiecesScenario, DISABLED_Pictures) {
 }
 
 } // namespace
+namespace {
+
+// The set pieces above the walk are reached by ladders: from the walk beside one, right then up takes the boy
+// onto the shelf at the ladder's top. x is piece-local (the ladder stands 0.1 right of the shelf's corner).
+TEST(SetPiecesScenario, ALadderTakesTheBoyFromTheWalkUpToEachSetPiecesShelf) {
+    const std::tuple<int, float, const char*> ladders[] = {
+        {17, 44.1f, "the climb boxes"}, {18, 30.1f, "the rope lift"}, {18, 72.1f, "the roller machine"},
+        {18, 131.1f, "the big wheel"}};
+    for (const auto& [level, x, what] : ladders) {
+        SceneRunner runner;
+        std::string error;
+        ASSERT_TRUE(runner.setInputScript("1 press right\n11 release right\n20 press up\n", "up.txt", error)) << error;
+        ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+        kestrune::test::skipTitle(runner.world());
+        auto* boy = runner.world().findFirst<Play_Boy>();
+        const Vector3 o = runner.world().find("Level Section " + std::to_string(level))->transform().position();
+        boy->transform().setPosition({o.x + 17 + x - 0.8f, o.y + 0.05f, 0});
+        runner.runFrames(200, 1.0f / 60);
+        EXPECT_NEAR(boy->transform().position().y - o.y, 4.0f, 0.05f) << what << ": on the shelf";
+        EXPECT_LT(boy->transform().position().x - o.x - 17, x) << what << ": over it, left of the ladder";
+    }
+}
+
+} // namespace

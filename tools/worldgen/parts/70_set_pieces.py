@@ -112,6 +112,27 @@ def lit_surface(s, parent, name, x, y, sound, ledge_y):
     return o
 
 
+LADDER_LAYER = 19
+RUNG_0 = 2.46  # as the climbing course's ladder: the boy mounts at rung 1 and hands over to the ledge at the top
+RUNG_GAP = 0.5
+MARKER_OUT = 0.045
+
+
+def ladder_up(s, parent, x1, top):
+    """A ladder just right of a shelf whose right corner is (x1, top), with the corner's ledge marker: the way up
+    from the walk. Its top rung is 0.54 under the shelf's top, like the climbing course's."""
+    x = x1 + 0.1
+    rungs = int(round((top - 0.54 - RUNG_0) / RUNG_GAP)) + 1
+    ladder = s.obj("Ladder", parent=parent, position=(x, 0.0), layer=LADDER_LAYER)
+    for i in range(rungs):
+        rung = s.obj("Rung %d" % i, parent=ladder, position=(0.0, RUNG_0 + i * RUNG_GAP), layer=LADDER_LAYER,
+                     components=[s.comp("BoxCollider2D", size=(0.6, 0.12), isTrigger=True),
+                                 s.comp("SpriteRenderer", size=(0.6, 0.08), color=WOOD)])
+        s.obj("Ancer", parent=rung)
+    s.obj("Climb Yallow", parent=parent, position=(x1 + MARKER_OUT, top - 0.02), tag="Climb Yallow", components=[
+        s.comp("BoxCollider2D", size=(0.3, 0.3), isTrigger=True)])
+
+
 def lamp(s, parent, x, y, radius=12.0):
     s.obj("Light", parent=parent, position=(x, y), components=[
         s.comp("Light2D", intensity=0.8, outerRadius=radius, color=(0.9, 0.85, 0.75, 1))])
@@ -173,7 +194,8 @@ def level_17(ctx):
     part = s.obj("Climb Boxes", parent=top, position=(0, 0))
     floor(s, ctx, level, part, -4, 60)
     y = HEAD_ROOM + 3.0  # the set piece hangs over the walk, on a shelf above its head room
-    solid(s, part, "Box Shelf", 27, HEAD_ROOM + 0.5, 34, 0.5, STONE, body=None)
+    solid(s, part, "Box Shelf", 27, HEAD_ROOM + 0.75, 34, 0.5, STONE, body=None)
+    ladder_up(s, part, 44, HEAD_ROOM + 1.0)
 
     # The stone door and what it drives.
     walker = s.obj("Scorpion Walker", parent=part, position=(30, y + 0.4), components=[
@@ -227,7 +249,7 @@ def level_17(ctx):
         s.comp("SpriteRenderer", size=(1.0, 1.0), color=WOOD),
         s.comp("DistanceJoint2D", connectedBody=lever_hook.ref("Rigidbody2D"), distance=0.9,
                autoConfigureDistance=False)])
-    lever = s.obj("Box Lever", parent=part, position=(44, 0), components=[s.comp("Rigidbody2D", bodyType=KINEMATIC)])
+    lever = s.obj("Box Lever", parent=part, position=(48, 0), components=[s.comp("Rigidbody2D", bodyType=KINEMATIC)])
     gear_ob = sprite(s, lever, "gear", 0, 0.35, 0.5, 0.5, METAL, shape="circle", rotation=27)
     sprite(s, gear_ob, "Trigger", 0, 0.9, 0.12, 0.9, METAL)
     s.obj("Grip", parent=lever, position=(0, 0.8), tag="GEAR",
@@ -271,11 +293,12 @@ def level_18(ctx):
     level = 18
     s, top = piece(ctx, level)
     west = s.obj("Rope Lift", parent=top, position=(0, 0))
-    floor(s, ctx, level, west, -4, 120)
+    floor(s, ctx, level, west, -4, 140)
     y = HEAD_ROOM + 1.0
 
     # The block on its shelf above the walk pays out the lift's rope; pushed to the edge its probe cuts it.
     solid(s, west, "Block Shelf", 16, y - 0.25, 28, 0.5, STONE, body=None)
+    ladder_up(s, west, 30, y)
     pulley = s.obj("Pulley", parent=west, position=(20, y + 7), components=[
         s.comp("Rigidbody2D", bodyType=KINEMATIC), s.comp("SpriteRenderer", size=(0.8, 0.8), color=METAL, shape="circle")])
     wheel_l = s.obj("Pulley Wheel Left", parent=west, position=(19, y + 7),
@@ -325,11 +348,15 @@ def level_18(ctx):
 
     # East: the roller machine. Its lever starts the drum; the gear slides in and the buckets run.
     east = s.obj("Roller Machine", parent=top, position=(60, 0))
+    solid(s, east, "Machine Floor", 5, HEAD_ROOM + 0.75, 14, 0.5, STONE, body=None)
+    ladder_up(s, east, 12, HEAD_ROOM + 1.0)
     levers = {}
     for name, x in (("Drum Lever", 0), ("Gear Lever", 3), ("Locked Lever", 6), ("Reset Lever", 9)):
-        l = s.obj(name, parent=east, position=(x, HEAD_ROOM + 4), components=[s.comp("Rigidbody2D", bodyType=KINEMATIC)])
+        l = s.obj(name, parent=east, position=(x, HEAD_ROOM + 1.0), components=[s.comp("Rigidbody2D", bodyType=KINEMATIC)])
         g = sprite(s, l, "gear", 0, 0.35, 0.5, 0.5, METAL, shape="circle", rotation=27)
         sprite(s, g, "Trigger", 0, 0.9, 0.12, 0.9, METAL)
+        s.obj("Grip", parent=l, position=(0, 0.8), tag="GEAR",
+              components=[s.comp("BoxCollider2D", size=(1.5, 2.0), isTrigger=True)])
         l.add(s.comp("Gear_And_Switch", Gear_List=NOTHIG))
         levers[name] = l
     drum = s.obj("Drum", parent=east, position=(14, HEAD_ROOM + 5), components=[
@@ -385,7 +412,8 @@ def level_18(ctx):
               refresh(s, ctx, level, wheel_x, poll=True, PositionForThisPosition=True),
               s.comp("BIgVehicle", Break=brake.ref("BoxCollider2D"), RollerOB=roller.ref(),
                      getPosition=piece_point(ctx, level, wheel_x, HEAD_ROOM + 2.5)))
-    s.obj("Wheel Shelf", parent=top, position=(wheel_x + 4, HEAD_ROOM + 0.5), layer=GROUND_LAYER, components=[
+    ladder_up(s, top, wheel_x + 11, HEAD_ROOM + 1.0)
+    s.obj("Wheel Shelf", parent=top, position=(wheel_x + 4, HEAD_ROOM + 0.75), layer=GROUND_LAYER, components=[
         s.comp("BoxCollider2D", size=(14, 0.5)), s.comp("SpriteRenderer", size=(14, 0.5), color=STONE)])
     for i, mx in enumerate((wheel_x + 4, wheel_x + 8)):
         s.obj("Wheel Marker %d" % i, parent=top, position=(mx, HEAD_ROOM + 2.5), tag="Moving Plat", components=sensor(s, 0.5, 3) + [
