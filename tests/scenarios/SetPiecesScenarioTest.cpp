@@ -82,8 +82,13 @@ TEST(SetPiecesScenario, Level16TheMirrorsBeamHeatsThePlateAndDropsTheBridgeAndAR
     auto* bridge = w.find<JointRotatPlatform>();
     auto* surface = w.find<LightReflect>();
     ASSERT_TRUE(mirror && plate && breaker && bridge && surface);
+    Transform* crankWheel = w.piece->transform().findDeep("Mirror Crank Wheel");
+    ASSERT_NE(crankWheel, nullptr);
     for (int run = 0; run < 2; ++run) {
         w.standAt(62, 0.1f);
+        w.frames(60);
+        EXPECT_FALSE(surface->LightFace) << "run " << run << ": the mirror at rest sends the beam under the surfaces";
+        crankWheel->setLocalEulerAngles({0, 0, 5}); // cranked to its end (the crank itself is tested with the movers)
         w.frames(60 * 6);
         EXPECT_TRUE(mirror->trigger) << "run " << run << ": the boy at the mirror";
         EXPECT_TRUE(surface->LightFace) << "the beam lies on the first surface";

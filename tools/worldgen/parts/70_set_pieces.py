@@ -145,8 +145,23 @@ def level_16(ctx):
     part = s.obj("Sun Light Room", parent=top, position=(0, 0))
     floor(s, ctx, level, part, 61, 79)
 
-    # The mirror: standing at it the boy turns its beam to twice its angle, over the surfaces and the plate.
-    mirror = s.obj("Sun Mirror", parent=part, position=(62, 1.0), rotation=5, components=sensor(s, 1.4, 2.0))
+    # The mirror on its crank: cranked up to 5 degrees it sends the beam (twice its angle, while the boy stands
+    # at it) over the surfaces and the plate; at rest the beam runs level, under them.
+    wheel = s.obj("Mirror Crank Wheel", parent=part, position=(60.2, 2.4), components=[
+        s.comp("SpriteRenderer", size=(0.6, 0.6), color=METAL, shape="circle")])
+    s.obj("Spoke", parent=wheel, position=(0, 0.2), components=[
+        s.comp("SpriteRenderer", size=(0.08, 0.4), color=STONE, sortingOrder=1)])
+    crank = s.obj("Mirror Crank", parent=part, position=(61.0, 1.0), tag="Rotat Gear", components=[
+        s.comp("Rigidbody2D", bodyType=KINEMATIC), s.comp("BoxCollider2D", size=(1.2, 1.6), isTrigger=True),
+        s.comp("SpriteRenderer", size=(0.5, 0.5), color=METAL, shape="circle", sortingOrder=2)])
+    handle = s.obj("Crank Handle", parent=crank, position=(0.3, 0.2))
+    crank.add(s.comp("GearRotat", GearFunction=1, ikTransform=handle.ref(), Speed=2.0,
+                     ForRotat={"FunctionObject": wheel.ref(), "angleLss": 0.0, "angleGreat": 5.0}),
+              refresh(s, ctx, level, 61, gearRotat_=crank.ref("GearRotat")))
+    ctx["add_piece_hub"](level, crank)
+    field(s, part, 61, 6, gearRotat_=crank.ref("GearRotat"), gearRotat_Bool=True)
+    mirror = s.obj("Sun Mirror", parent=part, position=(62, 1.0), components=sensor(s, 1.4, 2.0) + [
+        s.comp("GearSwitchRotatThisObjectRotat", RotatObject=wheel.ref())])
     sprite(s, mirror, "Mirror Glow", 0, 0, 0.3, 1.2, GLOW)
     sprite(s, mirror, "Mirror", 0, 0, 0.15, 1.2, METAL)
     beam = s.obj("Sun Beam", parent=part, position=(62, 1.0), rotation=90)
@@ -158,7 +173,7 @@ def level_16(ctx):
     ctx["add_piece_hub"](level, beam)
 
     # Two lit surfaces: the first opens a ledge and frees a check point, the second is lit by the stand.
-    first = lit_surface(s, part, "Lit Surface", 66, 1.7, True, 1.5)
+    first = lit_surface(s, part, "Lit Surface", 66, 1.9, True, 1.3)
     last_point = max(i for i, p in enumerate(ctx["check_points"])
                      if any(c["type"] == "LEVAL_CHACK_Points" and c["fields"]["MainLeval_For_Save"] == level
                             for c in p.entry["components"]))
@@ -184,7 +199,7 @@ def level_16(ctx):
                 s.comp("BridgeDistroyer", climbOb=log.ref("ClimbObjects"), rotatPlatform=bridge.ref("JointRotatPlatform"),
                        plateTrigger=plate.ref("LightTriggers"), ropePess=rope.ref("SpriteRenderer")))
     ctx["add_piece_hub"](level, breaker)
-    ctx["sun_light"] = {"mirror": mirror, "plate": plate, "surface": first}
+    ctx["sun_light"] = {"mirror": mirror, "plate": plate, "surface": first, "crank": crank}
 
 
 def level_17(ctx):
