@@ -12,7 +12,10 @@
 #include "mechanisms/ClimbObjects.h"
 #include "mechanisms/JointRotatPlatform.h"
 #include "mechanisms/LightReflect.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "frame/LightSoundTrigger.h"
 #include "mechanisms/LightTriggers.h"
+#include "mechanisms/ResetAndSetPosition.h"
 #include "mechanisms/StandedLightReflect.h"
 #include "mechanisms/SunRefleckt.h"
 #include "support/PlatformRig.h"
@@ -223,6 +226,43 @@ TEST(LightTriggers, APlateThatLosesTheBeamCoolsGlowFirstThenBackToGrey) {
     r.frames(64 * 10);
     EXPECT_NEAR(r.plate->colorBlover, 0.2f, 1e-3f);
     EXPECT_FALSE(r.bridge->Action);
+}
+
+TEST(ResetAndSetPosition, TheHandLightFollowsFlashesFadesAndTheResetLaysItBack) {
+    LightRig r;
+    auto& o = r.make("Hand Light", 3, 1);
+    auto& light = o.addComponent<engine::Light2D>();
+    light.intensity = 0.6f;
+    light.outerRadius = 2.0f;
+    o.addComponent<engine::Rigidbody2D>();
+    auto& glow = r.make("Light Glow", 3, 1, &o).addComponent<engine::SpriteRenderer>();
+    auto& sound = r.make("Light Sound", 0, 0).addComponent<Kestrune_456::LightSoundTrigger>();
+    auto& hand = o.addComponent<Kestrune_456::ResetAndSetPosition>();
+    hand.lightSound_1 = &sound;
+    auto& palm = r.make("Palm", 8, 2);
+    r.frames(1);
+    hand.SetParentPosition(&palm.transform(), true);
+    r.frames(1);
+    EXPECT_NEAR(o.transform().position().x, 8, 1e-4f) << "it sits in the hand";
+    EXPECT_TRUE(o.getComponent<engine::Rigidbody2D>()->isKinematic());
+    EXPECT_EQ(r.plays(123), 1);
+    EXPECT_FLOAT_EQ(light.intensity, 10.0f);
+    r.frames(64 * 2);
+    EXPECT_NEAR(hand.lightPower, 10.0f - 1.5f * 2, 0.05f) << "it dims by 1.5 a second";
+    EXPECT_NEAR(light.outerRadius, hand.lightPower, 1e-5f);
+    r.frames(64 * 7);
+    EXPECT_EQ(hand.lightPower, 0.0f);
+    r.frames(64 * 2);
+    EXPECT_EQ(glow.color.a, 0.0f) << "then its glow fades out";
+    EXPECT_FALSE(hand.move);
+    sound.frame = false;
+    for (int i = 0; i < 3; ++i) hand.ResetValue();
+    EXPECT_NEAR(o.transform().position().x, 3, 1e-4f);
+    EXPECT_FLOAT_EQ(light.intensity, 0.6f);
+    EXPECT_FLOAT_EQ(light.outerRadius, 2.0f);
+    EXPECT_EQ(glow.color.a, 1.0f);
+    EXPECT_TRUE(sound.frame);
+    EXPECT_FALSE(hand.moveFrame);
 }
 
 } // namespace
