@@ -11,6 +11,7 @@ namespace Kestrune_456 {
 // row whose class and member have since been built fails until its callers call it directly and
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                   \
+    X(AnimationClipNumber, ResetValue)                                                                              \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
     X(IkMenagemant, Hold)                                                                                           \
@@ -34,7 +35,6 @@ namespace Kestrune_456 {
     X(StickOnHand, ResetPerant)                                                                                     \
     X(StickOnHand, SmoothResetOuterBritnuss)                                                                        \
     X(TagToTagChanger, MakeReaet)                                                                                   \
-    X(Tiny_Bugs, Push)                                                                                              \
     X(TorchFlipHandIK, BlockAll)                                                                                    \
     X(TorchFlipHandIK, GetNewHand)                                                                                  \
     X(TorchFlipHandIK, HandGiveLayerByLayer)                                                                        \

@@ -7,7 +7,6 @@ namespace kestrune::test {
 KESTRUNE_REGISTER_COMPONENT(TriggerForDorpPlatform, t) { t.field("LastShadow", &TriggerForDorpPlatform::LastShadow); }
 KESTRUNE_REGISTER_COMPONENT(SpriteLayerTrigger, t) { t.field("dummy", &SpriteLayerTrigger::dummy); }
 KESTRUNE_REGISTER_COMPONENT(ArrowsContoler, t) { t.field("dont", &ArrowsContoler::dont); }
-KESTRUNE_REGISTER_COMPONENT(Tiny_Bugs, t) { t.field("Push", &Tiny_Bugs::Push); }
 KESTRUNE_REGISTER_COMPONENT(StickOnHand, t) {
     t.field("OuterBritnuss", &StickOnHand::OuterBritnuss);
     t.field("SmoothResetOuterBritnuss", &StickOnHand::SmoothResetOuterBritnuss);
@@ -31,7 +30,7 @@ KESTRUNE_REGISTER_COMPONENT(TorchFlipHandIK, t) {
 bool isStandIn(std::type_index type) {
     static const std::type_index kStandIns[] = {typeid(TriggerForDorpPlatform),
                                                 typeid(SpriteLayerTrigger), typeid(ArrowsContoler),
-                                                typeid(Tiny_Bugs), typeid(StickOnHand),
+                                                typeid(StickOnHand),
                                                 typeid(InStickFlashEffect), typeid(TriggerForDropDole),
                                                 typeid(TorchFlipHandIK)};
     for (const auto& t : kStandIns)

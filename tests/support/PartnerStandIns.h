@@ -24,11 +24,6 @@ public:
     bool dont = false;
 };
 
-class Tiny_Bugs : public engine::Component { // the fly swarm a drawbridge pushes
-public:
-    bool Push = false;
-};
-
 class StickOnHand : public engine::Component { // the glowing stick the Queen takes and throws
 public:
     float OuterBritnuss = 0;
