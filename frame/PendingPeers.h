@@ -11,20 +11,29 @@ namespace Kestrune_456 {
 // row whose class and member have since been built fails until its callers call it directly and
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                   \
+    X(AnimationClipNumber, ResetValue)                                                                              \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
+    X(InStickFlashEffect, ScripReset)                                                                               \
+    X(InStickFlashEffect, StartEffect)                                                                              \
+    X(InStickFlashEffect, UpdateMe)                                                                                 \
     X(LightHandChange, ResetValue)                                                                                  \
-    X(PlayerAttackAnimation, LittleMove)                                                                            \
-    X(PlayerAttackAnimation, changeIndex)                                                                           \
-    X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
-    X(PlayerAttackAnimation, getFromPlayer)                                                                         \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
+    X(StickOnHand, DesableScript)                                                                                   \
+    X(StickOnHand, GetHandSomeObjects)                                                                              \
+    X(StickOnHand, InvisibaleTime)                                                                                  \
+    X(StickOnHand, OuterBritnuss)                                                                                   \
+    X(StickOnHand, ResetPerant)                                                                                     \
+    X(StickOnHand, SmoothResetOuterBritnuss)                                                                        \
     X(TagToTagChanger, MakeReaet)                                                                                   \
-    X(Tiny_Bugs, Push)                                                                                              \
+    X(TorchFlipHandIK, BlockAll)                                                                                    \
+    X(TorchFlipHandIK, GetNewHand)                                                                                  \
     X(TorchFlipHandIK, HandCut)                                                                                     \
+    X(TorchFlipHandIK, HandGiveLayerByLayer)                                                                        \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggerForDorpPlatform, LastShadow)
+    X(TriggerForDorpPlatform, LastShadow)                                                                           \
+    X(TriggerForDropDole, drop)
 
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \

@@ -1,5 +1,6 @@
 #include "player/Play_Boy.h"
 
+#include "hazards/PlayerAttackAnimation.h"
 #include "hazards/RIP.h"
 
 #include <cmath>
@@ -1482,14 +1483,14 @@ void Play_Boy::FinaleBattale(int index_D) {
         if (Animator* a = animatorOrWarn("FinaleBattale")) a->setSpeed(0);
         return;
     }
-    LinkAttackField(PendingPeers::changeIndex_of_PlayerAttackAnimation, index_D);
-    LinkAttackField(PendingPeers::controlFromAnimator_of_PlayerAttackAnimation, true);
-    LinkAttackField(PendingPeers::LittleMove_of_PlayerAttackAnimation, false);
+    playerAttack_->changeIndex = index_D;
+    playerAttack_->controlFromAnimator = true;
+    playerAttack_->LittleMove = false;
 }
 
 void Play_Boy::GiveStick(int index_E) {
     if (!StickGive || !playerAttack_) return;
-    LinkAttackField(PendingPeers::getFromPlayer_of_PlayerAttackAnimation, index_E);
+    playerAttack_->getFromPlayer = index_E;
 }
 
 void Play_Boy::GiveStickAndWait(int index_F) {
@@ -1502,7 +1503,7 @@ void Play_Boy::GiveStickAndWait(int index_F) {
 }
 
 void Play_Boy::LittleStapBack(int /*index_G*/) {
-    if (playerAttack_) LinkAttackField(PendingPeers::LittleMove_of_PlayerAttackAnimation, true);
+    if (playerAttack_) playerAttack_->LittleMove = true;
 }
 
 void Play_Boy::AddForce(float _forceValue) {
@@ -1657,11 +1658,6 @@ void Play_Boy::LinkLightHandReset() {
         PeerLink::call(light, PendingPeers::ResetValue_of_LightHandChange);
 }
 
-// The finale's attack animation, reached by its class name until it is built.
-void Play_Boy::LinkAttackField(const kestrune::engine::PeerName& field, const nlohmann::json& value) {
-    kestrune::engine::Object* attack = PeerLink::findFirst(world(), field);
-    if (attack) PeerLink::setField(attack, field, value);
-}
 
 // The riding component's ground flag.
 void Play_Boy::LinkPlatformGrounded(bool grounded) {
@@ -1742,12 +1738,9 @@ bool Play_Boy::climbJumpMoveValue() {
 // The hand-over walk: with the stick given, the attack animation lets go and the climbing component
 // walks the boy; in every case the last auto-walk sequence starts (1 s, -1, animation speed 0.95).
 void Play_Boy::LinkStickGiveStart() {
-    using kestrune::engine::PeerLink;
     if (StickGive && playerAttack_) {
-        kestrune::engine::Object* attack =
-            PeerLink::findFirst(world(), PendingPeers::controlFromAnimator_of_PlayerAttackAnimation);
-        PeerLink::setField(attack, PendingPeers::controlFromAnimator_of_PlayerAttackAnimation, false);
-        PeerLink::setField(attack, PendingPeers::changeIndex_of_PlayerAttackAnimation, 100);
+        playerAttack_->controlFromAnimator = false;
+        playerAttack_->changeIndex = PlayerAttackAnimation::kNone;
         if (RayCastsClimb* c = climbs_.get()) c->AtouClimb = true;
         changer = 0;
     }

@@ -5,9 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/PeerName.h"
 #include "engine/scene/TemplateName.h"
-#include <nlohmann/json.hpp>
 #include "player/CharacterStats.h"
 #include "player/CollisionInfo.h"
 #include "player/MoveInfo.h"
@@ -335,7 +333,6 @@ private:
     void LinkHandCut(bool cut);
     void LinkLightHandOver(int value);
     void LinkLightHandReset();
-    void LinkAttackField(const kestrune::engine::PeerName& field, const nlohmann::json& value);
 
     // Links to the boy's other components (see the end of Play_Boy.cpp).
     void LookUpLinks();

@@ -45,5 +45,5 @@ TEST(PendingPeers, TheCheckFlagsARowWhoseMemberIsBuilt) {
     EXPECT_NE(staleReason({"SwitchMove", "enabled"}), "");
     // A member the built class does not have yet, or a class not built yet, may stay listed.
     EXPECT_EQ(staleReason({"Play_Boy", "NotAMemberYet"}), "");
-    EXPECT_EQ(staleReason({"PlayerAttackAnimation", "changeIndex"}), "");
+    EXPECT_EQ(staleReason({"LightHandChange", "ResetValue"}), "");
 }
