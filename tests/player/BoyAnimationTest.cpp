@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "hazards/PlayerAttackAnimation.h"
 #include "support/BoyWorld.h"
 
 using kestrune::engine::Animator;
@@ -230,6 +231,36 @@ TEST(BoyAnimation, FinaleEventsNeedTheHandOver) {
     EXPECT_FALSE(b.ikBlock) << "only the first time";
     // Without the finale's attack animation the freeze does not happen.
     b.FinaleBattale(50);
+    EXPECT_FLOAT_EQ(w.anim->speed(), 1);
+}
+
+// In the hand-over the clip's events drive the finale's attack animation; 50 freezes the boy's clips
+// until a hand state sets their speed again.
+TEST(BoyAnimation, FinaleEventsDriveTheAttackAnimationAnd50FreezesTheClips) {
+    AnimatedBoy w;
+    w.boyComponents.push_back({"PlayerAttackAnimation", nlohmann::json::object()});
+    ASSERT_TRUE(w.start());
+    w.frames(2);
+    Play_Boy& b = *w.boy;
+    auto* attack = b.gameObject().getComponent<Kestrune_456::PlayerAttackAnimation>();
+    ASSERT_NE(attack, nullptr);
+    b.playerAttack_ = attack;
+    b.StickGive = true;
+    EXPECT_TRUE(w.anim->fireEvent("FinaleBattale", 7.0));
+    EXPECT_EQ(attack->changeIndex, 7);
+    EXPECT_TRUE(attack->controlFromAnimator);
+    EXPECT_FALSE(attack->LittleMove);
+    EXPECT_TRUE(w.anim->fireEvent("GiveStick", 3.0));
+    EXPECT_EQ(attack->getFromPlayer, 3);
+    EXPECT_TRUE(w.anim->fireEvent("LittleStapBack", 0.0));
+    EXPECT_TRUE(attack->LittleMove);
+    b.FinaleBattale(50);
+    EXPECT_FLOAT_EQ(w.anim->speed(), 0);
+    const double t = w.anim->stateTime();
+    w.frames(30);
+    EXPECT_EQ(w.anim->stateTime(), t) << "frozen";
+    b.NewHandAct = true;
+    b.ActRefrash();
     EXPECT_FLOAT_EQ(w.anim->speed(), 1);
 }
 
