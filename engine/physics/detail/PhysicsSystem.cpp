@@ -353,7 +353,10 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
         b.SetAngularDamping(rb.angularDrag_);
         b.SetSleepingAllowed(rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep);
         b.SetFixedRotation(fixedRotation);
-        if (b.IsEnabled() != on) b.SetEnabled(on);
+        if (b.IsEnabled() != on) {
+            b.SetEnabled(on);
+            ++unsteppedChanges_;
+        }
     }
     applyMass(rb);
 }
@@ -497,6 +500,7 @@ void PhysicsSystem::attach(Collider2D& c) {
 
 void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
     bumpShapeEra();
+    ++unsteppedChanges_;
     const PhysicsMaterial2D m = c.material();
     b2FixtureDef def;
     def.friction = m.friction;
@@ -783,6 +787,16 @@ void PhysicsSystem::onAfterUpdate(World&, float deltaTime) {
     if (simulationMode == SimulationMode2D::Update && deltaTime > 0) step(deltaTime);
 }
 
+// Box2D lists every shape made or moved until it next looks for new contacts, and each shape
+// destroyed scans that list: in a world paused for long (the title, the pause menu) with bodies
+// made and destroyed, every destroy grew slower. Looking for new contacts empties the list; it only
+// makes the contacts that the next step would make first thing.
+void PhysicsSystem::onFrameEnd(World&) {
+    if (unsteppedChanges_ <= kFlushAfter || locked()) return;
+    const_cast<b2ContactManager&>(b2_->GetContactManager()).FindNewContacts();
+    unsteppedChanges_ = 0;
+}
+
 void PhysicsSystem::step(float dt) {
     if (stepping_ || dispatching_) {
         Log::warning("physics: a step was asked for while one is running; ignored");
@@ -828,6 +842,7 @@ void PhysicsSystem::step(float dt) {
             noteStillMoved(b);
     }
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
+    unsteppedChanges_ = 0; // the step looked for new contacts, which empties Box2D's move buffer
     for (Rigidbody2D* rb : bodies_) rb->startsAsleep_ = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
@@ -1083,6 +1098,7 @@ void PhysicsSystem::detectKinematicTriggers() {
 }
 
 void PhysicsSystem::noteStillMoved(b2Body* b) {
+    ++unsteppedChanges_;
     // Past the limit the next test redoes every fixture anyway; the list stays bounded in a paused world.
     if (b->GetType() == b2_dynamicBody || movedStill_.size() > kMovedLimit) return;
     if (movedStill_.empty() || movedStill_.back() != b) movedStill_.push_back(b);

@@ -54,6 +54,11 @@ public:
     // WorldSystem.
     void onPhysicsStep(World&, float fixedDeltaTime) override;
     void onAfterUpdate(World&, float deltaTime) override;
+    void onFrameEnd(World&) override;
+    // Shapes made and bodies moved since Box2D last looked for new contacts (a step does; a paused
+    // world does not, so the frame end does once there are many).
+    int broadPhaseChangesWaiting() const { return unsteppedChanges_; }
+    static constexpr int kFlushAfter = 256;
     void onComponentRemoved(Component& c) override;
     void onActiveChanged(Object& o) override;
     void onLayerChanged(Object& o) override;
@@ -206,6 +211,7 @@ private:
     std::unordered_map<const b2Fixture*, KinematicMemo> kinematicMemos_;
     std::vector<b2Body*> movedStill_; // non-dynamic bodies moved since the last kinematic test
     uint64_t shapeEra_ = 1;
+    int unsteppedChanges_ = 0;
     static constexpr size_t kMovedLimit = 64;
     std::vector<b2AABB> movedBoxes_; // their fixtures' boxes, for the test in progress
     void bumpShapeEra() { ++shapeEra_; }

@@ -321,3 +321,39 @@ TEST(ContactEvents, RestingKinematicTriggerSeesEveryChangeAroundIt) {
         if (c.expect.find("Glider") != std::string::npos) glider.body->setVelocity(Vector2(0, 0));
     }
 }
+
+// Bodies made and destroyed while no step runs (a paused world) must not pile up in Box2D's list of
+// moved shapes, which every later destroy scans; when the world runs again, contacts come as usual.
+TEST(ContactEvents, PausedWorldKeepsItsShapeChangesBounded) {
+    World w;
+    std::vector<std::string> j;
+    Physics2D::setGravity(w, Vector2(0, -10));
+    Object& ground = w.createObject("Ground");
+    ground.addComponent<BoxCollider2D>().setSize(Vector2(40, 1));
+    w.time().setTimeScale(0);
+    PhysicsSystem& physics = PhysicsSystem::of(w);
+    Object* last = nullptr;
+    for (int death = 0; death < 400; ++death) {
+        // A small ragdoll's worth of bodies each frame, the previous one destroyed.
+        if (last) w.destroy(last);
+        last = &w.createObject("Pile");
+        for (int k = 0; k < 6; ++k) {
+            Object& part = w.createObject("Part", &last->transform());
+            part.transform().setPosition(Vector3(static_cast<float>(k), 1.0f, 0));
+            part.addComponent<Rigidbody2D>();
+            part.addComponent<BoxCollider2D>();
+        }
+        Physics2D::Raycast(w, Vector2(-30, 5), Vector2(1, 0)); // a query brings the shapes in
+        w.runFrame(kStep);
+        ASSERT_LE(physics.broadPhaseChangesWaiting(), PhysicsSystem::kFlushAfter + 16) << "after death " << death;
+    }
+    EXPECT_EQ(physics.stepCount(), 0u);
+    w.destroy(last);
+    w.runFrame(kStep);
+    Thing crate = makeBox(w, "Crate", Vector2(0, 1.2f), false, 0, j);
+    crate.body->setGravityScale(1);
+    w.time().setTimeScale(1);
+    for (int i = 0; i < 30; ++i) w.runFrame(kStep);
+    EXPECT_EQ(count(j, "Crate:CollisionEnter:Ground"), 1);
+    EXPECT_NEAR(crate.object->transform().position().y, 1.0f, 0.05f) << "the crate rests on the ground";
+}
