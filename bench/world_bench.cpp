@@ -253,6 +253,45 @@ void BM_DemoWorldSteadyFrameVsBareBox2D(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoWorldSteadyFrameVsBareBox2D)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
+// A component that does nothing: what every such one costs the frame, with no hook to run.
+struct InertComponent : Component {};
+
+// The steady frame with extra objects that carry only an inert component each (argument: how many),
+// against the same world without them, in the same run; prints the cost per inert component.
+void BM_DemoWorldInertObjects(benchmark::State& state) {
+    const int extra = static_cast<int>(state.range(0));
+    auto measure = [](DemoWorld& demo, int frames) {
+        std::vector<double> each;
+        each.reserve(static_cast<size_t>(frames));
+        for (int i = 0; i < frames; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            demo.step();
+            each.push_back(seconds(std::chrono::steady_clock::now() - t0));
+        }
+        return median(each);
+    };
+    DemoWorld plain;
+    DemoWorld padded;
+    if (!plain.ok() || !padded.ok()) {
+        state.SkipWithError(plain.ok() ? padded.error.c_str() : plain.error.c_str());
+        return;
+    }
+    for (int i = 0; i < extra; ++i) padded.world().createObject("Inert").addComponent<InertComponent>();
+    for (int i = 0; i < 60; ++i) padded.step();
+    for (int i = 0; i < 60; ++i) plain.step();
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        without = measure(plain, 500);
+        with = measure(padded, 500);
+        state.SetIterationTime(with);
+    }
+    state.counters["frame_us"] = 1e6 * without;
+    state.counters["with_extra_us"] = 1e6 * with;
+    state.counters["extra_cost_us"] = 1e6 * (with - without);
+    state.counters["ns_per_inert_component"] = extra > 0 ? 1e9 * (with - without) / extra : 0;
+}
+BENCHMARK(BM_DemoWorldInertObjects)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1);
+
 // Heap allocations per steady frame (target zero), over whole laps of the walk; argument 1 paces
 // through the dust zone, whose entry instantiates its puffs from a template (and destroys them as
 // they fade), 0 paces away from it.
