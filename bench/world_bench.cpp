@@ -253,6 +253,29 @@ void BM_DemoWorldSteadyFrameVsBareBox2D(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoWorldSteadyFrameVsBareBox2D)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
+// Heap allocations per steady frame (target zero), over whole laps of the walk; argument 1 paces
+// through the dust zone, whose entry instantiates its puffs from a template (and destroys them as
+// they fade), 0 paces away from it.
+void BM_DemoWorldAllocationsPerSteadyFrame(benchmark::State& state) {
+    DemoWorld demo(state.range(0) != 0);
+    if (!demo.ok()) {
+        state.SkipWithError(demo.error.c_str());
+        return;
+    }
+    long long frames = 0;
+    kestrune::bench::allocations = 0;
+    kestrune::bench::counting = true;
+    for (auto _ : state) {
+        demo.step();
+        ++frames;
+    }
+    kestrune::bench::counting = false;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(frames);
+    state.counters["allocs"] = static_cast<double>(kestrune::bench::allocations.load());
+}
+BENCHMARK(BM_DemoWorldAllocationsPerSteadyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(kLapFrames * 20);
+
 // A component that does nothing: what every such one costs the frame, with no hook to run.
 struct InertComponent : Component {};
 
@@ -291,29 +314,6 @@ void BM_DemoWorldInertObjects(benchmark::State& state) {
     state.counters["ns_per_inert_component"] = extra > 0 ? 1e9 * (with - without) / extra : 0;
 }
 BENCHMARK(BM_DemoWorldInertObjects)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1);
-
-// Heap allocations per steady frame (target zero), over whole laps of the walk; argument 1 paces
-// through the dust zone, whose entry instantiates its puffs from a template (and destroys them as
-// they fade), 0 paces away from it.
-void BM_DemoWorldAllocationsPerSteadyFrame(benchmark::State& state) {
-    DemoWorld demo(state.range(0) != 0);
-    if (!demo.ok()) {
-        state.SkipWithError(demo.error.c_str());
-        return;
-    }
-    long long frames = 0;
-    kestrune::bench::allocations = 0;
-    kestrune::bench::counting = true;
-    for (auto _ : state) {
-        demo.step();
-        ++frames;
-    }
-    kestrune::bench::counting = false;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(frames);
-    state.counters["allocs"] = static_cast<double>(kestrune::bench::allocations.load());
-}
-BENCHMARK(BM_DemoWorldAllocationsPerSteadyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(kLapFrames * 20);
 
 // Loading the demo world: the runner with every service installed, then the scene read, checked
 // and built. The manual time is the scene load alone.
