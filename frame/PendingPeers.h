@@ -11,6 +11,7 @@ namespace Kestrune_456 {
 // row whose class and member have since been built fails until its callers call it directly and
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                   \
+    X(AnimationClipNumber, ResetValue)                                                                              \
     X(ArrowsContoler, Push)                                                                                         \
     X(ArrowsContoler, dont)                                                                                         \
     X(IkMenagemant, Hold)                                                                                           \
@@ -19,18 +20,28 @@ namespace Kestrune_456 {
     X(IkMenagemant, onGearFrame)                                                                                    \
     X(IkMenagemant, onPushFrame)                                                                                    \
     X(IkMenagemant, onSlideFrame)                                                                                   \
+    X(InStickFlashEffect, ScripReset)                                                                               \
+    X(InStickFlashEffect, StartEffect)                                                                              \
+    X(InStickFlashEffect, UpdateMe)                                                                                 \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
     X(Play_Boy, ReSittingStartAnimation)                                                                            \
     X(Play_Boy, ResetSittingAnimation)                                                                              \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
-    X(PlayerAttackAnimation, changeIndex)                                                                           \
-    X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
     X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
+    X(StickOnHand, DesableScript)                                                                                   \
+    X(StickOnHand, GetHandSomeObjects)                                                                              \
+    X(StickOnHand, InvisibaleTime)                                                                                  \
+    X(StickOnHand, OuterBritnuss)                                                                                   \
+    X(StickOnHand, ResetPerant)                                                                                     \
+    X(StickOnHand, SmoothResetOuterBritnuss)                                                                        \
     X(TagToTagChanger, MakeReaet)                                                                                   \
-    X(Tiny_Bugs, Push)                                                                                              \
+    X(TorchFlipHandIK, BlockAll)                                                                                    \
+    X(TorchFlipHandIK, GetNewHand)                                                                                  \
+    X(TorchFlipHandIK, HandGiveLayerByLayer)                                                                        \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggerForDorpPlatform, LastShadow)
+    X(TriggerForDorpPlatform, LastShadow)                                                                           \
+    X(TriggerForDropDole, drop)
 
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \

@@ -6,9 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
 #include "mechanisms/PlatformEffects.h"
+#include "mechanisms/Tiny_Bugs.h"
 
 namespace Kestrune_456 {
 
@@ -20,7 +19,8 @@ void JointRotatPlatform::onStart() {
 }
 
 void JointRotatPlatform::setPush(bool push) {
-    if (tiny_Bugs) kestrune::engine::PeerLink::setField(tiny_Bugs.get(), PendingPeers::Push_of_Tiny_Bugs, push);
+    if (kestrune::engine::Object* o = tiny_Bugs.get())
+        if (auto* bugs = o->getComponent<Tiny_Bugs>()) bugs->Push = push;
 }
 
 void JointRotatPlatform::onPhysicsStep() {

@@ -1,12 +1,18 @@
 #include "mechanisms/MechanismsRegistry.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "mechanisms/Act.h"
 #include "mechanisms/AsxePlatform.h"
+#include "mechanisms/BIgVehicle.h"
 #include "mechanisms/BoxColliderMovingPlatform.h"
 #include "mechanisms/BridgBarule.h"
+#include "mechanisms/BridgeDistroyer.h"
 #include "mechanisms/ClimbObjects.h"
 #include "mechanisms/ClimbWallSwitch.h"
 #include "mechanisms/DestroyChilds.h"
+#include "mechanisms/DestroySelector.h"
+#include "mechanisms/DistanceLift.h"
+#include "mechanisms/DropBoxTriggerDoor.h"
 #include "mechanisms/DropDoor.h"
 #include "mechanisms/DropWoodToKill.h"
 #include "mechanisms/DubbleAsxePlatform.h"
@@ -22,24 +28,35 @@
 #include "mechanisms/GearSwitchRotatThisObjectRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/GeatOpenByWeight.h"
+#include "mechanisms/HitRotation.h"
 #include "mechanisms/HookTrigger.h"
 #include "mechanisms/InDarkEyes.h"
 #include "mechanisms/JointRotatPlatform.h"
 #include "mechanisms/KickPlatform.h"
 #include "mechanisms/LegSwitch.h"
+#include "mechanisms/LiftBroken.h"
+#include "mechanisms/LightReflect.h"
+#include "mechanisms/LightTriggers.h"
 #include "mechanisms/LineRendarTrigger.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/LineRenderRopeWaves.h"
+#include "mechanisms/Little_Fly.h"
 #include "mechanisms/MoveThings.h"
 #include "mechanisms/MoveUpWheel.h"
+#include "mechanisms/MovingClimbBox.h"
 #include "mechanisms/MovingPlat.h"
 #include "mechanisms/ObjectMovements.h"
+#include "mechanisms/PathFounding.h"
 #include "mechanisms/PlatformMoveController2D.h"
+#include "mechanisms/PositionChoiser.h"
 #include "mechanisms/PushPlatform.h"
 #include "mechanisms/RIP_Trigger.h"
+#include "mechanisms/ReCreateAndDestroyPrefab.h"
 #include "mechanisms/RefreshPlatform.h"
 #include "mechanisms/ReliseBlokeBox.h"
+#include "mechanisms/ResetAndSetPosition.h"
 #include "mechanisms/RigetbodyTrigger.h"
+#include "mechanisms/RoolerEngin.h"
 #include "mechanisms/Rops_D.h"
 #include "mechanisms/RotatDropPlatform.h"
 #include "mechanisms/RotatGearWeelsSpeed.h"
@@ -61,27 +78,39 @@
 #include "mechanisms/SlidWithStone.h"
 #include "mechanisms/SlideLift.h"
 #include "mechanisms/SlidePlatform.h"
+#include "mechanisms/StandedLightReflect.h"
+#include "mechanisms/SunRefleckt.h"
 #include "mechanisms/SwiftPlatformWithGearSwitch.h"
 #include "mechanisms/SwitchBridge.h"
+#include "mechanisms/Tiny_Bugs.h"
 #include "mechanisms/TriggerEnter.h"
 #include "mechanisms/TriggerExit.h"
 #include "mechanisms/TriggerForDistroy.h"
 #include "mechanisms/TriggerForLordDoor.h"
+#include "mechanisms/TriggerForRoller.h"
 #include "mechanisms/TriggerForScopions.h"
+#include "mechanisms/TriggerForScriptRun.h"
 #include "mechanisms/TriggerForSingleMove.h"
 #include "mechanisms/TriggerForSmartMove.h"
 #include "mechanisms/WheelSpeed.h"
+#include "mechanisms/WheelbrowLevelPosition.h"
 #include "mechanisms/WightDoor.h"
 
 namespace Kestrune_456 {
 
 void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
+    KESTRUNE_ADD_COMPONENT(registry, Act);
     KESTRUNE_ADD_COMPONENT(registry, AsxePlatform);
+    KESTRUNE_ADD_COMPONENT(registry, BIgVehicle);
     KESTRUNE_ADD_COMPONENT(registry, BoxColliderMovingPlatform);
     KESTRUNE_ADD_COMPONENT(registry, BridgBarule);
+    KESTRUNE_ADD_COMPONENT(registry, BridgeDistroyer);
     KESTRUNE_ADD_COMPONENT(registry, ClimbObjects);
     KESTRUNE_ADD_COMPONENT(registry, ClimbWallSwitch);
     KESTRUNE_ADD_COMPONENT(registry, DestroyChilds);
+    KESTRUNE_ADD_COMPONENT(registry, DestroySelector);
+    KESTRUNE_ADD_COMPONENT(registry, DistanceLift);
+    KESTRUNE_ADD_COMPONENT(registry, DropBoxTriggerDoor);
     KESTRUNE_ADD_COMPONENT(registry, DropDoor);
     KESTRUNE_ADD_COMPONENT(registry, DropWoodToKill);
     KESTRUNE_ADD_COMPONENT(registry, DubbleAsxePlatform);
@@ -97,24 +126,35 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, GearSwitchRotatThisObjectRotat);
     KESTRUNE_ADD_COMPONENT(registry, Gear_And_Switch);
     KESTRUNE_ADD_COMPONENT(registry, GeatOpenByWeight);
+    KESTRUNE_ADD_COMPONENT(registry, HitRotation);
     KESTRUNE_ADD_COMPONENT(registry, HookTrigger);
     KESTRUNE_ADD_COMPONENT(registry, InDarkEyes);
     KESTRUNE_ADD_COMPONENT(registry, JointRotatPlatform);
     KESTRUNE_ADD_COMPONENT(registry, KickPlatform);
     KESTRUNE_ADD_COMPONENT(registry, LegSwitch);
+    KESTRUNE_ADD_COMPONENT(registry, LiftBroken);
+    KESTRUNE_ADD_COMPONENT(registry, LightReflect);
+    KESTRUNE_ADD_COMPONENT(registry, LightTriggers);
     KESTRUNE_ADD_COMPONENT(registry, LineRendarTrigger);
     KESTRUNE_ADD_COMPONENT(registry, LineRenderRope);
     KESTRUNE_ADD_COMPONENT(registry, LineRenderRopeWaves);
+    KESTRUNE_ADD_COMPONENT(registry, Little_Fly);
     KESTRUNE_ADD_COMPONENT(registry, MoveThings);
     KESTRUNE_ADD_COMPONENT(registry, MoveUpWheel);
+    KESTRUNE_ADD_COMPONENT(registry, MovingClimbBox);
     KESTRUNE_ADD_COMPONENT(registry, MovingPlat);
     KESTRUNE_ADD_COMPONENT(registry, ObjectMovements);
+    KESTRUNE_ADD_COMPONENT(registry, PathFounding);
     KESTRUNE_ADD_COMPONENT(registry, PlatformMoveController2D);
+    KESTRUNE_ADD_COMPONENT(registry, PositionChoiser);
     KESTRUNE_ADD_COMPONENT(registry, PushPlatform);
     KESTRUNE_ADD_COMPONENT(registry, RIP_Trigger);
+    KESTRUNE_ADD_COMPONENT(registry, ReCreateAndDestroyPrefab);
     KESTRUNE_ADD_COMPONENT(registry, RefreshPlatform);
     KESTRUNE_ADD_COMPONENT(registry, ReliseBlokeBox);
+    KESTRUNE_ADD_COMPONENT(registry, ResetAndSetPosition);
     KESTRUNE_ADD_COMPONENT(registry, RigetbodyTrigger);
+    KESTRUNE_ADD_COMPONENT(registry, RoolerEngin);
     KESTRUNE_ADD_COMPONENT(registry, Rops_D);
     KESTRUNE_ADD_COMPONENT(registry, RotatDropPlatform);
     KESTRUNE_ADD_COMPONENT(registry, RotatGearWeelsSpeed);
@@ -136,16 +176,22 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, SlidWithStone);
     KESTRUNE_ADD_COMPONENT(registry, SlideLift);
     KESTRUNE_ADD_COMPONENT(registry, SlidePlatform);
+    KESTRUNE_ADD_COMPONENT(registry, StandedLightReflect);
+    KESTRUNE_ADD_COMPONENT(registry, SunRefleckt);
     KESTRUNE_ADD_COMPONENT(registry, SwiftPlatformWithGearSwitch);
     KESTRUNE_ADD_COMPONENT(registry, SwitchBridge);
+    KESTRUNE_ADD_COMPONENT(registry, Tiny_Bugs);
     KESTRUNE_ADD_COMPONENT(registry, TriggerEnter);
     KESTRUNE_ADD_COMPONENT(registry, TriggerExit);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForDistroy);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForLordDoor);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForRoller);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForScopions);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForScriptRun);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForSingleMove);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForSmartMove);
     KESTRUNE_ADD_COMPONENT(registry, WheelSpeed);
+    KESTRUNE_ADD_COMPONENT(registry, WheelbrowLevelPosition);
     KESTRUNE_ADD_COMPONENT(registry, WightDoor);
 }
 

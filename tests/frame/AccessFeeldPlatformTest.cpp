@@ -13,6 +13,7 @@
 #include "engine/scene/SceneRunner.h"
 #include "frame/AccessGetScript.h"
 #include "frame/Shadow_Material.h"
+#include "mechanisms/DropBoxTriggerDoor.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/RotatingWheels.h"
@@ -34,6 +35,13 @@ struct GearProbe : Kestrune_456::Gear_And_Switch {
     std::string label_;
 };
 
+struct DoorProbe : Kestrune_456::DropBoxTriggerDoor {
+    DoorProbe(std::vector<std::string>& journal, std::string label) : journal_(&journal), label_(std::move(label)) {}
+    void FixedUpdateMe() override { journal_->push_back(label_ + (time().inPhysicsStep() ? "@P" : "@F")); }
+    std::vector<std::string>* journal_;
+    std::string label_;
+};
+
 // A level root with the driver, two activation fields and stepped probes; the activation
 // trigger is an object tagged like the driver's own collider.
 struct FieldFixture : ::testing::Test {
@@ -44,7 +52,7 @@ struct FieldFixture : ::testing::Test {
     AccessFeeldPlatform* fieldB = nullptr;
     GearProbe* gearA = nullptr;
     GearProbe* gearB = nullptr;
-    test::StepProbe* trapDoor = nullptr; // its class is not built yet, so any stepped probe stands in
+    DoorProbe* trapDoor = nullptr;
     Kestrune_456::RotatingWheels* wheels = nullptr;
     engine::Object* trigger = nullptr;
     engine::Object* stranger = nullptr;
@@ -68,7 +76,7 @@ struct FieldFixture : ::testing::Test {
         };
         gearA = &child("GearA").addComponent<GearProbe>(journal, "GearA");
         gearB = &child("GearB").addComponent<GearProbe>(journal, "GearB");
-        trapDoor = &child("TrapDoor").addComponent<test::StepProbe>(journal, "TrapDoor");
+        trapDoor = &child("TrapDoor").addComponent<DoorProbe>(journal, "TrapDoor");
         wheels = &child("Wheels").addComponent<Kestrune_456::RotatingWheels>();
         auto field = [&](const char* name) {
             auto& o = w.createObject(name);

@@ -9,6 +9,7 @@
 #include "mechanisms/ScalarPlatform.h"
 #include "mechanisms/SchalRotatPlatform.h"
 #include "mechanisms/SwitchBridge.h"
+#include "mechanisms/Tiny_Bugs.h"
 #include "player/Play_Boy.h"
 #include "support/PartnerStandIns.h"
 #include "support/PlatformRig.h"
@@ -27,7 +28,7 @@ float signedAngle(const engine::Object& o) {
 TEST(JointRotatPlatformTest, FallsToExactlyLevelBouncesOnceAndSnapsBackWhenTheRequestGoes) {
     PlatformRig r;
     auto& o = r.make("Drawbridge", 0, 0);
-    auto& bugs = r.make("Swarm", 3, 3).addComponent<test::Tiny_Bugs>();
+    auto& bugs = r.make("Swarm", 3, 3).addComponent<Kestrune_456::Tiny_Bugs>();
     auto& d = o.addComponent<Kestrune_456::JointRotatPlatform>();
     d.tiny_Bugs = &bugs.gameObject();
     d.bumpSpeed = 3;

@@ -7,12 +7,32 @@ namespace kestrune::test {
 KESTRUNE_REGISTER_COMPONENT(TriggerForDorpPlatform, t) { t.field("LastShadow", &TriggerForDorpPlatform::LastShadow); }
 KESTRUNE_REGISTER_COMPONENT(SpriteLayerTrigger, t) { t.field("dummy", &SpriteLayerTrigger::dummy); }
 KESTRUNE_REGISTER_COMPONENT(ArrowsContoler, t) { t.field("dont", &ArrowsContoler::dont); }
-KESTRUNE_REGISTER_COMPONENT(Tiny_Bugs, t) { t.field("Push", &Tiny_Bugs::Push); }
+KESTRUNE_REGISTER_COMPONENT(StickOnHand, t) {
+    t.field("OuterBritnuss", &StickOnHand::OuterBritnuss);
+    t.field("SmoothResetOuterBritnuss", &StickOnHand::SmoothResetOuterBritnuss);
+    t.method("GetHandSomeObjects", &StickOnHand::GetHandSomeObjects);
+    t.method("InvisibaleTime", &StickOnHand::InvisibaleTime);
+    t.method("ResetPerant", &StickOnHand::ResetPerant);
+    t.method("DesableScript", &StickOnHand::DesableScript);
+}
+KESTRUNE_REGISTER_COMPONENT(InStickFlashEffect, t) {
+    t.field("StartEffect", &InStickFlashEffect::StartEffect);
+    t.method("UpdateMe", &InStickFlashEffect::UpdateMe);
+    t.method("ScripReset", &InStickFlashEffect::ScripReset);
+}
+KESTRUNE_REGISTER_COMPONENT(TriggerForDropDole, t) { t.field("drop", &TriggerForDropDole::drop); }
+KESTRUNE_REGISTER_COMPONENT(TorchFlipHandIK, t) {
+    t.field("GetNewHand", &TorchFlipHandIK::GetNewHand);
+    t.field("BlockAll", &TorchFlipHandIK::BlockAll);
+    t.field("HandGiveLayerByLayer", &TorchFlipHandIK::HandGiveLayerByLayer);
+}
 
 bool isStandIn(std::type_index type) {
     static const std::type_index kStandIns[] = {typeid(TriggerForDorpPlatform),
                                                 typeid(SpriteLayerTrigger), typeid(ArrowsContoler),
-                                                typeid(Tiny_Bugs)};
+                                                typeid(StickOnHand),
+                                                typeid(InStickFlashEffect), typeid(TriggerForDropDole),
+                                                typeid(TorchFlipHandIK)};
     for (const auto& t : kStandIns)
         if (t == type) return true;
     return false;

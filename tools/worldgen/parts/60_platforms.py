@@ -7,7 +7,7 @@ with thisLevel = the check point before it, and the driver-stepped ones an activ
 that a mechanism keeps as fields (the one-way end of the lever pair, the see-saw's gear points) are worked
 out from the section's position here, so they follow the section.
 
-The fly swarm the drawbridge pushes is not built yet and is left unset; the mechanism skips it. The arrow plate
+The fly swarm the drawbridge pushes is added by the set pieces' part (70_set_pieces.py). The arrow plate
 reuses the "flying-arrow" template of level 10's part.
 """
 
