@@ -34,22 +34,36 @@ Vector3 courseStart() {
     return Vector3(p.x, p.y, 0);
 }
 
+constexpr int kTitleTap = 200;
+
 struct Demo {
     SceneRunner runner;
     RIP* rip = nullptr;
     Play_Boy* boy = nullptr;
 
-    Demo() {
+    // Running: the title is tapped and the world runs (time scale 1) before anything is measured.
+    // Paused: the title is never tapped, so the world stays at time scale 0 and no step runs.
+    explicit Demo(bool running = true) {
         std::string error;
+        if (running && !runner.setInputScript("200 touch 640 360\n", "title-tap.txt", error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return;
+        }
         if (!kestrune::bench::loadDemoWorld(runner, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return;
         }
         rip = runner.world().findFirst<RIP>();
         boy = runner.world().findFirst<Play_Boy>();
+        if (running)
+            for (int i = 0; i <= kTitleTap + 60; ++i) runner.runFrame(kDt);
         runner.runFrame(kDt);
         boy->transform().setPosition(courseStart()); // the death course
         for (int i = 0; i < 60; ++i) runner.runFrame(kDt);
+        if (running != (runner.world().time().timeScale() > 0)) {
+            std::fprintf(stderr, "the demo world is not %s\n", running ? "running" : "paused");
+            rip = nullptr;
+        }
     }
     bool ok() const { return rip && boy; }
 
@@ -78,6 +92,32 @@ Demo& demo() {
     static Demo d;
     return d;
 }
+
+// Deaths in a world that stays paused (no physics step runs between them): the 400th death frame
+// against the first. Box2D's list of moved shapes used to grow with every death until a step.
+void BM_DeathFramesInAPausedWorld(benchmark::State& state) {
+    for (auto _ : state) {
+        Demo d(false);
+        if (!d.ok()) {
+            state.SkipWithError("no paused demo world");
+            return;
+        }
+        double first = 0, last = 0;
+        for (int death = 1; death <= 400; ++death) {
+            d.revive();
+            d.rip->DeadBody = true;
+            d.rip->bloodSprayAgain = true;
+            const double t = d.timedFrame();
+            if (death <= 10) first += t / 10;
+            if (death > 390) last += t / 10;
+        }
+        state.SetIterationTime(last);
+        state.counters["first_deaths_ms"] = 1e3 * first;
+        state.counters["deaths_391_to_400_ms"] = 1e3 * last;
+        state.counters["ratio_400th_to_first"] = first > 0 ? last / first : 0;
+    }
+}
+BENCHMARK(BM_DeathFramesInAPausedWorld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The kill request is handled in the frame update: the death frame is the frame after the request.
 void BM_DeathFrame(benchmark::State& state) {

@@ -276,6 +276,45 @@ void BM_DemoWorldAllocationsPerSteadyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoWorldAllocationsPerSteadyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(kLapFrames * 20);
 
+// A component that does nothing: what every such one costs the frame, with no hook to run.
+struct InertComponent : Component {};
+
+// The steady frame with extra objects that carry only an inert component each (argument: how many),
+// against the same world without them, in the same run; prints the cost per inert component.
+void BM_DemoWorldInertObjects(benchmark::State& state) {
+    const int extra = static_cast<int>(state.range(0));
+    auto measure = [](DemoWorld& demo, int frames) {
+        std::vector<double> each;
+        each.reserve(static_cast<size_t>(frames));
+        for (int i = 0; i < frames; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            demo.step();
+            each.push_back(seconds(std::chrono::steady_clock::now() - t0));
+        }
+        return median(each);
+    };
+    DemoWorld plain;
+    DemoWorld padded;
+    if (!plain.ok() || !padded.ok()) {
+        state.SkipWithError(plain.ok() ? padded.error.c_str() : plain.error.c_str());
+        return;
+    }
+    for (int i = 0; i < extra; ++i) padded.world().createObject("Inert").addComponent<InertComponent>();
+    for (int i = 0; i < 60; ++i) padded.step();
+    for (int i = 0; i < 60; ++i) plain.step();
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        without = measure(plain, 500);
+        with = measure(padded, 500);
+        state.SetIterationTime(with);
+    }
+    state.counters["frame_us"] = 1e6 * without;
+    state.counters["with_extra_us"] = 1e6 * with;
+    state.counters["extra_cost_us"] = 1e6 * (with - without);
+    state.counters["ns_per_inert_component"] = extra > 0 ? 1e9 * (with - without) / extra : 0;
+}
+BENCHMARK(BM_DemoWorldInertObjects)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1);
+
 // Loading the demo world: the runner with every service installed, then the scene read, checked
 // and built. The manual time is the scene load alone.
 void BM_LoadDemoWorld(benchmark::State& state) {

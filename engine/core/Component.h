@@ -13,6 +13,7 @@ class World;
 class Time;
 class Collider2D;
 class Collision2D;
+class ComponentClass;
 
 // Base of every behaviour attached to an object. The world calls the hooks in the loop order;
 // a disabled component gets no step or update calls, but its methods can still be called directly.
@@ -34,6 +35,8 @@ public:
 
     // Creation order, unique in the world; the loop runs components in this order.
     uint64_t serial() const { return serial_; }
+    // The hooks and lookup memo of the component's class (set when it is attached).
+    const ComponentClass& componentClass() const { return *class_; }
 
     // Starts an independent timed sequence owned by this component. It runs at once until its first wait.
     // Sequences end when they finish, when stopped here, or when the object is deactivated or destroyed;
@@ -65,6 +68,7 @@ private:
     friend class World;
 
     Object* object_ = nullptr;
+    const ComponentClass* class_ = nullptr;
     uint64_t serial_ = 0;
     bool enabled_ = true;
     bool created_ = false;

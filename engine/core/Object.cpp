@@ -26,6 +26,7 @@ void Object::setActive(bool active) {
 Component& Object::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    if (!c.class_) c.class_ = &ComponentClass::ofDynamic(c);
     components_.push_back(std::move(component));
     world_->registerComponent(c);
     return c;

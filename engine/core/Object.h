@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentClass.h"
 #include "engine/core/LifeToken.h"
 #include "engine/core/Transform.h"
 
@@ -47,6 +48,7 @@ public:
     T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        ref.Component::class_ = &ComponentClass::of<T>();
         attach(std::move(owned));
         return ref;
     }
@@ -56,14 +58,14 @@ public:
     T* getComponent() const {
         for (const auto& c : components_)
             if (!c->isDestroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = c->componentClass().template cast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void getComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
             if (!c->isDestroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = c->componentClass().template cast<T>(c.get())) out.push_back(t);
     }
     // Self first, then children depth first in order.
     template <class T>

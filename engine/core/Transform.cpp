@@ -24,6 +24,24 @@ const std::shared_ptr<char>& Transform::lifeToken() const { return owner_->lifeT
 void Transform::touched() {
     ++version_;
     owner_->world().bumpTransformEpoch();
+    markPointsStale();
+}
+
+// A stale transform has only stale descendants (a refresh never reads a parent's cache), so the
+// walk stops at the first one already stale.
+void Transform::markPointsStale() {
+    if (pointsStale_) return;
+    pointsStale_ = true;
+    for (Transform* c : children_) c->markPointsStale();
+}
+
+void Transform::refreshWorldPoints() const {
+    // Keep every transform above a fresh one fresh too, so that marking can stop early.
+    if (parent_ && parent_->pointsStale_) parent_->refreshWorldPoints();
+    points_.origin = transformPoint(Vector3(0, 0, 0));
+    points_.x = transformPoint(Vector3(1, 0, 0));
+    points_.y = transformPoint(Vector3(0, 1, 0));
+    pointsStale_ = false;
 }
 
 void Transform::setLocalPosition(const Vector3& p) {

@@ -74,11 +74,23 @@ public:
     // Bumped on every write to this transform; the world's epoch is bumped on any write.
     uint64_t version() const { return version_; }
 
+    // The world images of the local origin and of the local x and y unit points (what a 2D drawing
+    // needs), kept until this transform or one above it is written.
+    struct WorldPoints {
+        Vector3 origin, x, y;
+    };
+    const WorldPoints& worldPoints() const {
+        if (pointsStale_) refreshWorldPoints();
+        return points_;
+    }
+
 private:
     friend class Object;
     friend class World;
     void touched();
     void detachFromParent();
+    void markPointsStale();
+    void refreshWorldPoints() const;
 
     Object* owner_;
     Transform* parent_ = nullptr;
@@ -87,6 +99,8 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    mutable WorldPoints points_;
+    mutable bool pointsStale_ = true; // when set, set on every descendant too
 };
 
 } // namespace kestrune::engine

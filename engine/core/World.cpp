@@ -64,6 +64,7 @@ int World::rootIndex(const Object& object) const {
 void World::registerComponent(Component& c) {
     c.serial_ = nextSerial_++;
     components_.push_back(&c);
+    listComponent(c);
     ++liveComponents_;
     pendingStart_.push_back(&c);
     if (lifecycleHold_ > 0) {
@@ -184,11 +185,12 @@ void World::runPendingStarts() {
 }
 
 template <class F>
-void World::forEachRunnable(F&& call) {
+void World::forEachRunnable(std::vector<Component*>& list, F&& call) {
     runPendingStarts();
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    // Index loop over the length at the start: what a hook adds runs from the next pass on.
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
         if (c && c->started_ && c->enabled_ && !c->destroying_ && c->object_->activeInHierarchy_) call(*c);
     }
 }
@@ -210,21 +212,67 @@ void World::runFrame(float realDeltaTime) {
     while (t.fixedTime_ + t.fixedDeltaTime_ <= t.time_ + 1e-7) {
         t.fixedTime_ += t.fixedDeltaTime_;
         t.inPhysicsStep_ = true;
-        forEachRunnable([](Component& c) { c.onPhysicsStep(); });
+        forEachRunnable(stepHooked_, [](Component& c) { c.onPhysicsStep(); });
         for (auto& s : systems_) s->onPhysicsStep(*this, t.fixedDeltaTime_);
         sequences_.resumePhysicsStep();
         t.inPhysicsStep_ = false;
     }
 
-    forEachRunnable([](Component& c) { c.onFrame(); });
+    forEachRunnable(frameHooked_, [](Component& c) { c.onFrame(); });
     sequences_.resumeFrame();
     for (auto& s : systems_) s->onAfterUpdate(*this, scaled);
 
-    forEachRunnable([](Component& c) { c.onAfterFrame(); });
+    forEachRunnable(afterFrameHooked_, [](Component& c) { c.onAfterFrame(); });
     sequences_.resumeEndOfFrame();
     for (auto& s : systems_) s->onFrameEnd(*this);
 
     flushDestroyed();
+}
+
+// ---- per-hook and per-type lists ------------------------------------------------------------
+
+std::size_t World::nextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void World::listComponent(Component& c) {
+    const ComponentClass& k = c.componentClass();
+    if (k.has(ComponentClass::PhysicsStep)) stepHooked_.push_back(&c);
+    if (k.has(ComponentClass::Frame)) frameHooked_.push_back(&c);
+    if (k.has(ComponentClass::AfterFrame)) afterFrameHooked_.push_back(&c);
+    for (uint32_t slot : builtTypeSlots_)
+        if (k.is(slot, &c)) typeLists_[slot].items.push_back(&c);
+}
+
+void World::unlistComponent(Component& c) {
+    const ComponentClass& k = c.componentClass();
+    // Holes, not erasing: a loop pass may be running over these lists; the end of the frame compacts them.
+    auto hole = [&](std::vector<Component*>& list) {
+        auto it = std::find(list.begin(), list.end(), &c);
+        if (it != list.end()) *it = nullptr;
+    };
+    if (k.has(ComponentClass::PhysicsStep)) hole(stepHooked_);
+    if (k.has(ComponentClass::Frame)) hole(frameHooked_);
+    if (k.has(ComponentClass::AfterFrame)) hole(afterFrameHooked_);
+    for (uint32_t slot : builtTypeSlots_)
+        if (k.is(slot, &c)) {
+            auto& items = typeLists_[slot].items;
+            auto it = std::find(items.begin(), items.end(), &c);
+            if (it != items.end()) items.erase(it);
+        }
+}
+
+const std::vector<Component*>& World::componentsOf(uint32_t typeSlot) const {
+    if (typeSlot >= typeLists_.size()) typeLists_.resize(typeSlot + 1);
+    TypeList& list = typeLists_[typeSlot];
+    if (!list.built) {
+        list.built = true;
+        for (Component* c : components_)
+            if (c && c->componentClass().is(typeSlot, c)) list.items.push_back(c);
+        builtTypeSlots_.push_back(typeSlot);
+    }
+    return list.items;
 }
 
 // ---- destruction -----------------------------------------------------------------------------
@@ -265,6 +313,7 @@ void World::removeComponent(Component& c) {
     for (auto& s : systems_) s->onComponentRemoved(c);
     auto it = std::find(components_.begin(), components_.end(), &c);
     if (it != components_.end()) *it = nullptr;
+    unlistComponent(c);
     componentsHaveHoles_ = true;
     --liveComponents_;
 }
@@ -333,6 +382,8 @@ void World::flushDestroyed() {
 
 void World::compactComponents() {
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    for (auto* list : {&stepHooked_, &frameHooked_, &afterFrameHooked_})
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     componentsHaveHoles_ = false;
 }
 
@@ -351,6 +402,7 @@ void World::discardUnborn(Object& object) {
     for (Component*& c : components_)
         if (c && isDoomed(c)) {
             for (auto& s : systems_) s->onComponentRemoved(*c);
+            unlistComponent(*c);
             c = nullptr;
             --liveComponents_;
         }

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/InputSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -42,16 +43,16 @@ public:
     void findAllWithTag(std::string_view tag, std::vector<Object*>& out) const;
     template <class T>
     T* findFirst(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (c && !c->isDestroying() && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+        for (Component* c : componentsOf(ComponentClass::slotOf<T>()))
+            if (!c->isDestroying() && (includeInactive || c->gameObject().activeInHierarchy()))
+                return c->componentClass().template cast<T>(c);
         return nullptr;
     }
     template <class T>
     void findAll(std::vector<T*>& out, bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (c && !c->isDestroying() && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (Component* c : componentsOf(ComponentClass::slotOf<T>()))
+            if (!c->isDestroying() && (includeInactive || c->gameObject().activeInHierarchy()))
+                out.push_back(c->componentClass().template cast<T>(c));
     }
     // Live objects in creation order, and the scene roots in sibling order.
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
@@ -71,12 +72,19 @@ public:
     S& addSystem(std::unique_ptr<S> system) {
         S& ref = *system;
         systems_.push_back(std::move(system));
+        systemMemo_.clear(); // a lookup that found nothing may find this one now
         return ref;
     }
     template <class S>
     S* system() const {
+        static const std::size_t slot = nextSystemSlot();
+        if (slot < systemMemo_.size() && systemMemo_[slot]) return static_cast<S*>(systemMemo_[slot]);
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+            if (auto* t = dynamic_cast<S*>(s.get())) {
+                if (slot >= systemMemo_.size()) systemMemo_.resize(slot + 1, nullptr);
+                systemMemo_[slot] = t;
+                return t;
+            }
         return nullptr;
     }
     template <class S>
@@ -111,6 +119,10 @@ public:
     void bumpTransformEpoch() { ++transformEpoch_; }
     std::size_t componentCount() const { return liveComponents_; }
 
+    // The live components that are a T (by its lookup slot), in creation order, destroying and
+    // inactive ones included. Kept up to date from the first lookup of the type on.
+    const std::vector<Component*>& componentsOf(uint32_t typeSlot) const;
+
 private:
     friend class Object;
     friend class Component;
@@ -143,7 +155,10 @@ private:
     void onLayerChanged(Object& o);
     void runPendingStarts();
     template <class F>
-    void forEachRunnable(F&& call);
+    void forEachRunnable(std::vector<Component*>& list, F&& call);
+    static std::size_t nextSystemSlot();
+    void listComponent(Component& c);
+    void unlistComponent(Component& c);
     void markDestroying(Object& o);
     void flushDestroyed();
     void destroyNow(Object& o);
@@ -156,6 +171,19 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;
+    // The components whose class overrides the physics step, frame and after-frame hooks, in
+    // creation order: the loop passes over the rest.
+    std::vector<Component*> stepHooked_;
+    std::vector<Component*> frameHooked_;
+    std::vector<Component*> afterFrameHooked_;
+    // Per looked-up type (by its slot): its components, once the type has been looked up.
+    struct TypeList {
+        bool built = false;
+        std::vector<Component*> items;
+    };
+    mutable std::vector<TypeList> typeLists_;
+    mutable std::vector<uint32_t> builtTypeSlots_;
+    mutable std::vector<void*> systemMemo_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> heldCreates_;
     std::vector<Object*> destroyQueue_;

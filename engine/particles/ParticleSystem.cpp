@@ -61,7 +61,7 @@ void ParticleSystem::forSelfAndChildren(bool withChildren, F&& action) {
         static void visit(Transform& t, F& f) {
             for (Transform* child : t.children()) {
                 for (const auto& c : child->gameObject().components())
-                    if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && !ps->isDestroying()) f(*ps);
+                    if (auto* ps = c->componentClass().cast<ParticleSystem>(c.get()); ps && !ps->isDestroying()) f(*ps);
                 visit(*child, f);
             }
         }

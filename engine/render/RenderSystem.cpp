@@ -24,12 +24,16 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(st
 }
 
 Camera* RenderSystem::mainCamera(const World& world) {
-    for (const auto& o : world.objects()) {
-        if (!o->activeInHierarchy() || o->isDestroying()) continue;
-        for (const auto& c : o->components())
-            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled() && !cam->isDestroying()) return cam;
+    // The first enabled camera of the first active object that has one, in object creation order.
+    Camera* best = nullptr;
+    for (Component* c : world.componentsOf(ComponentClass::slotOf<Camera>())) {
+        auto* cam = c->componentClass().cast<Camera>(c);
+        if (!cam->enabled() || cam->isDestroying()) continue;
+        const Object& o = cam->gameObject();
+        if (!o.activeInHierarchy() || o.isDestroying()) continue;
+        if (!best || o.serial() < best->gameObject().serial()) best = cam;
     }
-    return nullptr;
+    return best;
 }
 
 void RenderSystem::onFrameEnd(World& world) { draw(world); }

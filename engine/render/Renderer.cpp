@@ -8,9 +8,10 @@
 namespace kestrune::engine {
 
 Renderer::Axes Renderer::axesOf(const Transform& t) {
-    const Vector3 o = t.transformPoint(Vector3(0, 0, 0));
-    const Vector3 x = t.transformPoint(Vector3(1, 0, 0));
-    const Vector3 y = t.transformPoint(Vector3(0, 1, 0));
+    const Transform::WorldPoints& w = t.worldPoints();
+    const Vector3& o = w.origin;
+    const Vector3& x = w.x;
+    const Vector3& y = w.y;
     Axes a;
     a.ox = o.x;
     a.oy = o.y;

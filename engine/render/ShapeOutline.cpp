@@ -22,6 +22,25 @@ const std::array<RenderFrame::Point, kCircleSegments>& unitCircle() {
     return table;
 }
 
+// The unit half circles of a capsule: [wide][end][i] = (cos a, sin a), worked out as the outline
+// always was, once.
+struct CapTable {
+    RenderFrame::Point p[2][2][kCapSegments + 1];
+};
+const CapTable& capTable() {
+    static const CapTable table = [] {
+        CapTable t{};
+        for (int wide = 0; wide < 2; ++wide)
+            for (int end = 0; end < 2; ++end)
+                for (int i = 0; i <= kCapSegments; ++i) {
+                    const double a = M_PI * i / kCapSegments + (wide ? -M_PI / 2 : 0.0) + (end == 0 ? 0.0 : M_PI);
+                    t.p[wide][end][i] = {static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))};
+                }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 int ShapeOutline::make(SpriteShape shape, float hw, float hh, RenderFrame::Point* out) {
@@ -39,9 +58,9 @@ int ShapeOutline::make(SpriteShape shape, float hw, float hh, RenderFrame::Point
         int n = 0;
         for (int end = 0; end < 2; ++end) {
             const float sign = end == 0 ? 1.0f : -1.0f;
+            const RenderFrame::Point* unit = capTable().p[wide ? 1 : 0][end];
             for (int i = 0; i <= kCapSegments; ++i) {
-                const double a = M_PI * i / kCapSegments + (wide ? -M_PI / 2 : 0.0) + (end == 0 ? 0.0 : M_PI);
-                const float cx = static_cast<float>(std::cos(a)) * r, cy = static_cast<float>(std::sin(a)) * r;
+                const float cx = unit[i].x * r, cy = unit[i].y * r;
                 out[n++] = wide ? RenderFrame::Point{cx + sign * reach, cy} : RenderFrame::Point{cx, cy + sign * reach};
             }
         }

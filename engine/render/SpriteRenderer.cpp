@@ -26,10 +26,22 @@ void SpriteRenderer::emit(RenderFrame& frame, const View& view, RenderFrame::Sor
     }
     const float hw = std::fabs(size.x) * 0.5f, hh = std::fabs(size.y) * 0.5f;
     if (!(hw > 0) || !(hh > 0)) return;
-    RenderFrame::Point pts[ShapeOutline::maxPoints];
-    const int n = ShapeOutline::make(shape, hw, hh, pts);
     const Axes axes = axesOf(transform());
     const float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
+    // Every outline lies in its size's box: a box wholly off the screen needs no outline at all.
+    {
+        RenderFrame::Point corners[4];
+        const float cx[4] = {-hw, hw, hw, -hw}, cy[4] = {-hh, -hh, hh, hh};
+        for (int i = 0; i < 4; ++i) {
+            float wx, wy;
+            axes.map(cx[i], cy[i], wx, wy);
+            const View::Pixel p = view.toPixel(wx, wy);
+            corners[i] = {p.x, p.y};
+        }
+        if (!onScreen(corners, 4, view)) return;
+    }
+    RenderFrame::Point pts[ShapeOutline::maxPoints];
+    const int n = ShapeOutline::make(shape, hw, hh, pts);
     for (int i = 0; i < n; ++i) {
         float wx, wy;
         axes.map(pts[i].x * fx, pts[i].y * fy, wx, wy);

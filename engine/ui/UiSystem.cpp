@@ -27,7 +27,7 @@ enum Phase { kDown = 0, kMove = 1, kUp = 2 };
 template <class H>
 bool hasHandler(const Object& o) {
     for (const auto& c : o.components())
-        if (!c->isDestroying() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (!c->isDestroying() && c->isActiveAndEnabled() && c->componentClass().template cast<H>(c.get())) return true;
     return false;
 }
 
@@ -46,7 +46,7 @@ void send(Object* o, F&& call) {
     for (size_t i = 0; i < o->components().size(); ++i) {
         Component* c = o->components()[i].get();
         if (c->isDestroying() || !c->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<H*>(c)) call(*h);
+        if (auto* h = c->componentClass().template cast<H>(c)) call(*h);
     }
 }
 
@@ -161,7 +161,7 @@ void UiSystem::dispatch(World& world, int id, Vector2 position, int phase, Objec
 void UiSystem::visit(Object& object, int canvasOrder) {
     if (!object.activeInHierarchy() || object.isDestroying()) return;
     for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->isDestroying())
+        if (auto* g = c->componentClass().cast<Graphic>(c.get()); g && g->enabled() && !g->isDestroying())
             order_.push_back({g, canvasOrder, visitIndex_++});
     for (Transform* child : object.transform().children()) visit(child->gameObject(), canvasOrder);
 }

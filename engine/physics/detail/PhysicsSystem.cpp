@@ -214,6 +214,8 @@ PhysicsSystem::PhysicsSystem(World& world)
     scratchFixtures_.reserve(64);
     exits_.reserve(64);
     freeSlots_.reserve(256);
+    movedStill_.reserve(kMovedLimit + 1);
+    movedBoxes_.reserve(2 * kMovedLimit);
 }
 
 PhysicsSystem::~PhysicsSystem() = default;
@@ -271,6 +273,7 @@ void PhysicsSystem::setIgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsSystem::refilter(Collider2D& c) {
+    bumpShapeEra();
     for (b2Fixture* f : c.fixtures_) f->Refilter();
     if (c.body_ && !c.fixtures_.empty() && c.body_->GetType() != b2_staticBody) c.body_->SetAwake(true);
 }
@@ -339,6 +342,7 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
     } else {
         b2Body& b = *rb.body_;
         const b2BodyType type = toBox2d(rb.bodyType_);
+        bumpShapeEra();
         if (b.GetType() != type) {
             b.SetType(type);
             if (type == b2_kinematicBody) { // a body made kinematic stops
@@ -351,7 +355,10 @@ void PhysicsSystem::applyBody(Rigidbody2D& rb) {
         b.SetAngularDamping(rb.angularDrag_);
         b.SetSleepingAllowed(rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep);
         b.SetFixedRotation(fixedRotation);
-        if (b.IsEnabled() != on) b.SetEnabled(on);
+        if (b.IsEnabled() != on) {
+            b.SetEnabled(on);
+            ++unsteppedChanges_;
+        }
     }
     applyMass(rb);
 }
@@ -428,6 +435,7 @@ void PhysicsSystem::syncBodies() {
                 const float diff = std::remainder(angle - cur, 2.0f * b2_pi);
                 if (std::fabs(diff) < 1e-6f) angle = cur;
                 b->SetTransform(b2Vec2(p.x, p.y), angle);
+                noteStillMoved(b);
                 if (rb->bodyType_ != RigidbodyType2D::Static) b->SetAwake(true);
                 else wakeAround(*b);
                 rb->writtenX_ = p.x;
@@ -493,6 +501,8 @@ void PhysicsSystem::attach(Collider2D& c) {
 }
 
 void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
+    bumpShapeEra();
+    ++unsteppedChanges_;
     const PhysicsMaterial2D m = c.material();
     b2FixtureDef def;
     def.friction = m.friction;
@@ -520,6 +530,7 @@ void PhysicsSystem::buildFixtures(Collider2D& c, b2Body* body) {
 
 void PhysicsSystem::dropFixtures(Collider2D& c) {
     beforeContactChange();
+    bumpShapeEra();
     if (c.body_)
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
     c.fixtures_.clear();
@@ -560,6 +571,7 @@ void PhysicsSystem::syncColliders() {
         const float angle = t.eulerAngles().z / kDegPerRad;
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle)) {
             c.ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
+            noteStillMoved(c.ownBody_);
             wakeAround(*c.ownBody_);
         } else {
             warnPosition(*this, c);
@@ -681,6 +693,7 @@ void PhysicsSystem::onActiveChanged(Object&) { structureDirty_ = true; }
 void PhysicsSystem::onParentChanged(Object&) { structureDirty_ = true; }
 
 void PhysicsSystem::onLayerChanged(Object& o) {
+    bumpShapeEra();
     for (Collider2D* c : colliders_)
         if (&c->gameObject() == &o) refilter(*c);
 }
@@ -776,6 +789,16 @@ void PhysicsSystem::onAfterUpdate(World&, float deltaTime) {
     if (simulationMode == SimulationMode2D::Update && deltaTime > 0) step(deltaTime);
 }
 
+// Box2D lists every shape made or moved until it next looks for new contacts, and each shape
+// destroyed scans that list: in a world paused for long (the title, the pause menu) with bodies
+// made and destroyed, every destroy grew slower. Looking for new contacts empties the list; it only
+// makes the contacts that the next step would make first thing.
+void PhysicsSystem::onFrameEnd(World&) {
+    if (unsteppedChanges_ <= kFlushAfter || locked()) return;
+    const_cast<b2ContactManager&>(b2_->GetContactManager()).FindNewContacts();
+    unsteppedChanges_ = 0;
+}
+
 void PhysicsSystem::step(float dt) {
     if (stepping_ || dispatching_) {
         Log::warning("physics: a step was asked for while one is running; ignored");
@@ -814,7 +837,14 @@ void PhysicsSystem::step(float dt) {
             b->SetLinearVelocity(v);
         }
     }
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (b && b->IsEnabled() && b->GetType() == b2_kinematicBody &&
+            (b->GetLinearVelocity().x != 0 || b->GetLinearVelocity().y != 0 || b->GetAngularVelocity() != 0))
+            noteStillMoved(b);
+    }
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
+    unsteppedChanges_ = 0; // the step looked for new contacts, which empties Box2D's move buffer
     for (Rigidbody2D* rb : bodies_) rb->startsAsleep_ = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
@@ -836,7 +866,10 @@ void PhysicsSystem::step(float dt) {
                 p.y = rb->frozenY_;
                 v.y = 0;
             }
-            if (p.x != b->GetPosition().x || p.y != b->GetPosition().y) b->SetTransform(p, b->GetAngle());
+            if (p.x != b->GetPosition().x || p.y != b->GetPosition().y) {
+                b->SetTransform(p, b->GetAngle());
+                noteStillMoved(b);
+            }
             b->SetLinearVelocity(v);
         }
     }
@@ -910,6 +943,7 @@ void PhysicsSystem::listSlot(Collider2D& c, uint32_t slot) {
 void PhysicsSystem::stopBroken(Rigidbody2D& rb) {
     b2Body* b = rb.body_;
     b->SetTransform(b2Vec2(rb.writtenX_, rb.writtenY_), rb.writtenAngle_);
+    noteStillMoved(b);
     b->SetLinearVelocity(b2Vec2(0, 0));
     b->SetAngularVelocity(0);
     Log::warningOnce(onceKey("pose", rb), "Rigidbody2D on '" + rb.gameObject().name() +
@@ -1004,13 +1038,41 @@ void PhysicsSystem::collectPairs() {
 // Box2D makes no contact unless a body is dynamic; trigger overlaps with a kinematic body on one
 // side and a kinematic or static one on the other are found here.
 void PhysicsSystem::detectKinematicTriggers() {
+    // Too many moves to check one by one: test everything again.
+    const bool manyMoved = movedStill_.size() > kMovedLimit;
+    std::sort(movedStill_.begin(), movedStill_.end());
+    movedStill_.erase(std::unique(movedStill_.begin(), movedStill_.end()), movedStill_.end());
+    movedBoxes_.clear();
+    if (!manyMoved)
+        for (b2Body* moved : movedStill_)
+            for (b2Fixture* g = moved->GetFixtureList(); g; g = g->GetNext()) {
+                b2AABB box;
+                g->GetShape()->ComputeAABB(&box, moved->GetTransform(), 0);
+                movedBoxes_.push_back(box);
+            }
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
         for (Collider2D* c : rb->attached_) {
             for (b2Fixture* f : c->fixtures_) {
+                KinematicMemo& memo = kinematicMemos_[f];
+                if (!manyMoved && memoStillHolds(*body, memo)) {
+                    for (const auto& hit : memo.hits) notePair(c, hit.first, true, nullptr);
+                    continue;
+                }
+                const b2Transform& pose = body->GetTransform();
+                memo.px = pose.p.x;
+                memo.py = pose.p.y;
+                memo.qs = pose.q.s;
+                memo.qc = pose.q.c;
+                memo.era = shapeEra_;
+                memo.hits.clear();
                 b2AABB box;
                 f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+                memo.lower[0] = box.lowerBound.x;
+                memo.lower[1] = box.lowerBound.y;
+                memo.upper[0] = box.upperBound.x;
+                memo.upper[1] = box.upperBound.y;
                 scratchFixtures_.clear();
                 CollectAabb collect(scratchFixtures_);
                 b2_->QueryAABB(&collect, box);
@@ -1024,11 +1086,40 @@ void PhysicsSystem::detectKinematicTriggers() {
                     if (other->GetType() == b2_kinematicBody && oc->serial() < c->serial()) continue;
                     if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
                         continue;
+                    memo.hits.emplace_back(oc, other);
                     notePair(c, oc, true, nullptr);
                 }
             }
         }
     }
+    movedStill_.clear();
+    // Fixtures gone since (their era is past) leave memos behind: drop them now and then.
+    if (kinematicMemos_.size() > 4 * (colliders_.size() + 16))
+        for (auto it = kinematicMemos_.begin(); it != kinematicMemos_.end();)
+            it = it->second.era != shapeEra_ ? kinematicMemos_.erase(it) : std::next(it);
+}
+
+void PhysicsSystem::noteStillMoved(b2Body* b) {
+    ++unsteppedChanges_;
+    // Past the limit the next test redoes every fixture anyway; the list stays bounded in a paused world.
+    if (b->GetType() == b2_dynamicBody || movedStill_.size() > kMovedLimit) return;
+    if (movedStill_.empty() || movedStill_.back() != b) movedStill_.push_back(b);
+}
+
+bool PhysicsSystem::memoStillHolds(const b2Body& body, const KinematicMemo& memo) const {
+    if (memo.era != shapeEra_) return false;
+    const b2Transform& now = body.GetTransform();
+    if (now.p.x != memo.px || now.p.y != memo.py || now.q.s != memo.qs || now.q.c != memo.qc) return false;
+    if (movedStill_.empty()) return true;
+    // movedStill_ is sorted here.
+    for (const auto& hit : memo.hits)
+        if (std::binary_search(movedStill_.begin(), movedStill_.end(), hit.second)) return false; // may have left
+    b2AABB box;
+    box.lowerBound.Set(memo.lower[0], memo.lower[1]);
+    box.upperBound.Set(memo.upper[0], memo.upper[1]);
+    for (const b2AABB& other : movedBoxes_)
+        if (b2TestOverlap(box, other)) return false; // may have come in
+    return true;
 }
 
 void PhysicsSystem::dispatch() {
@@ -1146,11 +1237,17 @@ void PhysicsSystem::deliverSide(Collider2D& self, Collider2D& other, bool trigge
     Object* targets[2] = {&self.gameObject(), nullptr};
     if (Rigidbody2D* rb = self.attachedRigidbody())
         if (&rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    static constexpr ComponentClass::Hook kTriggerHooks[] = {ComponentClass::TriggerEnter, ComponentClass::TriggerStay,
+                                                             ComponentClass::TriggerExit};
+    static constexpr ComponentClass::Hook kCollisionHooks[] = {
+        ComponentClass::CollisionEnter, ComponentClass::CollisionStay, ComponentClass::CollisionExit};
+    const ComponentClass::Hook hook = (trigger ? kTriggerHooks : kCollisionHooks)[static_cast<int>(kind)];
     for (Object* o : targets) {
         if (!o || !o->activeInHierarchy() || o->isDestroying()) continue;
         // Index loop: a handler may add components.
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& c = *o->components()[i];
+            if (!c.componentClass().has(hook)) continue; // the class does not listen
             if (trigger) {
                 switch (kind) {
                 case EventKind::Enter: c.onTriggerEnter(other); break;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -20,6 +22,7 @@ class b2Fixture;
 class b2Contact;
 class b2Joint;
 class b2ContactFilter;
+struct b2AABB;
 
 namespace kestrune::engine {
 
@@ -51,6 +54,11 @@ public:
     // WorldSystem.
     void onPhysicsStep(World&, float fixedDeltaTime) override;
     void onAfterUpdate(World&, float deltaTime) override;
+    void onFrameEnd(World&) override;
+    // Shapes made and bodies moved since Box2D last looked for new contacts (a step does; a paused
+    // world does not, so the frame end does once there are many).
+    int broadPhaseChangesWaiting() const { return unsteppedChanges_; }
+    static constexpr int kFlushAfter = 256;
     void onComponentRemoved(Component& c) override;
     void onActiveChanged(Object& o) override;
     void onLayerChanged(Object& o) override;
@@ -194,6 +202,24 @@ private:
     std::vector<Pair> exits_;
     std::vector<Pair> deferredExits_; // ended by handlers while events are being sent
     std::vector<b2Fixture*> scratchFixtures_;
+    // Trigger overlaps of kinematic bodies' fixtures, kept from one test to the next: the test runs
+    // again only when the fixture's own pose changed, a non-dynamic body that was or now is in its
+    // box moved, or any shape, body type or filter changed (the era).
+    struct KinematicMemo {
+        float px = 0, py = 0, qs = 0, qc = 1; // the body's pose at the test
+        float lower[2] = {0, 0}, upper[2] = {0, 0}; // the fixture's box then
+        uint64_t era = 0;
+        std::vector<std::pair<Collider2D*, b2Body*>> hits;
+    };
+    std::unordered_map<const b2Fixture*, KinematicMemo> kinematicMemos_;
+    std::vector<b2Body*> movedStill_; // non-dynamic bodies moved since the last kinematic test
+    uint64_t shapeEra_ = 1;
+    int unsteppedChanges_ = 0;
+    static constexpr size_t kMovedLimit = 64;
+    std::vector<b2AABB> movedBoxes_; // their fixtures' boxes, for the test in progress
+    void bumpShapeEra() { ++shapeEra_; }
+    void noteStillMoved(b2Body* b);
+    bool memoStillHolds(const b2Body& body, const KinematicMemo& memo) const;
     std::vector<RaycastHit2D> scratchHits_;
     std::vector<Collider2D*> scratchColliders_;
 };

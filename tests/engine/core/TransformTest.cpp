@@ -118,3 +118,39 @@ TEST(Transform, FindsInCreationOrderAndSkipInactive) {
     b.getComponentsInChildren(all);
     EXPECT_EQ(all.size(), 2u);
 }
+
+// The kept world points must follow every write that moves a transform: its own, any ancestor's
+// (read before and after, at every depth), a reparenting and a scale.
+TEST(Transform, KeptWorldPointsFollowEveryWriteAbove) {
+    World w;
+    Object& a = w.createObject("A");
+    Object& b = w.createObject("B", &a.transform());
+    Object& c = w.createObject("C", &b.transform());
+    Object& other = w.createObject("Other");
+    other.transform().setPosition(Vector3(100, 0, 0));
+    c.transform().setLocalPosition(Vector3(1, 0, 0));
+    auto expectFresh = [&](const char* what) {
+        for (Object* o : {&a, &b, &c}) {
+            const Transform& t = o->transform();
+            const auto& p = t.worldPoints();
+            const Vector3 origin = t.transformPoint(Vector3(0, 0, 0)), x = t.transformPoint(Vector3(1, 0, 0)),
+                          y = t.transformPoint(Vector3(0, 1, 0));
+            EXPECT_EQ(p.origin, origin) << what << " " << o->name();
+            EXPECT_EQ(p.x, x) << what << " " << o->name();
+            EXPECT_EQ(p.y, y) << what << " " << o->name();
+        }
+    };
+    expectFresh("first read");
+    (void)c.transform().worldPoints(); // the deepest read first, then a write at the top
+    a.transform().setPosition(Vector3(0, 5, 0));
+    expectFresh("root moved");
+    b.transform().setLocalEulerAngles(Vector3(0, 0, 90));
+    (void)c.transform().worldPoints();
+    b.transform().setLocalScale(Vector3(2, 2, 1));
+    expectFresh("middle turned and scaled");
+    b.transform().setParent(&other.transform(), false);
+    EXPECT_EQ(c.transform().worldPoints().origin, c.transform().position());
+    EXPECT_GT(c.transform().worldPoints().origin.x, 50.0f) << "reparented under Other";
+    other.transform().setPosition(Vector3(-100, 0, 0));
+    EXPECT_LT(c.transform().worldPoints().origin.x, -50.0f) << "the new parent moved";
+}

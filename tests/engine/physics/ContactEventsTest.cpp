@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -264,4 +265,95 @@ TEST(ContactEvents, PairEndedInsideItsEnterHandlerStillEntersBothSidesFirst) {
     EXPECT_EQ(count(j, "Crate:TriggerEnter:Other"), 1);
     EXPECT_EQ(count(j, "Crate:TriggerStay:Other"), 1);
     EXPECT_EQ(count(j, "Crate:TriggerExit:Zone"), 0);
+}
+
+// A kinematic trigger keeps its overlaps between tests while nothing near it changes; every change
+// that can start or end one must still be seen: a static shape moved in or out, a kinematic body
+// gliding in by its velocity, the trigger itself moved, a shape made beside it, a layer change.
+TEST(ContactEvents, RestingKinematicTriggerSeesEveryChangeAroundIt) {
+    World w;
+    std::vector<std::string> j;
+    Thing zone = makeBox(w, "Zone", Vector2(0, 0), true, 1, j);
+    Thing wall = makeBox(w, "Wall", Vector2(0.5f, 0), false, -1, j);
+    Thing far = makeBox(w, "Far", Vector2(30, 0), false, -1, j); // moves every step, never near
+    Thing glider = makeBox(w, "Glider", Vector2(3, 0), false, 1, j);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            far.object->transform().setPosition(Vector3(30.0f + 0.01f * static_cast<float>(i), 0, 0));
+            w.runFrame(kStep);
+        }
+    };
+    frames(3);
+    EXPECT_EQ(count(j, "Zone:TriggerEnter:Wall"), 1);
+    EXPECT_GE(count(j, "Zone:TriggerStay:Wall"), 2);
+    j.clear();
+    frames(5);
+    EXPECT_EQ(count(j, "Zone:TriggerStay:Wall"), 5) << "a resting overlap stays alive";
+
+    struct Change {
+        const char* what;
+        std::function<void()> act;
+        std::string expect;
+    };
+    Object* late = nullptr;
+    const std::vector<Change> changes = {
+        {"static shape moved out", [&] { wall.object->transform().setPosition(Vector3(5, 0, 0)); },
+         "Zone:TriggerExit:Wall"},
+        {"static shape moved back", [&] { wall.object->transform().setPosition(Vector3(0.5f, 0, 0)); },
+         "Zone:TriggerEnter:Wall"},
+        {"trigger moved away", [&] { zone.object->transform().setPosition(Vector3(-5, 0, 0)); },
+         "Zone:TriggerExit:Wall"},
+        {"trigger moved back", [&] { zone.object->transform().setPosition(Vector3(0, 0, 0)); },
+         "Zone:TriggerEnter:Wall"},
+        {"kinematic body glides in", [&] { glider.body->setVelocity(Vector2(-50, 0)); }, "Zone:TriggerEnter:Glider"},
+        {"shape made inside", [&] { late = makeBox(w, "Late", Vector2(-0.5f, 0), false, -1, j).object; },
+         "Zone:TriggerEnter:Late"},
+        {"layer no longer meets", [&] {
+             PhysicsSystem::of(w).setIgnoreLayerCollision(0, 5, true);
+             late->setLayer(5);
+         }, "Zone:TriggerExit:Late"},
+    };
+    for (const Change& c : changes) {
+        j.clear();
+        c.act();
+        frames(4);
+        EXPECT_EQ(count(j, c.expect), 1) << c.what;
+        if (c.expect.find("Glider") != std::string::npos) glider.body->setVelocity(Vector2(0, 0));
+    }
+}
+
+// Bodies made and destroyed while no step runs (a paused world) must not pile up in Box2D's list of
+// moved shapes, which every later destroy scans; when the world runs again, contacts come as usual.
+TEST(ContactEvents, PausedWorldKeepsItsShapeChangesBounded) {
+    World w;
+    std::vector<std::string> j;
+    Physics2D::setGravity(w, Vector2(0, -10));
+    Object& ground = w.createObject("Ground");
+    ground.addComponent<BoxCollider2D>().setSize(Vector2(40, 1));
+    w.time().setTimeScale(0);
+    PhysicsSystem& physics = PhysicsSystem::of(w);
+    Object* last = nullptr;
+    for (int death = 0; death < 400; ++death) {
+        // A small ragdoll's worth of bodies each frame, the previous one destroyed.
+        if (last) w.destroy(last);
+        last = &w.createObject("Pile");
+        for (int k = 0; k < 6; ++k) {
+            Object& part = w.createObject("Part", &last->transform());
+            part.transform().setPosition(Vector3(static_cast<float>(k), 1.0f, 0));
+            part.addComponent<Rigidbody2D>();
+            part.addComponent<BoxCollider2D>();
+        }
+        Physics2D::Raycast(w, Vector2(-30, 5), Vector2(1, 0)); // a query brings the shapes in
+        w.runFrame(kStep);
+        ASSERT_LE(physics.broadPhaseChangesWaiting(), PhysicsSystem::kFlushAfter + 16) << "after death " << death;
+    }
+    EXPECT_EQ(physics.stepCount(), 0u);
+    w.destroy(last);
+    w.runFrame(kStep);
+    Thing crate = makeBox(w, "Crate", Vector2(0, 1.2f), false, 0, j);
+    crate.body->setGravityScale(1);
+    w.time().setTimeScale(1);
+    for (int i = 0; i < 30; ++i) w.runFrame(kStep);
+    EXPECT_EQ(count(j, "Crate:CollisionEnter:Ground"), 1);
+    EXPECT_NEAR(crate.object->transform().position().y, 1.0f, 0.05f) << "the crate rests on the ground";
 }
