@@ -11,8 +11,7 @@ namespace Kestrune_456 {
 // row whose class and member have since been built fails until its callers call it directly and
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                   \
-    X(ArrowsContoler, Push)                                                                                         \
-    X(ArrowsContoler, dont)                                                                                         \
+    X(BIgVehicle, StopAll)                                                                                          \
     X(IkMenagemant, Hold)                                                                                           \
     X(IkMenagemant, ResetIk)                                                                                        \
     X(IkMenagemant, enabled)                                                                                        \
@@ -25,12 +24,10 @@ namespace Kestrune_456 {
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
     X(PlayerAttackAnimation, changeIndex)                                                                           \
     X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
-    X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
-    X(TagToTagChanger, MakeReaet)                                                                                   \
     X(Tiny_Bugs, Push)                                                                                              \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggerForDorpPlatform, LastShadow)
+    X(TriggerForRoller, ParticleOparetor)
 
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \

@@ -1,6 +1,9 @@
 #include "mechanisms/MechanismsRegistry.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "mechanisms/AccsasClimbScript.h"
+#include "mechanisms/AcssesOtherScript.h"
+#include "mechanisms/ArrowsContoler.h"
 #include "mechanisms/AsxePlatform.h"
 #include "mechanisms/BoxColliderMovingPlatform.h"
 #include "mechanisms/BridgBarule.h"
@@ -22,25 +25,33 @@
 #include "mechanisms/GearSwitchRotatThisObjectRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/GeatOpenByWeight.h"
+#include "mechanisms/HitDo.h"
 #include "mechanisms/HookTrigger.h"
 #include "mechanisms/InDarkEyes.h"
 #include "mechanisms/JointRotatPlatform.h"
+#include "mechanisms/JustForLevel12.h"
+#include "mechanisms/JustSwitch.h"
 #include "mechanisms/KickPlatform.h"
 #include "mechanisms/LegSwitch.h"
+#include "mechanisms/LightOptimaizeTrigger.h"
+#include "mechanisms/LightTrigger.h"
 #include "mechanisms/LineRendarTrigger.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/LineRenderRopeWaves.h"
+#include "mechanisms/MoveTarget.h"
 #include "mechanisms/MoveThings.h"
 #include "mechanisms/MoveUpWheel.h"
 #include "mechanisms/MovingPlat.h"
 #include "mechanisms/ObjectMovements.h"
 #include "mechanisms/PlatformMoveController2D.h"
+#include "mechanisms/PullUpArrows.h"
 #include "mechanisms/PushPlatform.h"
 #include "mechanisms/RIP_Trigger.h"
 #include "mechanisms/RefreshPlatform.h"
 #include "mechanisms/ReliseBlokeBox.h"
 #include "mechanisms/RigetbodyTrigger.h"
 #include "mechanisms/Rops_D.h"
+#include "mechanisms/RotatByTrigger.h"
 #include "mechanisms/RotatDropPlatform.h"
 #include "mechanisms/RotatGearWeelsSpeed.h"
 #include "mechanisms/Rotat_.h"
@@ -54,6 +65,7 @@
 #include "mechanisms/SetPositionRotation.h"
 #include "mechanisms/ShadowObjectHidder.h"
 #include "mechanisms/ShadowObjectHidderAcsses.h"
+#include "mechanisms/ShakeCameraHitTrigger.h"
 #include "mechanisms/SingleMove.h"
 #include "mechanisms/SingleMoveChild.h"
 #include "mechanisms/SingleMoveTrigger.h"
@@ -61,21 +73,33 @@
 #include "mechanisms/SlidWithStone.h"
 #include "mechanisms/SlideLift.h"
 #include "mechanisms/SlidePlatform.h"
+#include "mechanisms/SpriteLayerTrigger.h"
 #include "mechanisms/SwiftPlatformWithGearSwitch.h"
+#include "mechanisms/SwingTrigger.h"
 #include "mechanisms/SwitchBridge.h"
+#include "mechanisms/TagToTagChanger.h"
 #include "mechanisms/TriggerEnter.h"
 #include "mechanisms/TriggerExit.h"
+#include "mechanisms/TriggerForArrows.h"
 #include "mechanisms/TriggerForDistroy.h"
+#include "mechanisms/TriggerForDorpPlatform.h"
+#include "mechanisms/TriggerForDropDole.h"
+#include "mechanisms/TriggerForDustDrops.h"
 #include "mechanisms/TriggerForLordDoor.h"
+#include "mechanisms/TriggerForName.h"
 #include "mechanisms/TriggerForScopions.h"
 #include "mechanisms/TriggerForSingleMove.h"
 #include "mechanisms/TriggerForSmartMove.h"
+#include "mechanisms/TriggerForSwitch.h"
 #include "mechanisms/WheelSpeed.h"
 #include "mechanisms/WightDoor.h"
 
 namespace Kestrune_456 {
 
 void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
+    KESTRUNE_ADD_COMPONENT(registry, AccsasClimbScript);
+    KESTRUNE_ADD_COMPONENT(registry, AcssesOtherScript);
+    KESTRUNE_ADD_COMPONENT(registry, ArrowsContoler);
     KESTRUNE_ADD_COMPONENT(registry, AsxePlatform);
     KESTRUNE_ADD_COMPONENT(registry, BoxColliderMovingPlatform);
     KESTRUNE_ADD_COMPONENT(registry, BridgBarule);
@@ -97,25 +121,33 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, GearSwitchRotatThisObjectRotat);
     KESTRUNE_ADD_COMPONENT(registry, Gear_And_Switch);
     KESTRUNE_ADD_COMPONENT(registry, GeatOpenByWeight);
+    KESTRUNE_ADD_COMPONENT(registry, HitDo);
     KESTRUNE_ADD_COMPONENT(registry, HookTrigger);
     KESTRUNE_ADD_COMPONENT(registry, InDarkEyes);
     KESTRUNE_ADD_COMPONENT(registry, JointRotatPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, JustForLevel12);
+    KESTRUNE_ADD_COMPONENT(registry, JustSwitch);
     KESTRUNE_ADD_COMPONENT(registry, KickPlatform);
     KESTRUNE_ADD_COMPONENT(registry, LegSwitch);
+    KESTRUNE_ADD_COMPONENT(registry, LightOptimaizeTrigger);
+    KESTRUNE_ADD_COMPONENT(registry, LightTrigger);
     KESTRUNE_ADD_COMPONENT(registry, LineRendarTrigger);
     KESTRUNE_ADD_COMPONENT(registry, LineRenderRope);
     KESTRUNE_ADD_COMPONENT(registry, LineRenderRopeWaves);
+    KESTRUNE_ADD_COMPONENT(registry, MoveTarget);
     KESTRUNE_ADD_COMPONENT(registry, MoveThings);
     KESTRUNE_ADD_COMPONENT(registry, MoveUpWheel);
     KESTRUNE_ADD_COMPONENT(registry, MovingPlat);
     KESTRUNE_ADD_COMPONENT(registry, ObjectMovements);
     KESTRUNE_ADD_COMPONENT(registry, PlatformMoveController2D);
+    KESTRUNE_ADD_COMPONENT(registry, PullUpArrows);
     KESTRUNE_ADD_COMPONENT(registry, PushPlatform);
     KESTRUNE_ADD_COMPONENT(registry, RIP_Trigger);
     KESTRUNE_ADD_COMPONENT(registry, RefreshPlatform);
     KESTRUNE_ADD_COMPONENT(registry, ReliseBlokeBox);
     KESTRUNE_ADD_COMPONENT(registry, RigetbodyTrigger);
     KESTRUNE_ADD_COMPONENT(registry, Rops_D);
+    KESTRUNE_ADD_COMPONENT(registry, RotatByTrigger);
     KESTRUNE_ADD_COMPONENT(registry, RotatDropPlatform);
     KESTRUNE_ADD_COMPONENT(registry, RotatGearWeelsSpeed);
     KESTRUNE_ADD_COMPONENT(registry, Rotat_);
@@ -129,6 +161,7 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, SetPositionRotation);
     KESTRUNE_ADD_COMPONENT(registry, ShadowObjectHidder);
     KESTRUNE_ADD_COMPONENT(registry, ShadowObjectHidderAcsses);
+    KESTRUNE_ADD_COMPONENT(registry, ShakeCameraHitTrigger);
     KESTRUNE_ADD_COMPONENT(registry, SingleMove);
     KESTRUNE_ADD_COMPONENT(registry, SingleMoveChild);
     KESTRUNE_ADD_COMPONENT(registry, SingleMoveTrigger);
@@ -136,15 +169,24 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, SlidWithStone);
     KESTRUNE_ADD_COMPONENT(registry, SlideLift);
     KESTRUNE_ADD_COMPONENT(registry, SlidePlatform);
+    KESTRUNE_ADD_COMPONENT(registry, SpriteLayerTrigger);
     KESTRUNE_ADD_COMPONENT(registry, SwiftPlatformWithGearSwitch);
+    KESTRUNE_ADD_COMPONENT(registry, SwingTrigger);
     KESTRUNE_ADD_COMPONENT(registry, SwitchBridge);
+    KESTRUNE_ADD_COMPONENT(registry, TagToTagChanger);
     KESTRUNE_ADD_COMPONENT(registry, TriggerEnter);
     KESTRUNE_ADD_COMPONENT(registry, TriggerExit);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForArrows);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForDistroy);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForDorpPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForDropDole);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForDustDrops);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForLordDoor);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForName);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForScopions);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForSingleMove);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForSmartMove);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForSwitch);
     KESTRUNE_ADD_COMPONENT(registry, WheelSpeed);
     KESTRUNE_ADD_COMPONENT(registry, WightDoor);
 }

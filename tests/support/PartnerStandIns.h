@@ -9,24 +9,21 @@ namespace kestrune::test {
 // class name. Each carries only the fields those callers write or read, under the same names; a real
 // class that lands replaces its stand-in here.
 
-class TriggerForDorpPlatform : public engine::Component { // the drop trigger whose last shadow a lift sets
-public:
-    bool LastShadow = false;
-};
-
-class SpriteLayerTrigger : public engine::Component { // the layer trigger of a smart-move trap
-public:
-    bool dummy = false;
-};
-
-class ArrowsContoler : public engine::Component { // the arrow rows a smart-move trap holds
-public:
-    bool dont = false;
-};
-
 class Tiny_Bugs : public engine::Component { // the fly swarm a drawbridge pushes
 public:
     bool Push = false;
+};
+
+class BIgVehicle : public engine::Component { // the big vehicle pouring sand stops
+public:
+    int stopped = 0;
+    void StopAll() { ++stopped; }
+};
+
+class TriggerForRoller : public engine::Component { // a roller whose dust a drop zone starts
+public:
+    int dustOn = 0;
+    void ParticleOparetor(float on) { dustOn += on != 0.0f ? 1 : 0; }
 };
 
 // Whether a registered class is one of the stand-ins above: they stand for partners that are not
