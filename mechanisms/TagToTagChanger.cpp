@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kCheckPointTag = "CHAKING Points Trigger";
 }
 
-void TagToTagChanger::onEnable() {
+void TagToTagChanger::onStart() {
     if (ready_) return;
     ready_ = true;
     SetTag = gameObject().tag();

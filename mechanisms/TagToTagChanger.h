@@ -27,7 +27,7 @@ public:
 
     void MakeReaet();
 
-    void onEnable() override;
+    void onStart() override;
     void onCollisionEnter(const kestrune::engine::Collision2D& collision) override;
 
 private:

@@ -18,7 +18,10 @@ namespace Kestrune_456 {
 using kestrune::engine::Log;
 using kestrune::engine::Mathf;
 
-void TriggerForSwitch::onEnable() {
+void TriggerForSwitch::onEnable() { firstEnable(); }
+void TriggerForSwitch::onStart() { firstEnable(); }
+
+void TriggerForSwitch::firstEnable() {
     if (created_ || CreateObject.empty()) return;
     created_ = true;
     refreshScript = gameObject().getComponent<RefreshScript>();

@@ -67,11 +67,13 @@ public:
     kestrune::engine::Ref<Camera_Zoom> Sounds;
 
     void onEnable() override;
+    void onStart() override;
     void onPhysicsStep() override;
     void onTriggerEnter(kestrune::engine::Collider2D& other) override;
     void onTriggerExit(kestrune::engine::Collider2D& other) override;
 
 private:
+    void firstEnable();
     void runAction();
     bool turning() const { return Setting.StartRotation != 0.0f; }
     bool created_ = false;
