@@ -146,9 +146,11 @@ def level_14(world, ctx):
     ctx["add_piece_hub"](level, rope)
     pressure_switch(s, ctx, level, top, "Rope Switch", 92, FOR_ROPES, {"Ropes": [rope.ref("Rops_D")]})
 
-    ledge = box(s, top, "Check Ledge", 101, 3.2, 2.0, 0.3, DARK_STONE, tag="Untagged", extra=[
+    # The changer turns into a trigger when the crate hits it; the crate then rests on the shelf under it.
+    box(s, top, "Crate Shelf", 101, 3.0, 2.4, 0.3, STONE)
+    box(s, top, "Check Ledge", 101, 3.45, 2.0, 0.3, DARK_STONE, tag="Untagged", extra=[
         s.comp("TagToTagChanger", ThisTag="Untagged", HitObjectTag="BoxObject", setDifarentPosition=True)])
-    crate = box(s, top, "Falling Crate", 101, 5.5, 0.8, 0.8, WOOD, body=DYNAMIC, tag="BoxObject", extra=[
+    crate = box(s, top, "Falling Crate", 101, 6.0, 0.8, 0.8, WOOD, body=DYNAMIC, tag="BoxObject", extra=[
         s.comp("RefreshScript", PositionForThisPosition=True)])
     ctx["add_piece_hub"](level, crate)
 
