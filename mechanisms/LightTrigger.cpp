@@ -44,6 +44,9 @@ void LightTrigger::onTriggerEnter(kestrune::engine::Collider2D& other) {
                                                (box ? "its first child has no JustSwitch" : "it has no box collider"));
         return;
     }
+    // Enabling the released check point makes it enter this zone again: once the stone has let it go it
+    // stays free, or every pressed step would take it back and it would end up held for good.
+    if (stone->LevelBox.get() == box && !stone->refresh) return;
     box->setEnabled(false);
     stone->LevelBox = box;
     stone->refresh = true;

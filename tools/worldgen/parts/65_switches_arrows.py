@@ -41,7 +41,7 @@ FLOOR_15 = (4.0, 130.0)
 
 ARROW_ROW_X = 50.0
 ARROWS_IN_ROW = 20
-ARROW_GAP = 0.15
+ARROW_GAP = 0.09  # a dense bed, short enough to jump
 
 
 def box(s, parent, name, x, y, w, h, color, layer=GROUND_LAYER, body=KINEMATIC, tag=None, extra=(), rotation=None,
@@ -111,9 +111,9 @@ def plate_template(ctx):
     return "switch-plate"
 
 
-def pressure_switch(s, ctx, level, parent, name, x, action, relay, **setting):
+def pressure_switch(s, ctx, level, parent, name, x, action, relay, width=1.4, **setting):
     """A plate in the floor pressed by the boy's sensor; its relay lists what it drives."""
-    sw = zone(s, parent, name, x, 0.1, 1.4, 0.6)
+    sw = zone(s, parent, name, x, 0.1, width, 0.6)
     fields = dict(StartRotation=0.0, SetRotation=0.0, setPosition=-0.15, NotHoldForTime=False, TimeForLateTrigger=0.0)
     fields.update(setting)
     sw.add(refresh(s, ctx, level, x, poll=True),
@@ -154,14 +154,15 @@ def level_14(world, ctx):
         s.comp("RefreshScript", PositionForThisPosition=True)])
     ctx["add_piece_hub"](level, crate)
 
-    # Start a mover, half a second after the press: a stone block rises out of the way overhead.
+    # Start a mover a quarter second after the press (the plate is long enough for a walking boy to stay on
+    # it that long): a stone block rises overhead.
     block = box(s, top, "Rising Block", 110, 3.4, 1.5, 0.6, STONE, extra=[
         s.comp("MoveThings", targetPosition=(0, 2.0), Speed=2.0, startSmoothOrStopSmooth=True)])
     block.add(refresh(s, ctx, level, 108, poll=True, PositionForThisPosition=True))
     block.entry["components"][-2]["fields"]["_refreshScript"] = block.ref("RefreshScript")
     ctx["add_piece_hub"](level, block)
     pressure_switch(s, ctx, level, top, "Mover Switch", 107, FOR_MOVES, {"_moveThings": [block.ref("MoveThings")]},
-                    TimeForLateTrigger=0.5)
+                    width=2.6, TimeForLateTrigger=0.25)
 
     # Turn a crank, held down once pressed: its wheel turns a gate arm overhead.
     arm = sprite(s, top, "Gate Arm", 122, 4.0, 2.5, 0.25, METAL)
@@ -207,10 +208,10 @@ def level_14(world, ctx):
 
 def arrow_row(s, parent, ctx, level, x):
     """A row of spike arrows sunk in the floor (tag "RIP ARROW", two levels below the row) under a zone that
-    reaches just above the floor."""
+    reaches half a unit above the floor, low enough for a jump to clear."""
     width = ARROWS_IN_ROW * ARROW_GAP
-    row = zone(s, parent, "Arrow Row", x, 0.5, width, 1.0)
-    spikes = s.obj("Spikes", parent=row, position=(-width / 2 + ARROW_GAP / 2, -1.4))
+    row = zone(s, parent, "Arrow Row", x, 0.25, width, 0.5)
+    spikes = s.obj("Spikes", parent=row, position=(-width / 2 + ARROW_GAP / 2, -1.15))
     arrows = []
     for i in range(ARROWS_IN_ROW):
         holder_ = s.obj("Arrow %d" % (i + 1), parent=spikes, position=(i * ARROW_GAP, 0))
@@ -221,6 +222,8 @@ def arrow_row(s, parent, ctx, level, x):
         holder_.add(s.comp("PullUpArrows", target=(0, 1.3), BlockSound=i % 4 != 0))
         arrows.append(holder_.ref("PullUpArrows"))
         del a
+    # While the boy is over the row his body sensors look for the spikes.
+    zone(s, parent, "Arrow Sensing Zone", x, 1.5, width + 2.0, 3.0, tag="Dead")
     row.add(s.comp("ArrowsContoler", timer=1.0, waitDownTimer=1.5, PullUpArrows_=arrows),
             refresh(s, ctx, level, x))
     row.entry["components"][-1]["fields"]["arrowsContoler_"] = row.ref("ArrowsContoler")
