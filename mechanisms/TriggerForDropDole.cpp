@@ -100,7 +100,8 @@ void TriggerForDropDole::onPhysicsStep() {
         } else if (sountTime > 2.0f && sountTime - dt <= 2.0f) {
             if (hub) hub->Play(39);
         }
-        if (smoothDrop < 0.0f) {
+        // Level counts as arrived: a swing that ends exactly on 0 would otherwise never stop its gear loop.
+        if (smoothDrop <= 0.0f) {
             gravity = 0.0f;
             if (hub) {
                 hub->Stop(40);
