@@ -15,7 +15,7 @@ namespace Kestrune_456 {
 using kestrune::engine::Mathf;
 using kestrune::engine::Vector2;
 
-void MoveTarget::onCreate() { firstEnable(); }
+void MoveTarget::onStart() { firstEnable(); }
 
 void MoveTarget::firstEnable() {
     if (ready_) return;

@@ -24,7 +24,7 @@ public:
     void MoveArrows(bool move);
     void ResetTriggerValue(bool set);
 
-    void onCreate() override;
+    void onStart() override;
 
 private:
     void firstEnable();
