@@ -9,10 +9,12 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/io/Application.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/io/Display.h"
+#include "engine/io/RegularFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneRunner.h"
@@ -46,8 +48,11 @@ std::filesystem::path chooseScene(const std::string& given) {
 }
 
 // Plays in a window until it is closed (or for `frames` frames when above 0); with `shot`, the window's own
-// pixels of the last frame go there. Returns -1 when no window can be opened, so the caller can go headless.
-int playInWindow(const std::filesystem::path& scene, int frames, const std::filesystem::path& shot) {
+// pixels of the last frame go there; with `record`, the input played goes there as an input script, and every
+// frame takes the runner's fixed frame time so that the script plays back the same. Returns -1 when no window
+// can be opened, so the caller can go headless.
+int playInWindow(const std::filesystem::path& scene, int frames, const std::filesystem::path& shot,
+                 const std::filesystem::path& record) {
     EngineSetup setup;
     setup.headless = false;
     SceneRunner runner(setup);
@@ -64,7 +69,11 @@ int playInWindow(const std::filesystem::path& scene, int frames, const std::file
         return -1;
     }
     SdlInputSource input(setup.screenWidth, setup.screenHeight);
-    world.setInputSource(&input);
+    InputRecorder recorder(input);
+    if (record.empty())
+        world.setInputSource(&input);
+    else
+        world.setInputSource(&recorder);
     if (!runner.loadScene(scene, error)) {
         std::cerr << "kestrune: " << error << "\n";
         world.setInputSource(nullptr);
@@ -83,10 +92,18 @@ int playInWindow(const std::filesystem::path& scene, int frames, const std::file
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
         if (spent < 1.0 / fps) SDL_Delay(static_cast<uint32_t>((1.0 / fps - spent) * 1000.0));
         const uint64_t now = SDL_GetPerformanceCounter();
-        dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 0.0001f, 0.1f);
+        if (record.empty())
+            dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 0.0001f, 0.1f);
         last = now;
     }
     world.setInputSource(nullptr);
+    if (!record.empty()) {
+        if (!RegularFile::writeAtomic(record, recorder.text(), error)) {
+            std::cerr << "kestrune: cannot write the recording: " << error << "\n";
+            return 1;
+        }
+        std::cout << "wrote " << record.string() << " (" << recorder.frames() << " frames)\n";
+    }
     if (!shot.empty()) {
         if (!backend->saveWindowPicture(shot, error)) {
             std::cerr << "kestrune: " << error << "\n";
@@ -147,7 +164,7 @@ int playHeadless(const std::filesystem::path& scene, const std::filesystem::path
 int main(int argc, char** argv) {
     Kestrune_456::GameRegistry::registerAll();
     CLI::App cli{"Kestrune: plays the demo world in a window; without a display, headlessly with screenshots."};
-    std::string scene, outDir = "out", shot;
+    std::string scene, outDir = "out", shot, record;
     int frames = 0;
     bool headless = false;
     cli.add_option("--scene", scene, "scene file (default: content/scenes/world.json)");
@@ -156,6 +173,8 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--out", outDir, "headless: folder for the screenshots");
     cli.add_option("--screenshot", shot, "window: write what the window shows after the last frame (PNG)");
+    cli.add_option("--record", record,
+                   "window: write the input played to FILE as an input script (frames at a fixed 1/60 s)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -163,10 +182,14 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 1;
     }
     const std::filesystem::path file = chooseScene(scene);
+    if (!record.empty() && (headless || !noDisplayReason().empty())) {
+        std::cerr << "kestrune: --record needs a window to play in; nothing was played\n";
+        return 1;
+    }
     if (!headless) {
         const std::string reason = noDisplayReason();
         if (reason.empty()) {
-            const int rc = playInWindow(file, frames, shot);
+            const int rc = playInWindow(file, frames, shot, record);
             if (rc >= 0) return rc;
             std::cout << "kestrune: playing " << file.filename().string()
                       << " headlessly with the demo input script\n";

@@ -17,6 +17,7 @@
 #include "engine/particles/ParticleWorldSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationsPerStep.h"
 #include "support/BenchMain.h"
 
 using namespace kestrune::engine;
@@ -85,16 +86,7 @@ KESTRUNE_REGISTER_COMPONENT(Driver, t) {
 
 void measure(benchmark::State& state, World& world) {
     for (int i = 0; i < 120; ++i) world.runFrame(kDt); // reach the steady state
-    kestrune::bench::allocations = 0;
-    kestrune::bench::counting = true;
-    long long frames = 0;
-    for (auto _ : state) {
-        world.runFrame(kDt);
-        ++frames;
-    }
-    kestrune::bench::counting = false;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(frames));
+    kestrune::bench::measureAllocations(state, [&] { world.runFrame(kDt); });
 }
 
 void BM_FrameOf100AnimatorsWith10ParametersAndEvents(benchmark::State& state) {

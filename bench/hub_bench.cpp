@@ -15,12 +15,15 @@
 #include "engine/render/Camera.h"
 #include "frame/Camera_Zoom.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationsPerStep.h"
 #include "support/BenchMain.h"
 
 using namespace kestrune::engine;
 using Kestrune_456::Camera_Zoom;
 
 namespace {
+
+using kestrune::bench::measureAllocations;
 
 constexpr float kDt = 1.0f / 60;
 
@@ -74,26 +77,12 @@ struct HubWorld {
     }
 };
 
-template <class F>
-void measure(benchmark::State& state, F&& step) {
-    kestrune::bench::allocations = 0;
-    kestrune::bench::counting = true;
-    long long n = 0;
-    for (auto _ : state) {
-        step();
-        ++n;
-    }
-    kestrune::bench::counting = false;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(n));
-}
-
 // The hub's own frame work: camera step and every loop channel, called as the loop calls them.
 void BM_HubFrameEveryLoopChannelRaised(benchmark::State& state) {
     HubWorld w(true);
     Camera_Zoom& hub = *w.hub;
     int frames = 0;
-    measure(state, [&] {
+    measureAllocations(state, [&] {
         raiseAll(hub);
         hub.onFrame();
         hub.onAfterFrame();
@@ -106,13 +95,13 @@ BENCHMARK(BM_HubFrameEveryLoopChannelRaised)->Unit(benchmark::kMicrosecond);
 // A whole frame of the rig's world (285 sources through the audio system), with and without the hub.
 void BM_WorldFrameWithHub(benchmark::State& state) {
     HubWorld w(true);
-    measure(state, [&] { w.frame(); });
+    measureAllocations(state, [&] { w.frame(); });
 }
 BENCHMARK(BM_WorldFrameWithHub)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldFrameWithoutHub(benchmark::State& state) {
     HubWorld w(false);
-    measure(state, [&] { w.frame(); });
+    measureAllocations(state, [&] { w.frame(); });
 }
 BENCHMARK(BM_WorldFrameWithoutHub)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,7 @@
 #include "frame/SwipeLevel.h"
 #include "player/Play_Boy.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationsPerStep.h"
 #include "support/DemoWorld.h"
 #include "tests/support/SkipTitle.h"
 
@@ -36,21 +37,9 @@ using namespace Kestrune_456;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using kestrune::bench::measureAllocations;
 
-template <class F>
-void measure(benchmark::State& state, F&& step) {
-    kestrune::bench::allocations = 0;
-    kestrune::bench::counting = true;
-    long long n = 0;
-    for (auto _ : state) {
-        step();
-        ++n;
-    }
-    kestrune::bench::counting = false;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(n));
-}
+constexpr float kDt = 1.0f / 60;
 
 // The carousel's own frame with 19 pages, images, buttons and dots, scrolling to a new page now and then.
 void BM_CarouselFrame19Pages(benchmark::State& state) {
@@ -76,7 +65,7 @@ void BM_CarouselFrame19Pages(benchmark::State& state) {
     o.setActive(true);
     for (int i = 0; i < 120; ++i) w.runFrame(kDt);
     int frame = 0;
-    measure(state, [&] {
+    measureAllocations(state, [&] {
         if (++frame % 90 == 0) swipe.WhichBtnClicked((frame / 90) % 19);
         swipe.onFrame();
     });
@@ -107,7 +96,7 @@ void BM_ShadowMesh32Points(benchmark::State& state) {
     mesh.its_Trigger = true;
     mesh.onFrame(); // builds the triangles once
     float x = 0;
-    measure(state, [&] {
+    measureAllocations(state, [&] {
         x = x > 10 ? -10 : x + 0.01f;
         light.transform().setPosition(Vector3(x, 8, 0));
         mesh.onFrame();
@@ -143,7 +132,7 @@ void BM_SectionOneFrame(benchmark::State& state) {
     runner.runFrame(kDt);
     w.findFirst<Play_Boy>()->transform().setPosition(Vector3(10.5f, 2.4f, 0));
     for (int i = 0; i < 240; ++i) runner.runFrame(kDt);
-    measure(state, [&] { runner.runFrame(kDt); });
+    measureAllocations(state, [&] { runner.runFrame(kDt); });
     DataFolder::clearOverride();
     std::filesystem::remove_all(folder);
 }

@@ -20,6 +20,7 @@
 #include "mechanisms/MovingPlat.h"
 #include "mechanisms/PlatformMoveController2D.h"
 #include "support/AllocationCounter.h"
+#include "support/AllocationsPerStep.h"
 #include "support/BenchMain.h"
 #include "support/DemoWorld.h"
 #include "frame/OpenGametitle.h"
@@ -31,21 +32,9 @@ using namespace Kestrune_456;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using kestrune::bench::measureAllocations;
 
-template <class F>
-void measure(benchmark::State& state, F&& step) {
-    kestrune::bench::allocations = 0;
-    kestrune::bench::counting = true;
-    long long n = 0;
-    for (auto _ : state) {
-        step();
-        ++n;
-    }
-    kestrune::bench::counting = false;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(kestrune::bench::allocations.load()) / static_cast<double>(n));
-}
+constexpr float kDt = 1.0f / 60;
 
 // What the title screen hands over at its end, at once: game time running, the driver on, the menu's
 // start-up sequences dropped, so the walker's section stands.
@@ -128,7 +117,7 @@ void BM_Section12MechanismsEverythingMoving(benchmark::State& state) {
         state.SkipWithError("no piece in section 12");
         return;
     }
-    measure(state, [&] { s.mechanisms(); });
+    measureAllocations(state, [&] { s.mechanisms(); });
     state.counters["mechanisms"] = static_cast<double>(s.lifts.size() + s.carriers.size() + s.sand.size() + 1);
 }
 BENCHMARK(BM_Section12MechanismsEverythingMoving)->Unit(benchmark::kMicrosecond);
@@ -140,7 +129,7 @@ void BM_Section12WorldFrame(benchmark::State& state) {
         state.SkipWithError("no piece in section 12");
         return;
     }
-    measure(state, [&] { s.step(); });
+    measureAllocations(state, [&] { s.step(); });
 }
 BENCHMARK(BM_Section12WorldFrame)->Unit(benchmark::kMicrosecond);
 
@@ -159,7 +148,7 @@ void BM_Carrier8Rays(benchmark::State& state) {
     box.addComponent<BoxCollider2D>().setSize({0.5f, 0.5f});
     runner.runFrames(2, kDt);
     int i = 0;
-    measure(state, [&] {
+    measureAllocations(state, [&] {
         plat.transform().translate({0, (++i / 30) % 2 ? -0.01f : 0.01f, 0});
         carrier.onFrame();
     });

@@ -66,7 +66,7 @@ TEST_P(PlainSection, HoldingRightWalksFromItsStartToTheNextLevelsStart) {
     EXPECT_GE(w.lowest, std::min(MainLevels::startOf(n).y, goalY) - 0.5f) << "never below the section's ground";
 }
 
-INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 8, 9, 11, 12, 13, 16, 17, 18, 19),
+INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 9, 11, 12, 13, 17, 18, 19),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 // Level 14 is the lever hall: its door lever and its crank open the way; the other mechanisms hang
@@ -83,6 +83,20 @@ TEST(MapWalk, TheLeverHallIsWalkedThroughWithTheDoorLeverAndTheCrank) {
 // Level 15 has an arrow row in its floor: one jump clears it.
 TEST(MapWalk, LevelFifteenIsWalkedThroughWithAJumpOverTheArrowRow) {
     const Walk w = walkFrom(15, "1 press right\n580 tap up\n");
+    EXPECT_FALSE(w.died) << "died at " << w.x;
+}
+
+// Level 8 is the scorpion encounter: walking in brings the blocking scorpion out ahead; going back out past
+// the exit zone and in again hides it and lets the chasing one out behind, and he walks on ahead of it.
+TEST(MapWalk, TheScorpionEncounterIsWalkedThroughByGoingBackOutAndInAgain) {
+    const Walk w = walkFrom(8, "1 press right\n245 release right\n246 press left\n330 release left\n331 press right\n");
+    EXPECT_FALSE(w.died) << "died at " << w.x;
+}
+
+// Level 16's pulling door: he pushes the cart on past the door, which rises as the cart leaves its rest
+// point, and hops up as the rope pulls the cart back under him.
+TEST(MapWalk, ThePullingDoorIsPassedByPushingTheCartThroughAndHoppingOverItsReturn) {
+    const Walk w = walkFrom(16, "1 press right\n2250 release right\n2260 press up\n2262 press right\n2290 release up\n");
     EXPECT_FALSE(w.died) << "died at " << w.x;
 }
 

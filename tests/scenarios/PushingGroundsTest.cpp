@@ -124,7 +124,7 @@ TEST(PushingGrounds, CrawlPushPullAndTheLevelResetPutsTheBoxesBack) {
 TEST(PushingGrounds, HoldTheDoorHandleAndRideTheTurningSlab) {
     Grounds g("5 press leftctrl\n30 press left\n60 release left\n60 release leftctrl\n");
     ASSERT_NE(g.boy, nullptr);
-    g.put(29.4f);
+    g.put(31.9f);
     Object* door = g.live("Sliding Door");
     ASSERT_NE(door, nullptr);
     const float doorStart = door->transform().position().x;
@@ -136,7 +136,7 @@ TEST(PushingGrounds, HoldTheDoorHandleAndRideTheTurningSlab) {
 
     // On the turning slab, a unit right of its centre, he is carried round with it.
     g.until(70);
-    g.put(45.0f, 0.05f);
+    g.put(45.0f, 4.65f);
     g.until(90);
     auto* ride = g.boy->gameObject().getComponent<MovingPlatformStick>();
     ASSERT_NE(ride, nullptr);
@@ -150,7 +150,7 @@ TEST(PushingGrounds, TheLeverSlidesTheSlabAndTheBoyRidesIt) {
     // He holds the start-or-stop lever (the grab key) and throws it to the right.
     Grounds g("5 press jump\n10 press right\n200 release right\n205 release jump\n");
     ASSERT_NE(g.boy, nullptr);
-    g.put(31.3f);
+    g.put(33.6f);
     Object* slab = g.live("Sliding Slab");
     ASSERT_NE(slab, nullptr);
     const float slabStart = slab->transform().position().x;

@@ -6,11 +6,13 @@ section brings its own ground on layer 23, which the boy's rays hit):
 - a crawl tunnel whose ceiling leaves 1.5 of head-room: the boy crouches, crawls slower and cannot jump;
 - two stacked weight-10 boxes (the lower one weighs the sum) that can fill a shallow pit, then a big one-way
   object that only moves right and starts at its floor speed; all are pieces of the level ("BoxObject", a
-  record, a dynamic body) listed with the piece's reset hub, so a respawn puts them back; every obstacle is
-  low enough to jump onto, and every pit shallow enough to jump out of, so the walk goes on;
+  record, a dynamic body) listed with the piece's reset hub, so a respawn puts them back; the big object and
+  the cart below each fill a pit of their size when pushed in, so a boy who only walks on pushes them in and
+  walks over them;
 - a wheeled cart that rumbles while it rolls (stepped by the step driver's record slot in its field);
 - a sliding door on the handle layer with a handle point on each side;
-- a slab that a start-or-stop lever slides 4 to the right, and one that turns slowly, to ride;
+- a slab that a start-or-stop lever slides 4 to the right over a pit, and one that turns slowly above the
+  walk, to ride;
 - a zone in which the physics world steps once per rendered frame;
 - a rope bridge whose deck lies between its rope ends, over a shallow pit (between the boxes and the big object,
   so the section's floor ends early enough for a walkable ramp up to the next level's start).
@@ -37,6 +39,8 @@ ROPE = (0.55, 0.50, 0.40, 1)
 CRAWL_CEILING = 0.07 + 1.5
 # The section's own floor ends here, leaving room for a walkable ramp up to the next level's start.
 SECTION_END = 47.0
+# The turning slab's top; its half-length of 2 keeps its lowest point above a standing boy.
+TURN_HEIGHT = 4.5
 
 
 def block(s, parent, name, x0, x1, y0, y1, color, layer=GROUND_LAYER, extra=()):
@@ -96,13 +100,16 @@ def build_section(s, ctx):
     # A shallow pit the box can be pushed into; the boy can climb out of it by a jump.
     block(s, geo, "Box Pit", 12, 16, -2, -1, FLOOR)
     block(s, geo, "Floor 2", 16, 17, -1, 0, FLOOR)
-    block(s, geo, "Floor 3", 22, 33.5, -1, 0, FLOOR)
+    block(s, geo, "Floor 3", 22, 26.3, -1, 0, FLOOR)
+    # The big block drops into this pit and fills it, so the walk goes on over it.
+    block(s, geo, "Block Pit", 26.3, 29.6, -2, -1, FLOOR)
+    block(s, geo, "Floor 4", 29.6, 35.0, -1, 0, FLOOR)
 
     # Crawl tunnel.
     block(s, geo, "Crawl Ceiling", 2, 6, CRAWL_CEILING, 4, WALL)
 
     # A sliding door held by its handles: the boy takes the point on his side with Ctrl and drags it.
-    door = s.obj("Sliding Door", parent=area, position=(30.5, 1.0), layer=HANDLE_LAYER, components=[
+    door = s.obj("Sliding Door", parent=area, position=(33.0, 1.0), layer=HANDLE_LAYER, components=[
         s.comp("Rigidbody2D", gravityScale=0, constraints=FREEZE_ROTATION + 2, linearDrag=4),
         s.comp("BoxCollider2D", size=(0.8, 2.0), isTrigger=True),
         s.comp("SpriteRenderer", size=(0.8, 2.0), color=WOOD, sortingLayer="Briks"),
@@ -113,21 +120,23 @@ def build_section(s, ctx):
         s.comp("SpriteRenderer", size=(0.1, 0.25), color=METAL, sortingOrder=2)])
 
     # A wheeled cart: its record plays the wheel sounds while it rolls, stepped in its field's slot.
-    cart = pushable(s, area, "Wheeled Cart", 28.2, 0.55, (1.6, 0.8), WOOD,
+    cart = pushable(s, area, "Wheeled Cart", 30.6, 0.55, (1.6, 0.8), WOOD,
                     dict(My_Wight=20, OnlyForWheelBox=True, LeftWheelInGraund=True, RightWheelInGraund=True))
     for side in (-0.55, 0.55):
         s.obj("Wheel", parent=cart, position=(side, -0.35), components=[
             s.comp("SpriteRenderer", size=(0.3, 0.3), color=METAL, shape="circle", sortingOrder=2)])
-    field(s, area, "Cart Field", 28.2, 7, objectWightSpeed_=cart.ref("ObjectWightSpeed"), objectWightSpeed_Bool=True)
+    field(s, area, "Cart Field", 30.6, 7, objectWightSpeed_=cart.ref("ObjectWightSpeed"), objectWightSpeed_Bool=True)
 
-    # Riding: a slab the lever slides 4 to the right (and back) over a pit; a slowly turning one after it.
-    block(s, geo, "Slab Pit", 33.5, 40.5, -2, -1, FLOOR)
-    slab = block(s, area, "Sliding Slab", 33.5, 36.5, -0.4, 0, STONE)
-    slab_lever = lever(s, area, "Slab Lever", 32, slab.ref(), (4, 0))
-    field(s, area, "Slab Field", 34.5, 12, gear_And_Switch_=slab_lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
-    block(s, geo, "Slab Landing", 40.5, 41.5, -1, 0, FLOOR)
-    block(s, geo, "Turn Pit", 41.5, 46.5, -2, -1, FLOOR)
-    turning = block(s, area, "Turning Slab", 42, 46, -0.3, 0, STONE)
+    # Riding: a slab the lever slides 4 to the right (and back) over a pit; the pit's far part is as wide and
+    # deep as the cart, which fills it when pushed in, so the walk goes on over the cart.
+    block(s, geo, "Slab Pit", 35.0, 39.8, -1.8, -0.8, FLOOR)
+    slab = block(s, area, "Sliding Slab", 35.0, 38.0, -0.4, 0, STONE)
+    slab_lever = lever(s, area, "Slab Lever", 34.3, slab.ref(), (4, 0))
+    field(s, area, "Slab Field", 36.0, 12, gear_And_Switch_=slab_lever.ref("Gear_And_Switch"), gear_And_Switch_Bool=True)
+    block(s, geo, "Slab Landing", 39.8, 41.5, -1, 0, FLOOR)
+    # A slowly turning slab, to ride: it turns high enough over the walk that its ends pass above the boy's head.
+    block(s, geo, "Turn Floor", 41.5, 46.5, -1, 0, FLOOR)
+    turning = block(s, area, "Turning Slab", 42, 46, TURN_HEIGHT - 0.3, TURN_HEIGHT, STONE)
     turning.add(s.comp("Rotat_", Speed=4, _start=True))
     block(s, geo, "Turn Landing", 46.5, SECTION_END, -1, 0, FLOOR)
     if "reserve_ground" in ctx:

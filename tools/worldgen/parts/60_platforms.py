@@ -23,6 +23,7 @@ STATIC = 2
 NOTHIG = 7  # lever mode: moved by hand (the lever pair's levers are thrown by the boy's grip)
 START_OR_STOP = 2
 CLIMBING = 5
+SAW_LIFT = 3.0  # level 13's see-saw hangs this far up
 
 
 def box(s, parent, name, x, y, w, h, color, layer=GROUND_LAYER, body=KINEMATIC, tag=None, extra=(), rotation=None):
@@ -97,9 +98,11 @@ def level_11(ctx):
     ground(s, part, -6, 42)
     reserve(ctx, level, -6, 42)
 
+    # Level 11's platforms rest flush with the floor and its walls and movers hang above head height or sink
+    # into the floor, so a boy walking on passes them; each works as before once he uses it.
     # The axle pair: step on the left platform and it rides up as the right one sinks.
     axle = s.obj("Axle Pair", parent=part, position=(4, 0), components=zone(s, 1.6, 0.6, 0.6))
-    box(s, axle, "Rising Platform", 0, 0.25, 2, 0.5, STONE)
+    box(s, axle, "Rising Platform", 0, -0.25, 2, 0.5, STONE)
     box(s, axle, "Sinking Platform", 3, 3.25, 2, 0.5, STONE)
     axle.add(refresh(s, ctx, level, 4, asxePlatform_=axle.ref("AsxePlatform")),
              s.comp("AsxePlatform", setPositionY=3.0, speed=2.0))
@@ -107,7 +110,7 @@ def level_11(ctx):
 
     # The pair with a follower: from the left it lifts the pair and picks the follower up on the way.
     dub = s.obj("Follower Pair", parent=part, position=(11, 0), components=zone(s, 1.6, 0.6, 0.6))
-    box(s, dub, "Left Platform", 0, 0.25, 2, 0.5, STONE)
+    box(s, dub, "Left Platform", 0, -0.25, 2, 0.5, STONE)
     box(s, dub, "Right Platform", 3, 6.25, 2, 0.5, STONE)
     box(s, dub, "Follower", 5.5, 2.25, 2, 0.5, WOOD)
     dub.add(refresh(s, ctx, level, 11, dubbleAsxePlatform_=dub.ref("DubbleAsxePlatform")),
@@ -121,8 +124,8 @@ def level_11(ctx):
     up = s.obj("Up Shadow", parent=part, position=(22, 0.5), components=[
         s.comp("SpriteRenderer", size=(4, 1), color=(0, 0, 0, 1))])
     gear = s.obj("Lever Pair", parent=part, position=(22, 0), components=zone(s, 5, 0.6, 0.6))
-    box(s, gear, "Right Platform", 2, 0.25, 2, 0.5, STONE)
-    box(s, gear, "Left Platform", -2, 0.25, 2, 0.5, STONE)
+    box(s, gear, "Right Platform", 2, -0.25, 2, 0.5, STONE)
+    box(s, gear, "Left Platform", -2, -0.25, 2, 0.5, STONE)
     for name, x, mode in (("Pull Lever", 4.5, START_OR_STOP), ("Climbing Lever", -3.5, CLIMBING)):
         lv = s.obj(name, parent=gear, position=(x, 0), components=[s.comp("Rigidbody2D", bodyType=KINEMATIC)])
         g = s.obj("gear", parent=lv, position=(0, 0.35), components=[
@@ -143,14 +146,14 @@ def level_11(ctx):
           SwiftPlatformWithGearSwitch_Bool=True)
 
     # The climb lever on a wall drops its hinged platform; the sliding wall rolls on its roller.
-    wall = box(s, part, "Lever Wall", 31, 3, 1, 6, FLOOR, body=None)
+    wall = box(s, part, "Lever Wall", 31, 4.3, 1, 3.4, FLOOR, body=None)
     hinge = box(s, part, "Hinged Platform", 33, 3, 3, 0.3, WOOD, rotation=17,
                 extra=[s.comp("RotatDropPlatform")])
     climb = s.obj("Climb Lever", parent=part, position=(30.3, 4), tag="Climb Switch Trigger",
                   components=zone(s, 0.6, 1.2))
     s.obj("Handle", parent=climb, position=(0, 0), components=[
         s.comp("SpriteRenderer", size=(0.2, 0.8), color=METAL)])
-    lever_mover = box(s, part, "Lever Mover", 28.5, 1.0, 1.2, 2, STONE, extra=[
+    lever_mover = box(s, part, "Lever Mover", 28.5, -1.0, 1.2, 2, STONE, extra=[
         s.comp("SingleMove", setPosition=(0, 2.2), Speed=1.0, MediamStoneLift=True)])
     lever_mover.add(refresh(s, ctx, level, 28, singleMove_=lever_mover.ref("SingleMove")))
     ctx["add_piece_hub"](level, lever_mover)
@@ -160,17 +163,17 @@ def level_11(ctx):
     ctx["add_piece_hub"](level, climb)
     roller = s.obj("Roller", parent=part, position=(36, 0.3), components=[
         s.comp("SpriteRenderer", size=(0.6, 0.6), color=METAL, shape="circle")])
-    stopper = box(s, part, "Stopper", 38.5, 0.3, 0.2, 0.6, WOOD, body=None)
+    stopper = box(s, part, "Stopper", 38.5, -0.3, 0.2, 0.6, WOOD, body=None)
     wall_mover = box(s, part, "Wall Mover", 41.5, 5.5, 1, 1, WOOD, extra=[
         s.comp("SingleMove", setPosition=(0, -2.0), Speed=1.5)])
     wall_mover.add(refresh(s, ctx, level, 34, singleMove_=wall_mover.ref("SingleMove")))
     ctx["add_piece_hub"](level, wall_mover)
-    slide = s.obj("Sliding Wall", parent=part, position=(36, 2.6), layer=GROUND_LAYER, components=zone(s, 2, 3, -1))
+    slide = s.obj("Sliding Wall", parent=part, position=(36, 4.6), layer=GROUND_LAYER, components=zone(s, 2, 3, -1))
     s.obj("Wall Face", parent=slide, position=(0, 0), layer=GROUND_LAYER, components=[
         s.comp("Rigidbody2D", bodyType=KINEMATIC), s.comp("BoxCollider2D", size=(0.8, 4)),
         s.comp("SpriteRenderer", size=(0.8, 4), color=STONE)])
     slide.add(refresh(s, ctx, level, 34, slidePlatform_=slide.ref("SlidePlatform")),
-              s.comp("SlidePlatform", Speed=2.0, targetPosition=section_point(ctx, level, 40.5, 2.6),
+              s.comp("SlidePlatform", Speed=2.0, targetPosition=section_point(ctx, level, 40.5, 4.6),
                      RolerPlatform=roller.ref(), rolerTargetPosition=section_point(ctx, level, 38.0, 0.3),
                      Blocker=stopper.ref(), singleMove_=wall_mover.ref("SingleMove")))
     ctx["add_piece_hub"](level, slide)
@@ -272,8 +275,9 @@ def level_13(ctx):
     # A shallow pit: when the floor crumbles under him he lands a quarter step down and walks on out of it.
     box(s, part, "Pit Floor", 6, -0.75, 6, 1, FLOOR, body=None)
 
-    # The barrel bridge over a drum, with three barrels; the drum is on the rest layer.
-    drum = s.obj("Drum", parent=part, position=(14, 1.0), layer=GROUND_LAYER, components=[
+    # The barrel bridge over a drum, with three barrels; the drum is on the rest layer, sunk into the floor up
+    # to its top so that the walk goes on over it.
+    drum = s.obj("Drum", parent=part, position=(14, -1.0), layer=GROUND_LAYER, components=[
         s.comp("CircleCollider2D", radius=1.0), s.comp("SpriteRenderer", size=(2, 2), color=WOOD, shape="circle")])
     del drum
     bb = s.obj("Barrel Bridge", parent=part, position=(12, 3), components=zone(s, 2, 4))
@@ -321,27 +325,34 @@ def level_13(ctx):
 
     # The drawbridge (the sun-light breaker drops it), the beam with its roller box, the scale plate.
     box(s, part, "Drawbridge", 26.5, 3, 3, 0.3, WOOD, rotation=-51, extra=[s.comp("JointRotatPlatform")])
-    beam = box(s, part, "Balance Beam", 30, 1.2, 4, 0.3, WOOD, rotation=-17.52, extra=[s.comp("ScalarPlatform")])
+    # The beam and its roller hang above the walk: tilted, its low end would stop a boy walking on.
+    beam = box(s, part, "Balance Beam", 30, 3.6, 4, 0.3, WOOD, rotation=-17.52, extra=[s.comp("ScalarPlatform")])
     beam.add(refresh(s, ctx, level, 28, poll=True))
     ctx["add_piece_hub"](level, beam)
-    rig = s.obj("Roller Rig", parent=part, position=(31, 2.2))
+    # A lip at the beam's low end keeps the roller box on the beam, out of the walk.
+    box(s, beam, "Beam Lip", 1.9, 0.35, 0.15, 0.4, WOOD, body=None)
+    rig = s.obj("Roller Rig", parent=part, position=(31, 3.95))
     box(s, rig, "Roller Box", 0, 0, 0.8, 0.8, METAL, body=0, tag="RoolerBox")
-    plate = box(s, part, "Scale Plate", 34, 0.3, 3, 0.3, STONE, extra=[
-        s.comp("BoxCollider2D", size=(3, 1), offset=(0, 0.6), isTrigger=True),
+    # The plate lies low enough that even tilted its raised end stays under the floor line, and its zone, on the
+    # ground layer that the boy's wall rays scan, rises only a little over the floor.
+    plate = box(s, part, "Scale Plate", 34, -0.35, 3, 0.3, STONE, extra=[
+        s.comp("BoxCollider2D", size=(3, 0.5), offset=(0, 0.3), isTrigger=True),
         s.comp("SchalRotatPlatform", Mask=1 << GROUND_LAYER, rotation=(0, 0, -6), PlayerHitRotat=(0, 0, -2))])
     plate.add(refresh(s, ctx, level, 32, poll=True))
     ctx["add_piece_hub"](level, plate)
 
     # The see-saw with its wheelbarrow and gear.
-    barrow = box(s, part, "Wheelbarrow", 37.5, 1.3, 1, 0.6, WOOD, body=0, tag="Nothing")
-    gear_ob = s.obj("See-saw Gear", parent=part, position=(41, -1.5), components=[
+    # It stands above the walk (SAW_LIFT up), as its plank would otherwise stop a boy walking on.
+    barrow = box(s, part, "Wheelbarrow", 37.5, 1.3 + SAW_LIFT, 1, 0.6, WOOD, body=0, tag="Nothing")
+    gear_ob = s.obj("See-saw Gear", parent=part, position=(41, -1.5 + SAW_LIFT), components=[
         s.comp("SpriteRenderer", size=(0.8, 0.8), color=METAL, shape="circle")])
-    saw = box(s, part, "See-saw", 39, 1.0, 5, 0.3, WOOD, rotation=7, extra=[
+    saw = box(s, part, "See-saw", 39, 1.0 + SAW_LIFT, 5, 0.3, WOOD, rotation=7, extra=[
         s.comp("BoxCollider2D", size=(5, 2), offset=(0, 1), isTrigger=True)])
     saw.add(refresh(s, ctx, level, 38, switchBridge_=saw.ref("SwitchBridge")),
             s.comp("SwitchBridge", WheelBrow=barrow.ref(), Geat=gear_ob.ref(),
-                   gearUpPosition=section_point(ctx, level, 41, 1.5), gearDownPosition=section_point(ctx, level, 41, -1.5),
-                   gearResetPosition=section_point(ctx, level, 41, -1.6)))
+                   gearUpPosition=section_point(ctx, level, 41, 1.5 + SAW_LIFT),
+                   gearDownPosition=section_point(ctx, level, 41, -1.5 + SAW_LIFT),
+                   gearResetPosition=section_point(ctx, level, 41, -1.6 + SAW_LIFT)))
     ctx["add_piece_hub"](level, saw)
     field(s, part, 18, 14, bridgBarule_=bb.ref("BridgBarule"), bridgBarule_Bool=True,
           dropWoodToKill_=logs.ref("DropWoodToKill"), dropWoodToKill_Bool=True)
