@@ -1,6 +1,6 @@
 // The arrow row: one physics step of a 20-arrow row that keeps cycling (shoot, up, drop, down, shoot), and a
 // whole demo-world frame with the boy in level section 15 beside its 20-arrow row while it cycles; plus a
-// step of a pressed plate with its relay. Each prints the heap allocations per step or frame (target zero).
+// step of a pressed plate with its relay. Each prints the heap allocations per step or frame (allocs_per_frame, target zero).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,7 +21,7 @@
 #include "mechanisms/PullUpArrows.h"
 #include "mechanisms/TriggerForSwitch.h"
 #include "player/Play_Boy.h"
-#include "support/AllocationCounter.h"
+#include "support/AllocationsPerStep.h"
 #include "support/BenchMain.h"
 #include "support/DemoWorld.h"
 #include "tests/support/SkipTitle.h"
@@ -32,16 +32,6 @@ using namespace Kestrune_456;
 namespace {
 
 constexpr float kDt = 0.02f;
-
-template <class F>
-void counted(benchmark::State& state, const char* name, F&& body) {
-    kestrune::bench::allocations = 0;
-    kestrune::bench::counting = true;
-    for (auto _ : state) body();
-    kestrune::bench::counting = false;
-    state.counters[name] = benchmark::Counter(static_cast<double>(kestrune::bench::allocations.load()) /
-                                              static_cast<double>(state.iterations()));
-}
 
 // A row of 20 arrows kept in its cycle by a sensor that never leaves (up 0.3 s, down 0.2 s, so a second holds
 // two shots and two drops); each iteration is one physics step of the world with the row stepped.
@@ -74,7 +64,7 @@ void BM_ArrowRowStep20Arrows(benchmark::State& state) {
         row.FixedUpdateMe();
     };
     for (int i = 0; i < 200; ++i) step();
-    counted(state, "allocs_per_step", step);
+    kestrune::bench::measureAllocations(state, step);
 }
 BENCHMARK(BM_ArrowRowStep20Arrows)->Unit(benchmark::kMicrosecond);
 
@@ -113,7 +103,7 @@ void BM_PressedPlateStep(benchmark::State& state) {
         runner.runFrame(kDt);
     };
     for (int i = 0; i < 100; ++i) step();
-    counted(state, "allocs_per_step", step);
+    kestrune::bench::measureAllocations(state, step);
 }
 BENCHMARK(BM_PressedPlateStep)->Unit(benchmark::kMicrosecond);
 
@@ -152,7 +142,7 @@ void BM_DemoWorldFrameSection15Row(benchmark::State& state) {
         runner.runFrame(1.0f / 60);
     };
     for (int i = 0; i < 300; ++i) frame();
-    counted(state, "allocs_per_frame", frame);
+    kestrune::bench::measureAllocations(state, frame);
     state.counters["row_cycling"] = row->startar ? 1 : 0;
 }
 BENCHMARK(BM_DemoWorldFrameSection15Row)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
