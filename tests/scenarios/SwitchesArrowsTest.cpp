@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -170,6 +173,28 @@ TEST(SwitchesArrows, WalkingLevelFourteenPressesEachPlateAndTheResetPutsThemBack
     EXPECT_FALSE(crank->trigger);
     EXPECT_FALSE(crank->gearFrame);
     EXPECT_NEAR(block->transform().position().y, blockY, 1e-3f);
+}
+
+// Pictures of the two sections for a developer's look (run by hand with --gtest_also_run_disabled_tests;
+// written to the folder in KESTRUNE_SHOTS).
+TEST(SwitchesArrows, DISABLED_Pictures) {
+    const char* folder = std::getenv("KESTRUNE_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    for (const auto& [level, x, name] :
+         {std::tuple{14, 97.0f, "level14-plates.png"}, std::tuple{14, 150.0f, "level14-stones.png"},
+          std::tuple{15, 30.0f, "level15-switch-stone.png"}, std::tuple{15, 49.0f, "level15-arrow-row.png"},
+          std::tuple{15, 67.0f, "level15-arrow-room.png"}}) {
+        SceneRunner runner;
+        std::string error;
+        ASSERT_TRUE(runner.setInputScript("200 touch 640 360\n", "title.txt", error)) << error;
+        ASSERT_TRUE(runner.loadScene(ContentFolder::root() / "scenes" / "world.json", error)) << error;
+        for (int i = 0; i < 900; ++i) runner.runFrame(kDt);
+        auto* boy = runner.world().findFirst<Play_Boy>();
+        const Vector2 start = MainLevels::startOf(level);
+        boy->transform().setPosition({start.x + x, start.y + 0.05f, 0});
+        for (int i = 0; i < 150; ++i) runner.runFrame(kDt);
+        EXPECT_TRUE(runner.screenshot(std::filesystem::path(folder) / name));
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@ Each mechanism that resets has its own hub, listed in the piece with thisLevel =
 driver-stepped ones (the arrow row, the arrow-room plate, the switch stone's relay) sit in activation fields.
 
 - 14: a plate per action (cut a tied rope, start a mover, turn a crank), the mover's one delayed, the crank's
-  one held; a wobbling platform above the walk; a ledge that a crate dropping on it turns into a check point;
+  one held; a wobbling platform above the walk; a ledge that the crate falling on it turns into a check point;
   a lit room; a hanging stone that swings down when the boy passes under it; a slab that tips when he steps
   on its plate.
 - 15: an arrow row in the floor (the walk jumps it); a plate that slides two arrow blocks up and starts the
@@ -129,8 +129,7 @@ def level_14(world, ctx):
     floor(world, ctx, level, FLOOR_14)
     s, top = holder(ctx, level)
 
-    # Cut the rope: a crate hangs from a tied rope above the walk; the plate cuts it and the crate drops on
-    # the ledge past it, which turns into a check point when the crate hits it.
+    # Cut the rope: a weight hangs above the walk from a rope tied to the wall; the plate cuts the tie.
     rope = s.obj("Tied Rope", parent=top, position=(96, 7), components=[
         s.comp("Rigidbody2D", bodyType=KINEMATIC),
         s.comp("LineRenderer", startColor=WOOD, endColor=WOOD, startWidth=0.08, endWidth=0.08)])
