@@ -168,11 +168,29 @@ TEST(SwitchesArrows, WalkingLevelFourteenPressesEachPlateAndTheResetPutsThemBack
     EXPECT_TRUE(crank->trigger) << "the crank plate stays down";
     EXPECT_TRUE(crank->gearFrame);
 
-    s.resetPiece(3);
+    // One reset puts them back, and two more change nothing.
+    struct Pose {
+        bool crankDown, crankTurned, ropePlateDown;
+        float blockY, crankPlate;
+    };
+    auto pose = [&] {
+        return Pose{crank->trigger, crank->gearFrame, ropes->trigger, block->transform().position().y,
+                    crank->arounder};
+    };
+    s.resetPiece(1);
     s.step(2);
-    EXPECT_FALSE(crank->trigger);
-    EXPECT_FALSE(crank->gearFrame);
-    EXPECT_NEAR(block->transform().position().y, blockY, 1e-3f);
+    const Pose once = pose();
+    EXPECT_FALSE(once.crankDown);
+    EXPECT_FALSE(once.crankTurned);
+    EXPECT_NEAR(once.blockY, blockY, 1e-3f);
+    s.resetPiece(2);
+    s.step(2);
+    const Pose thrice = pose();
+    EXPECT_EQ(thrice.crankDown, once.crankDown);
+    EXPECT_EQ(thrice.crankTurned, once.crankTurned);
+    EXPECT_EQ(thrice.ropePlateDown, once.ropePlateDown);
+    EXPECT_NEAR(thrice.blockY, once.blockY, 1e-4f);
+    EXPECT_NEAR(thrice.crankPlate, once.crankPlate, 1e-4f);
 }
 
 // Pictures of the two sections for a developer's look (run by hand with --gtest_also_run_disabled_tests;
