@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/io/ContentFolder.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/FixedJoint2D.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/LevelCreater.h"
 #include "frame/LevelPrefabCreater.h"
@@ -19,6 +20,7 @@
 #include "frame/ResetPrefab.h"
 #include "hazards/RIP.h"
 #include "mechanisms/ArrowsContoler.h"
+#include "mechanisms/HitDo.h"
 #include "mechanisms/JustSwitch.h"
 #include "mechanisms/MoveTarget.h"
 #include "mechanisms/MoveThings.h"
@@ -167,6 +169,12 @@ TEST(SwitchesArrows, WalkingLevelFourteenPressesEachPlateAndTheResetPutsThemBack
     EXPECT_FALSE(ropes->trigger) << "a plain plate rises when he has left it";
     EXPECT_TRUE(crank->trigger) << "the crank plate stays down";
     EXPECT_TRUE(crank->gearFrame);
+    auto* wobble = s.in<HitDo>("Wobbling Platform");
+    ASSERT_TRUE(wobble);
+    ASSERT_TRUE(s.until([&] { return s.x() > 136; }, 60 * 5)) << "stopped at " << s.x();
+    EXPECT_TRUE(wobble->hit) << "he crossed the wobbling platform";
+    ASSERT_TRUE(wobble->joint2D);
+    EXPECT_FLOAT_EQ(wobble->joint2D->frequency(), 0.3f);
 
     // One reset puts them back, and two more change nothing.
     struct Pose {
@@ -191,6 +199,8 @@ TEST(SwitchesArrows, WalkingLevelFourteenPressesEachPlateAndTheResetPutsThemBack
     EXPECT_EQ(thrice.ropePlateDown, once.ropePlateDown);
     EXPECT_NEAR(thrice.blockY, once.blockY, 1e-4f);
     EXPECT_NEAR(thrice.crankPlate, once.crankPlate, 1e-4f);
+    EXPECT_FALSE(wobble->hit);
+    EXPECT_FLOAT_EQ(wobble->joint2D->frequency(), 0.0f);
 }
 
 // Pictures of the two sections for a developer's look (run by hand with --gtest_also_run_disabled_tests;

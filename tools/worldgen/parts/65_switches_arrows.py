@@ -8,7 +8,7 @@ Each mechanism that resets has its own hub, listed in the piece with thisLevel =
 driver-stepped ones (the arrow row, the arrow-room plate, the switch stone's relay) sit in activation fields.
 
 - 14: a plate per action (cut a tied rope, start a mover, turn a crank), the mover's one delayed, the crank's
-  one held; a wobbling platform above the walk; a ledge that the crate falling on it turns into a check point;
+  one held; a wobbling platform the walk crosses; a ledge that the crate falling on it turns into a check point;
   a lit room; a hanging stone that swings down when the boy passes under it; a slab that tips when he steps
   on its plate.
 - 15: an arrow row in the floor (the walk jumps it); a plate that slides two arrow blocks up and starts the
@@ -18,6 +18,7 @@ driver-stepped ones (the arrow row, the arrow-room plate, the switch stone's rel
 
 The big vehicle and the roller are not built yet: the sand zone's vehicle link and the dust zone stay idle.
 """
+import math
 
 GROUND_LAYER = 23
 KILLER_LAYER = 25
@@ -176,12 +177,17 @@ def level_14(world, ctx):
     pressure_switch(s, ctx, level, top, "Crank Switch", 117, FOR_GEAR, {"_gearRotat": crank.ref("GearRotat")},
                     StartRotation=0.5, SetRotation=-6.0, NotHoldForTime=True)
 
-    # A platform on a springy hold above the walk: it wobbles when the boy lands on it.
-    anchor = s.obj("Platform Anchor", parent=top, position=(133, 5.0), components=[
+    # A platform on a springy hold that the walk crosses: up a short ramp, over the platform (it wobbles under
+    # the boy) and a half-unit drop back to the floor.
+    rise, run = 0.5, 1.3
+    length = math.hypot(rise, run)
+    box(s, top, "Wobble Ramp", 130.0 + run / 2 + 0.05, rise / 2 - 0.12, length, 0.25, STONE, body=None,
+        rotation=math.degrees(math.atan2(rise, run)))
+    anchor = s.obj("Platform Anchor", parent=top, position=(132.5, 3.0), components=[
         s.comp("Rigidbody2D", bodyType=STATIC)])
-    wobble = box(s, top, "Wobbling Platform", 133, 3.0, 2.4, 0.3, WOOD, body=DYNAMIC, extra=[
+    wobble = box(s, top, "Wobbling Platform", 132.5, rise - 0.15, 2.4, 0.3, WOOD, body=DYNAMIC, extra=[
         s.comp("FixedJoint2D", connectedBody=anchor.ref("Rigidbody2D"))])
-    wobble.add(s.comp("HitDo"), refresh(s, ctx, level, 133, poll=True))
+    wobble.add(s.comp("HitDo"), refresh(s, ctx, level, 132, poll=True))
     ctx["add_piece_hub"](level, wobble)
 
     # A lit room: its lamp burns only while the boy is inside.
