@@ -18,6 +18,7 @@
 #include "mechanisms/JustSwitch.h"
 #include "mechanisms/LightTrigger.h"
 #include "mechanisms/RotatByTrigger.h"
+#include "mechanisms/TriggerForArrows.h"
 #include "mechanisms/TriggerForDorpPlatform.h"
 #include "mechanisms/TriggerForName.h"
 #include "mechanisms/TriggerForSwitch.h"
@@ -135,6 +136,15 @@ const std::vector<BadCase> kBad = {
          EXPECT_TRUE(point.enabled()) << "a check point with nowhere to go is not taken";
      },
      "LightTrigger on 'Relay': the check point 'Check Point' is not held back"},
+    {"ArrowRoomPlateWithoutMover",
+     [](test::MoverRig& r) {
+         auto& plate = r.make("Room Plate").addComponent<Kestrune_456::TriggerForArrows>();
+         auto& boy = tagged(r, "Sensor", "PalyerTrigger");
+         r.frames(1);
+         plate.onTriggerEnter(boy);
+         for (int i = 0; i < 3; ++i) plate.FixedUpdateMe();
+     },
+     "TriggerForArrows on 'Room Plate': no mover in moveTarget_"},
     {"WobbleWithoutJoint",
      [](test::MoverRig& r) {
          auto& hit = r.make("Platform").addComponent<Kestrune_456::HitDo>();
