@@ -1,5 +1,5 @@
-// The game: the demo world in a window, or, where there is no display, played headlessly with
-// the built-in demo input script, writing a few screenshots.
+// The game: the demo world in a window, or, where there is no display, the whole game played headlessly by
+// its recorded input script, writing a picture of each level.
 #include <CLI/CLI.hpp>
 #include <SDL2/SDL.h>
 #include <algorithm>
@@ -19,12 +19,18 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneRunner.h"
 #include "frame/GameRegistry.h"
+#include "frame/MainLevels.h"
+#include "player/Play_Boy.h"
 
 using namespace kestrune::engine;
 
 namespace {
 
 constexpr float kHeadlessDt = 1.0f / 60.0f;
+// How far into a level its picture is taken.
+constexpr float kLevelPictureX = 8.0f;
+// The whole-game script's length: its last event is a little before this frame.
+constexpr int kWholeGameFrames = 48000;
 
 // Why there is no display to open a window on, or an empty string when there is one.
 std::string noDisplayReason() {
@@ -125,10 +131,10 @@ int playHeadless(const std::filesystem::path& scene, const std::filesystem::path
         std::cerr << "kestrune: " << (render ? error : "no drawing system") << "\n";
         return 1;
     }
-    const std::filesystem::path scriptFile = ContentFolder::root() / "demo-input.txt";
+    const std::filesystem::path scriptFile = ContentFolder::root() / "playthrough-input.txt";
     const auto script = ContentFolder::readText(scriptFile);
     if (!script) {
-        std::cerr << "kestrune: cannot read the demo input script " << scriptFile.string() << "\n";
+        std::cerr << "kestrune: cannot read the whole-game input script " << scriptFile.string() << "\n";
         return 1;
     }
     if (!runner.setInputScript(*script, scriptFile.string(), error) || !runner.loadScene(scene, error)) {
@@ -141,22 +147,29 @@ int playHeadless(const std::filesystem::path& scene, const std::filesystem::path
         std::cerr << "kestrune: cannot make the folder " << outDir.string() << ": " << ec.message() << "\n";
         return 1;
     }
-    // A few pictures spread over the run, the last after the final frame.
-    const int shots = 4;
+    auto shoot = [&](const std::string& name) {
+        const std::filesystem::path file = outDir / name;
+        if (!runner.screenshot(file)) return false;
+        std::cout << "wrote " << file.string() << "\n";
+        return true;
+    };
+    // A picture of each level a little way into it, the first time the boy gets there, and one of the last frame.
     Application& app = world.serviceOrDefault<Application>();
-    int next = 1;
+    int level = Kestrune_456::MainLevels::first;
     for (int f = 1; f <= frames && !app.quitRequested(); ++f) {
         runner.runFrame(kHeadlessDt);
-        if (f == frames || f * shots >= next * frames) {
+        const auto* boy = world.findFirst<Kestrune_456::Play_Boy>();
+        if (boy && level <= Kestrune_456::MainLevels::last &&
+            boy->transform().position().x >= Kestrune_456::MainLevels::startOf(level).x + kLevelPictureX) {
             char name[32];
-            std::snprintf(name, sizeof name, "kestrune-%04d.png", f);
-            const std::filesystem::path file = outDir / name;
-            if (!runner.screenshot(file)) return 1;
-            std::cout << "wrote " << file.string() << "\n";
-            ++next;
+            std::snprintf(name, sizeof name, "level-%02d.png", level);
+            if (!shoot(name)) return 1;
+            ++level;
         }
     }
-    return 0;
+    char name[32];
+    std::snprintf(name, sizeof name, "kestrune-%04d.png", frames);
+    return shoot(name) ? 0 : 1;
 }
 
 } // namespace
@@ -169,7 +182,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     cli.add_option("--scene", scene, "scene file (default: content/scenes/world.json)");
     cli.add_flag("--headless", headless, "play headlessly even where there is a display");
-    cli.add_option("--frames", frames, "frames to play (headless: 1500 by default, the whole demo input; window: until closed)")
+    cli.add_option("--frames", frames, "frames to play (headless: the whole recorded game by default; window: until closed)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--out", outDir, "headless: folder for the screenshots");
     cli.add_option("--screenshot", shot, "window: write what the window shows after the last frame (PNG)");
@@ -192,11 +205,11 @@ int main(int argc, char** argv) {
             const int rc = playInWindow(file, frames, shot, record);
             if (rc >= 0) return rc;
             std::cout << "kestrune: playing " << file.filename().string()
-                      << " headlessly with the demo input script\n";
+                      << " headlessly with the whole-game input script\n";
         } else {
             std::cout << "kestrune: no display (" << reason << "); playing " << file.filename().string()
-                      << " headlessly with the demo input script\n";
+                      << " headlessly with the whole-game input script\n";
         }
     }
-    return playHeadless(file, outDir, frames > 0 ? frames : 1500);
+    return playHeadless(file, outDir, frames > 0 ? frames : kWholeGameFrames);
 }

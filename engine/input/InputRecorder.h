@@ -13,6 +13,8 @@ public:
     explicit InputRecorder(InputSource& live) : live_(live) {}
     void poll(World& world) override;
 
+    // Adds a comment line ("# text") to the script before the next frame's events.
+    void comment(const std::string& text) { text_ += "# " + text + "\n"; }
     // The script so far, one event a line, with a header line saying what it is.
     const std::string& text() const { return text_; }
     // Frames polled so far.

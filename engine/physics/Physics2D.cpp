@@ -150,6 +150,7 @@ int Physics2D::OverlapCircleAll(World& w, Vector2 point, float radius, int layer
     return PhysicsSystem::of(w).overlapShape(circle(point, radius), layerMask, true, out);
 }
 
+int Physics2D::bodyCount(World& w) { return PhysicsSystem::of(w).bodyCount(); }
 Vector2 Physics2D::gravity(World& w) { return PhysicsSystem::of(w).gravity(); }
 void Physics2D::setGravity(World& w, Vector2 g) { PhysicsSystem::of(w).setGravity(g); }
 bool Physics2D::queriesHitTriggers(World& w) { return PhysicsSystem::of(w).queriesHitTriggers; }

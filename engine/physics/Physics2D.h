@@ -52,6 +52,9 @@ public:
     static int OverlapCircleAll(World& world, Vector2 point, float radius, int layerMask,
                                 std::vector<Collider2D*>& out);
 
+    // Bodies in the simulation (lone colliders' static ones included), for leak checks.
+    static int bodyCount(World& world);
+
     // Settings.
     static Vector2 gravity(World& world);
     static void setGravity(World& world, Vector2 g);

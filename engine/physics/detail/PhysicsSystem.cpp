@@ -227,6 +227,8 @@ void PhysicsSystem::install(World& world, const EngineSetup&) { of(world); }
 
 bool PhysicsSystem::locked() const { return b2_->IsLocked(); }
 
+int PhysicsSystem::bodyCount() const { return b2_->GetBodyCount(); }
+
 Vector2 PhysicsSystem::gravity() const {
     const b2Vec2 g = b2_->GetGravity();
     return Vector2(g.x, g.y);

@@ -61,6 +61,9 @@ public:
     // Applies pending component changes and transform moves to the simulation.
     void sync();
 
+    // Bodies in the simulation (lone colliders' static ones included).
+    int bodyCount() const;
+
     // Settings.
     Vector2 gravity() const;
     void setGravity(Vector2 g);
