@@ -24,6 +24,7 @@
 #include "mechanisms/SpriteLayerTrigger.h"
 #include "mechanisms/TriggerForArrows.h"
 #include "mechanisms/TriggerForName.h"
+#include "mechanisms/TriggerForSmartMove.h"
 #include "player/RayCastsClimb.h"
 #include "tests/mechanisms/MoverRig.h"
 
@@ -413,6 +414,27 @@ TEST(ZonesTest, LightLayerSandClimbAndFloorStrip) {
     r.frames(2);
     EXPECT_FLOAT_EQ(box.size().x, 0.5f) << "back to its own shape";
     EXPECT_FLOAT_EQ(box.offset().x, 0.0f);
+}
+
+TEST(TriggerForSmartMoveTest, ItGivesItsLayerZoneTheDeathControllerAndHoldsTheArrowRowWhileSet) {
+    test::MoverRig r;
+    auto& rip = r.make("Boy").addComponent<Kestrune_456::RIP>();
+    r.access->RIP_ = &rip;
+    auto& layer = r.make("Layer Zone").addComponent<Kestrune_456::SpriteLayerTrigger>();
+    auto& row = r.make("Row").addComponent<ArrowsContoler>();
+    auto& trap = r.make("Trap").addComponent<Kestrune_456::TriggerForSmartMove>();
+    trap.layerTrigger = &layer.gameObject();
+    trap.arrowsContoler_ = &row.gameObject();
+    auto& sensor = r.make("Sensor");
+    sensor.setTag("PalyerTrigger");
+    r.frames(1);
+    trap.ZoneEnter(sensor);
+    EXPECT_EQ(layer.BOY_RIP.get(), &rip);
+    r.frames(1);
+    EXPECT_TRUE(row.dont);
+    trap.doThings = false;
+    r.frames(1);
+    EXPECT_FALSE(row.dont);
 }
 
 } // namespace
