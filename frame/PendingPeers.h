@@ -18,13 +18,23 @@ namespace Kestrune_456 {
     X(IkMenagemant, onGearFrame)                                                                                    \
     X(IkMenagemant, onPushFrame)                                                                                    \
     X(IkMenagemant, onSlideFrame)                                                                                   \
+    X(InStickFlashEffect, ScripReset)                                                                               \
+    X(InStickFlashEffect, StartEffect)                                                                              \
+    X(InStickFlashEffect, UpdateMe)                                                                                 \
     X(Play_Boy, NewLevelChoiceReset)                                                                                \
     X(Play_Boy, ReSittingStartAnimation)                                                                            \
     X(Play_Boy, ResetSittingAnimation)                                                                              \
     X(Play_Boy, StartSitDownAnimation_Play_Reset)                                                                   \
-    X(PlayerAttackAnimation, changeIndex)                                                                           \
-    X(PlayerAttackAnimation, controlFromAnimator)                                                                   \
+    X(StickOnHand, DesableScript)                                                                                   \
+    X(StickOnHand, GetHandSomeObjects)                                                                              \
+    X(StickOnHand, InvisibaleTime)                                                                                  \
+    X(StickOnHand, OuterBritnuss)                                                                                   \
+    X(StickOnHand, ResetPerant)                                                                                     \
+    X(StickOnHand, SmoothResetOuterBritnuss)                                                                        \
     X(Tiny_Bugs, Push)                                                                                              \
+    X(TorchFlipHandIK, BlockAll)                                                                                    \
+    X(TorchFlipHandIK, GetNewHand)                                                                                  \
+    X(TorchFlipHandIK, HandGiveLayerByLayer)                                                                        \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
     X(TorchFlipHandIK, ResetNew)                                                                                    \
     X(TriggerForRoller, ParticleOparetor)

@@ -1,5 +1,6 @@
 #include "player/Play_Boy.h"
 
+#include "hazards/PlayerAttackAnimation.h"
 #include "hazards/RIP.h"
 
 #include <cmath>
@@ -1327,12 +1328,9 @@ bool Play_Boy::climbJumpMoveValue() {
 // The hand-over walk: with the stick given, the attack animation lets go and the climbing component
 // walks the boy; in every case the last auto-walk sequence starts (1 s, -1, animation speed 0.95).
 void Play_Boy::LinkStickGiveStart() {
-    using kestrune::engine::PeerLink;
     if (StickGive && playerAttack_) {
-        kestrune::engine::Object* attack =
-            PeerLink::findFirst(world(), PendingPeers::controlFromAnimator_of_PlayerAttackAnimation);
-        PeerLink::setField(attack, PendingPeers::controlFromAnimator_of_PlayerAttackAnimation, false);
-        PeerLink::setField(attack, PendingPeers::changeIndex_of_PlayerAttackAnimation, 100);
+        playerAttack_->controlFromAnimator = false;
+        playerAttack_->changeIndex = PlayerAttackAnimation::kNone;
         if (RayCastsClimb* c = climbs_.get()) c->AtouClimb = true;
         changer = 0;
     }

@@ -18,7 +18,7 @@ namespace {
 
 // The map is one walk: from a level's start, holding right takes the boy to the next level's start over
 // the sections' ground, its ramps and short drops. (The first section's jumps, the lever hall's levers
-// and the death course's traps have walks of their own.)
+// and the death course's traps have walks of their own; the last level is played by the finale's scenario.)
 class PlainSection : public ::testing::TestWithParam<int> {};
 
 struct Walk {
@@ -66,7 +66,7 @@ TEST_P(PlainSection, HoldingRightWalksFromItsStartToTheNextLevelsStart) {
     EXPECT_GE(w.lowest, std::min(MainLevels::startOf(n).y, goalY) - 0.5f) << "never below the section's ground";
 }
 
-INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 9, 11, 12, 13, 17, 18, 19),
+INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 9, 11, 12, 13, 17, 18),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 // Level 14 is the lever hall: its door lever and its crank open the way; the other mechanisms hang

@@ -7,9 +7,29 @@ namespace kestrune::test {
 KESTRUNE_REGISTER_COMPONENT(Tiny_Bugs, t) { t.field("Push", &Tiny_Bugs::Push); }
 KESTRUNE_REGISTER_COMPONENT(BIgVehicle, t) { t.method("StopAll", &BIgVehicle::StopAll); }
 KESTRUNE_REGISTER_COMPONENT(TriggerForRoller, t) { t.method("ParticleOparetor", &TriggerForRoller::ParticleOparetor); }
+KESTRUNE_REGISTER_COMPONENT(StickOnHand, t) {
+    t.field("OuterBritnuss", &StickOnHand::OuterBritnuss);
+    t.field("SmoothResetOuterBritnuss", &StickOnHand::SmoothResetOuterBritnuss);
+    t.method("GetHandSomeObjects", &StickOnHand::GetHandSomeObjects);
+    t.method("InvisibaleTime", &StickOnHand::InvisibaleTime);
+    t.method("ResetPerant", &StickOnHand::ResetPerant);
+    t.method("DesableScript", &StickOnHand::DesableScript);
+}
+KESTRUNE_REGISTER_COMPONENT(InStickFlashEffect, t) {
+    t.field("StartEffect", &InStickFlashEffect::StartEffect);
+    t.method("UpdateMe", &InStickFlashEffect::UpdateMe);
+    t.method("ScripReset", &InStickFlashEffect::ScripReset);
+}
+KESTRUNE_REGISTER_COMPONENT(TorchFlipHandIK, t) {
+    t.field("GetNewHand", &TorchFlipHandIK::GetNewHand);
+    t.field("BlockAll", &TorchFlipHandIK::BlockAll);
+    t.field("HandGiveLayerByLayer", &TorchFlipHandIK::HandGiveLayerByLayer);
+}
 
 bool isStandIn(std::type_index type) {
-    static const std::type_index kStandIns[] = {typeid(Tiny_Bugs), typeid(BIgVehicle), typeid(TriggerForRoller)};
+    static const std::type_index kStandIns[] = {typeid(Tiny_Bugs),          typeid(BIgVehicle),
+                                                typeid(TriggerForRoller),   typeid(StickOnHand),
+                                                typeid(InStickFlashEffect), typeid(TorchFlipHandIK)};
     for (const auto& t : kStandIns)
         if (t == type) return true;
     return false;
