@@ -12,28 +12,22 @@ namespace Kestrune_456 {
 // the row goes.
 #define KESTRUNE_PENDING_PEERS(X)                                                                                   \
     X(AnimationClipNumber, ResetValue)                                                                              \
-    X(ArrowsContoler, Push)                                                                                         \
-    X(ArrowsContoler, dont)                                                                                         \
     X(InStickFlashEffect, ScripReset)                                                                               \
     X(InStickFlashEffect, StartEffect)                                                                              \
     X(InStickFlashEffect, UpdateMe)                                                                                 \
     X(LightHandChange, ResetValue)                                                                                  \
-    X(SpriteLayerTrigger, BOY_RIP)                                                                                  \
     X(StickOnHand, DesableScript)                                                                                   \
     X(StickOnHand, GetHandSomeObjects)                                                                              \
     X(StickOnHand, InvisibaleTime)                                                                                  \
     X(StickOnHand, OuterBritnuss)                                                                                   \
     X(StickOnHand, ResetPerant)                                                                                     \
     X(StickOnHand, SmoothResetOuterBritnuss)                                                                        \
-    X(TagToTagChanger, MakeReaet)                                                                                   \
     X(TorchFlipHandIK, BlockAll)                                                                                    \
     X(TorchFlipHandIK, GetNewHand)                                                                                  \
     X(TorchFlipHandIK, HandCut)                                                                                     \
     X(TorchFlipHandIK, HandGiveLayerByLayer)                                                                        \
     X(TorchFlipHandIK, Light_Off)                                                                                   \
-    X(TorchFlipHandIK, ResetNew)                                                                                    \
-    X(TriggerForDorpPlatform, LastShadow)                                                                           \
-    X(TriggerForDropDole, drop)
+    X(TorchFlipHandIK, ResetNew)
 
 struct PendingPeers {
 #define KESTRUNE_PENDING_PEER_NAME(Class, member)                                                                  \

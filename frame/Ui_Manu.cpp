@@ -21,6 +21,7 @@
 #include "frame/Shadow_Material.h"
 #include "frame/SwipeLevel.h"
 #include "hazards/RIP.h"
+#include "mechanisms/TagToTagChanger.h"
 #include "player/BodyHit.h"
 #include "player/IkMenagemant.h"
 #include "player/Play_Boy.h"
@@ -378,7 +379,9 @@ void Ui_Manu::ChoiceLevel(int GetButtonNumber) {
     if (shadow_Material_) shadow_Material_->ResetAllComponant();
     if (BOY) BOY->NewLevelChoiceReset();
     resetRipForChoice(ripObject());
-    for (auto& changer : TagToTagChanger_) PeerLink::call(changer, PendingPeers::MakeReaet_of_TagToTagChanger);
+    for (auto& changer : TagToTagChanger_)
+        if (changer)
+            if (auto* c = changer->getComponent<TagToTagChanger>()) c->MakeReaet();
     for (auto& point : chackPoints_)
         if (point) point->ResetLevelPoint();
     reset_times = 2;

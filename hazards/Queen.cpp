@@ -27,6 +27,7 @@
 #include "hazards/RIP.h"
 #include "hazards/ResetOrder.h"
 #include "hazards/SoleTransfar.h"
+#include "mechanisms/TriggerForDropDole.h"
 #include "player/Play_Boy.h"
 
 namespace Kestrune_456 {
@@ -320,7 +321,7 @@ Vector2 Queen::stageStick(Vector2 p, float dt) {
             }
         }
         if (warnMissing(static_cast<bool>(forDropDoleFirst), "forDropDoleFirst", "the first drop is not released"))
-            PeerLink::setField(forDropDoleFirst.get(), PendingPeers::drop_of_TriggerForDropDole, true);
+            if (auto* slab = forDropDoleFirst->getComponent<TriggerForDropDole>()) slab->drop = true;
         frameLavel_6 = true;
         q = kStickStand;
     }
@@ -403,9 +404,9 @@ void Queen::stageStickLeaves() {
     Changer = 7;
     // Without the watched drop the stage would wait for ever: it goes on at once instead.
     kestrune::engine::Object* watched = forDropDole.get();
-    const bool dropThere = watched && PeerLink::find(watched, PendingPeers::drop_of_TriggerForDropDole);
-    const bool haveDrop = warnMissing(dropThere, "forDropDole", "no drop trigger on it; stage 7 does not wait for the stick's drop");
-    if (!haveDrop || PeerLink::getBool(forDropDole.get(), PendingPeers::drop_of_TriggerForDropDole, false)) {
+    TriggerForDropDole* slab = watched ? watched->getComponent<TriggerForDropDole>() : nullptr;
+    const bool haveDrop = warnMissing(slab != nullptr, "forDropDole", "no drop trigger on it; stage 7 does not wait for the stick's drop");
+    if (!haveDrop || slab->drop) {
         if (FinalBattle* laser = finalBattle_.get()) laser->CameraChanger = 1;
         Level = 8;
         if (Camera_Zoom* cam = Camera_.get()) cam->continueBigDust = false;

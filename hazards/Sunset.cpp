@@ -6,10 +6,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldBinding.h"
-#include "engine/scene/PeerLink.h"
 #include "frame/AccessGetScript.h"
-#include "frame/PendingPeers.h"
 #include "hazards/FinalBattle.h"
+#include "mechanisms/TriggerForDropDole.h"
 #include "player/Play_Boy.h"
 
 namespace Kestrune_456 {
@@ -51,7 +50,7 @@ void Sunset::onFrame() {
         changer = 1;
     } else if (changer == 1 && Distance < 0.0f) {
         if (TriggerForDrop)
-            kestrune::engine::PeerLink::setField(TriggerForDrop.get(), PendingPeers::drop_of_TriggerForDropDole, false);
+            if (auto* slab = TriggerForDrop->getComponent<TriggerForDropDole>()) slab->drop = false;
         b->MoveGuvingStick = 0;
         b->SmoothAtouMove = 0;
         Stop = false;

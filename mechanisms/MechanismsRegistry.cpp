@@ -1,7 +1,10 @@
 #include "mechanisms/MechanismsRegistry.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "mechanisms/AccsasClimbScript.h"
+#include "mechanisms/AcssesOtherScript.h"
 #include "mechanisms/Act.h"
+#include "mechanisms/ArrowsContoler.h"
 #include "mechanisms/AsxePlatform.h"
 #include "mechanisms/BIgVehicle.h"
 #include "mechanisms/BoxColliderMovingPlatform.h"
@@ -28,19 +31,25 @@
 #include "mechanisms/GearSwitchRotatThisObjectRotat.h"
 #include "mechanisms/Gear_And_Switch.h"
 #include "mechanisms/GeatOpenByWeight.h"
+#include "mechanisms/HitDo.h"
 #include "mechanisms/HitRotation.h"
 #include "mechanisms/HookTrigger.h"
 #include "mechanisms/InDarkEyes.h"
 #include "mechanisms/JointRotatPlatform.h"
+#include "mechanisms/JustForLevel12.h"
+#include "mechanisms/JustSwitch.h"
 #include "mechanisms/KickPlatform.h"
 #include "mechanisms/LegSwitch.h"
 #include "mechanisms/LiftBroken.h"
+#include "mechanisms/LightOptimaizeTrigger.h"
 #include "mechanisms/LightReflect.h"
+#include "mechanisms/LightTrigger.h"
 #include "mechanisms/LightTriggers.h"
 #include "mechanisms/LineRendarTrigger.h"
 #include "mechanisms/LineRenderRope.h"
 #include "mechanisms/LineRenderRopeWaves.h"
 #include "mechanisms/Little_Fly.h"
+#include "mechanisms/MoveTarget.h"
 #include "mechanisms/MoveThings.h"
 #include "mechanisms/MoveUpWheel.h"
 #include "mechanisms/MovingClimbBox.h"
@@ -49,6 +58,7 @@
 #include "mechanisms/PathFounding.h"
 #include "mechanisms/PlatformMoveController2D.h"
 #include "mechanisms/PositionChoiser.h"
+#include "mechanisms/PullUpArrows.h"
 #include "mechanisms/PushPlatform.h"
 #include "mechanisms/RIP_Trigger.h"
 #include "mechanisms/ReCreateAndDestroyPrefab.h"
@@ -58,6 +68,7 @@
 #include "mechanisms/RigetbodyTrigger.h"
 #include "mechanisms/RoolerEngin.h"
 #include "mechanisms/Rops_D.h"
+#include "mechanisms/RotatByTrigger.h"
 #include "mechanisms/RotatDropPlatform.h"
 #include "mechanisms/RotatGearWeelsSpeed.h"
 #include "mechanisms/Rotat_.h"
@@ -71,6 +82,7 @@
 #include "mechanisms/SetPositionRotation.h"
 #include "mechanisms/ShadowObjectHidder.h"
 #include "mechanisms/ShadowObjectHidderAcsses.h"
+#include "mechanisms/ShakeCameraHitTrigger.h"
 #include "mechanisms/SingleMove.h"
 #include "mechanisms/SingleMoveChild.h"
 #include "mechanisms/SingleMoveTrigger.h"
@@ -78,20 +90,29 @@
 #include "mechanisms/SlidWithStone.h"
 #include "mechanisms/SlideLift.h"
 #include "mechanisms/SlidePlatform.h"
+#include "mechanisms/SpriteLayerTrigger.h"
 #include "mechanisms/StandedLightReflect.h"
 #include "mechanisms/SunRefleckt.h"
 #include "mechanisms/SwiftPlatformWithGearSwitch.h"
+#include "mechanisms/SwingTrigger.h"
 #include "mechanisms/SwitchBridge.h"
+#include "mechanisms/TagToTagChanger.h"
 #include "mechanisms/Tiny_Bugs.h"
 #include "mechanisms/TriggerEnter.h"
 #include "mechanisms/TriggerExit.h"
+#include "mechanisms/TriggerForArrows.h"
 #include "mechanisms/TriggerForDistroy.h"
+#include "mechanisms/TriggerForDorpPlatform.h"
+#include "mechanisms/TriggerForDropDole.h"
+#include "mechanisms/TriggerForDustDrops.h"
 #include "mechanisms/TriggerForLordDoor.h"
+#include "mechanisms/TriggerForName.h"
 #include "mechanisms/TriggerForRoller.h"
 #include "mechanisms/TriggerForScopions.h"
 #include "mechanisms/TriggerForScriptRun.h"
 #include "mechanisms/TriggerForSingleMove.h"
 #include "mechanisms/TriggerForSmartMove.h"
+#include "mechanisms/TriggerForSwitch.h"
 #include "mechanisms/WheelSpeed.h"
 #include "mechanisms/WheelbrowLevelPosition.h"
 #include "mechanisms/WightDoor.h"
@@ -99,7 +120,10 @@
 namespace Kestrune_456 {
 
 void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
+    KESTRUNE_ADD_COMPONENT(registry, AccsasClimbScript);
+    KESTRUNE_ADD_COMPONENT(registry, AcssesOtherScript);
     KESTRUNE_ADD_COMPONENT(registry, Act);
+    KESTRUNE_ADD_COMPONENT(registry, ArrowsContoler);
     KESTRUNE_ADD_COMPONENT(registry, AsxePlatform);
     KESTRUNE_ADD_COMPONENT(registry, BIgVehicle);
     KESTRUNE_ADD_COMPONENT(registry, BoxColliderMovingPlatform);
@@ -126,19 +150,25 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, GearSwitchRotatThisObjectRotat);
     KESTRUNE_ADD_COMPONENT(registry, Gear_And_Switch);
     KESTRUNE_ADD_COMPONENT(registry, GeatOpenByWeight);
+    KESTRUNE_ADD_COMPONENT(registry, HitDo);
     KESTRUNE_ADD_COMPONENT(registry, HitRotation);
     KESTRUNE_ADD_COMPONENT(registry, HookTrigger);
     KESTRUNE_ADD_COMPONENT(registry, InDarkEyes);
     KESTRUNE_ADD_COMPONENT(registry, JointRotatPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, JustForLevel12);
+    KESTRUNE_ADD_COMPONENT(registry, JustSwitch);
     KESTRUNE_ADD_COMPONENT(registry, KickPlatform);
     KESTRUNE_ADD_COMPONENT(registry, LegSwitch);
     KESTRUNE_ADD_COMPONENT(registry, LiftBroken);
+    KESTRUNE_ADD_COMPONENT(registry, LightOptimaizeTrigger);
     KESTRUNE_ADD_COMPONENT(registry, LightReflect);
+    KESTRUNE_ADD_COMPONENT(registry, LightTrigger);
     KESTRUNE_ADD_COMPONENT(registry, LightTriggers);
     KESTRUNE_ADD_COMPONENT(registry, LineRendarTrigger);
     KESTRUNE_ADD_COMPONENT(registry, LineRenderRope);
     KESTRUNE_ADD_COMPONENT(registry, LineRenderRopeWaves);
     KESTRUNE_ADD_COMPONENT(registry, Little_Fly);
+    KESTRUNE_ADD_COMPONENT(registry, MoveTarget);
     KESTRUNE_ADD_COMPONENT(registry, MoveThings);
     KESTRUNE_ADD_COMPONENT(registry, MoveUpWheel);
     KESTRUNE_ADD_COMPONENT(registry, MovingClimbBox);
@@ -147,6 +177,7 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, PathFounding);
     KESTRUNE_ADD_COMPONENT(registry, PlatformMoveController2D);
     KESTRUNE_ADD_COMPONENT(registry, PositionChoiser);
+    KESTRUNE_ADD_COMPONENT(registry, PullUpArrows);
     KESTRUNE_ADD_COMPONENT(registry, PushPlatform);
     KESTRUNE_ADD_COMPONENT(registry, RIP_Trigger);
     KESTRUNE_ADD_COMPONENT(registry, ReCreateAndDestroyPrefab);
@@ -156,6 +187,7 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, RigetbodyTrigger);
     KESTRUNE_ADD_COMPONENT(registry, RoolerEngin);
     KESTRUNE_ADD_COMPONENT(registry, Rops_D);
+    KESTRUNE_ADD_COMPONENT(registry, RotatByTrigger);
     KESTRUNE_ADD_COMPONENT(registry, RotatDropPlatform);
     KESTRUNE_ADD_COMPONENT(registry, RotatGearWeelsSpeed);
     KESTRUNE_ADD_COMPONENT(registry, Rotat_);
@@ -169,6 +201,7 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, SetPositionRotation);
     KESTRUNE_ADD_COMPONENT(registry, ShadowObjectHidder);
     KESTRUNE_ADD_COMPONENT(registry, ShadowObjectHidderAcsses);
+    KESTRUNE_ADD_COMPONENT(registry, ShakeCameraHitTrigger);
     KESTRUNE_ADD_COMPONENT(registry, SingleMove);
     KESTRUNE_ADD_COMPONENT(registry, SingleMoveChild);
     KESTRUNE_ADD_COMPONENT(registry, SingleMoveTrigger);
@@ -176,20 +209,29 @@ void MechanismsRegistry::add(kestrune::engine::ComponentRegistry& registry) {
     KESTRUNE_ADD_COMPONENT(registry, SlidWithStone);
     KESTRUNE_ADD_COMPONENT(registry, SlideLift);
     KESTRUNE_ADD_COMPONENT(registry, SlidePlatform);
+    KESTRUNE_ADD_COMPONENT(registry, SpriteLayerTrigger);
     KESTRUNE_ADD_COMPONENT(registry, StandedLightReflect);
     KESTRUNE_ADD_COMPONENT(registry, SunRefleckt);
     KESTRUNE_ADD_COMPONENT(registry, SwiftPlatformWithGearSwitch);
+    KESTRUNE_ADD_COMPONENT(registry, SwingTrigger);
     KESTRUNE_ADD_COMPONENT(registry, SwitchBridge);
+    KESTRUNE_ADD_COMPONENT(registry, TagToTagChanger);
     KESTRUNE_ADD_COMPONENT(registry, Tiny_Bugs);
     KESTRUNE_ADD_COMPONENT(registry, TriggerEnter);
     KESTRUNE_ADD_COMPONENT(registry, TriggerExit);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForArrows);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForDistroy);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForDorpPlatform);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForDropDole);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForDustDrops);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForLordDoor);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForName);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForRoller);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForScopions);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForScriptRun);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForSingleMove);
     KESTRUNE_ADD_COMPONENT(registry, TriggerForSmartMove);
+    KESTRUNE_ADD_COMPONENT(registry, TriggerForSwitch);
     KESTRUNE_ADD_COMPONENT(registry, WheelSpeed);
     KESTRUNE_ADD_COMPONENT(registry, WheelbrowLevelPosition);
     KESTRUNE_ADD_COMPONENT(registry, WightDoor);

@@ -11,17 +11,15 @@
 #include "frame/AccessGetScript.h"
 #include "frame/Camera_Zoom.h"
 #include "frame/DropDust.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
 #include "hazards/ResetOrder.h"
 #include "mechanisms/RotatingWheels.h"
 #include "mechanisms/ShadowObjectHidder.h"
+#include "mechanisms/TriggerForDorpPlatform.h"
 #include "mechanisms/TriggerForSmartMove.h"
 #include "player/RayCastsClimb.h"
 
 namespace Kestrune_456 {
 
-using kestrune::engine::PeerLink;
 
 using kestrune::engine::Log;
 using kestrune::engine::Vector2;
@@ -57,7 +55,7 @@ void SingleMove::firstEnable() {
     // reported now, once, and that effect is left out.
     const std::string me = "SingleMove on '" + gameObject().name() + "': ";
     if (triggerForDorp) {
-        dorpLinked_ = PeerLink::find(triggerForDorp.get(), PendingPeers::LastShadow_of_TriggerForDorpPlatform) != nullptr;
+        dorpLinked_ = triggerForDorp->getComponent<TriggerForDorpPlatform>() != nullptr;
         if (!dorpLinked_)
             Log::warning(me + "triggerForDorp '" + triggerForDorp->name() +
                          "' has no TriggerForDorpPlatform; please add one. Its last shadow is not set");
@@ -71,7 +69,8 @@ void SingleMove::firstEnable() {
 }
 
 void SingleMove::setDorpShadow(bool on) {
-    if (dorpLinked_) PeerLink::setField(triggerForDorp.get(), PendingPeers::LastShadow_of_TriggerForDorpPlatform, on);
+    if (!dorpLinked_ || !triggerForDorp) return;
+    if (auto* dorp = triggerForDorp->getComponent<TriggerForDorpPlatform>()) dorp->LastShadow = on;
 }
 
 void SingleMove::onFrame() {

@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
+#include "engine/core/Object.h"
+#include "frame/AccessGetScript.h"
+#include "mechanisms/ArrowsContoler.h"
+#include "mechanisms/SpriteLayerTrigger.h"
 
 namespace Kestrune_456 {
-
-using kestrune::engine::PeerLink;
 
 using kestrune::engine::Log;
 
@@ -21,13 +21,13 @@ void TriggerForSmartMove::firstEnable() {
     ready_ = true;
     const std::string me = "TriggerForSmartMove on '" + gameObject().name() + "': ";
     if (layerTrigger) {
-        layerLinked_ = PeerLink::find(layerTrigger.get(), PendingPeers::BOY_RIP_of_SpriteLayerTrigger) != nullptr;
+        layerLinked_ = layerTrigger->getComponent<SpriteLayerTrigger>() != nullptr;
         if (!layerLinked_)
             Log::warning(me + "layerTrigger '" + layerTrigger->name() +
                          "' has no SpriteLayerTrigger; please add one. It is not given the death controller");
     }
     if (arrowsContoler_) {
-        arrowsLinked_ = PeerLink::find(arrowsContoler_.get(), PendingPeers::dont_of_ArrowsContoler) != nullptr;
+        arrowsLinked_ = arrowsContoler_->getComponent<ArrowsContoler>() != nullptr;
         if (!arrowsLinked_)
             Log::warning(me + "arrowsContoler_ '" + arrowsContoler_->name() +
                          "' has no ArrowsContoler; please add one. The arrow rows are not held");
@@ -39,8 +39,9 @@ void TriggerForSmartMove::onTriggerEnter(kestrune::engine::Collider2D& other) { 
 void TriggerForSmartMove::ZoneEnter(kestrune::engine::Object& other) {
     firstEnable();
     if (doThings || !other.compareTag("PalyerTrigger")) return;
-    // The layer trigger kills through the level's death controller (BOY_RIP). A reference cannot be written
-    // by class name, so that partner takes it from the level root itself.
+    if (layerLinked_ && layerTrigger)
+        if (auto* layer = layerTrigger->getComponent<SpriteLayerTrigger>())
+            if (AccessGetScript* access = AccessGetScript::Of(*this)) layer->BOY_RIP = access->RIP_;
     doThings = true;
 }
 
@@ -50,7 +51,8 @@ void TriggerForSmartMove::onFrame() {
     frame = doThings;
     if (auto* a = SeelBox_1.get()) a->setEnabled(doThings);
     if (auto* b = SeelBox_2.get()) b->setEnabled(doThings);
-    if (arrowsLinked_) PeerLink::setField(arrowsContoler_.get(), PendingPeers::dont_of_ArrowsContoler, doThings);
+    if (arrowsLinked_ && arrowsContoler_)
+        if (auto* rows = arrowsContoler_->getComponent<ArrowsContoler>()) rows->dont = doThings;
 }
 
 KESTRUNE_COMPONENT(TriggerForSmartMove, t) {

@@ -16,8 +16,7 @@
 #include "hazards/RIP.h"
 #include "hazards/SwingKiller.h"
 #include "hazards/triggeringForScorpian.h"
-#include "engine/scene/PeerLink.h"
-#include "frame/PendingPeers.h"
+#include "mechanisms/ArrowsContoler.h"
 #include "player/Play_Boy.h"
 
 namespace Kestrune_456 {
@@ -27,7 +26,6 @@ using kestrune::engine::ForceMode2D;
 using kestrune::engine::HingeJoint2D;
 using kestrune::engine::JointAngleLimits2D;
 using kestrune::engine::Object;
-using kestrune::engine::PeerLink;
 using kestrune::engine::Physics2D;
 using kestrune::engine::PhysicsMaterial2D;
 using kestrune::engine::Rigidbody2D;
@@ -104,10 +102,11 @@ void BodyTuochRAYS::Body() {
             if (auto* killer = parent->gameObject().getComponent<SwingKiller>()) killer->_RIP = _RIP;
             if (StopMovingArrows)
                 if (Transform* grand = parent->parent()) {
-                    Object* rows = &grand->gameObject();
-                    if (!PeerLink::find(rows, PendingPeers::Push_of_ArrowsContoler))
-                        if (Transform* great = grand->parent()) rows = &great->gameObject();
-                    PeerLink::setField(rows, PendingPeers::Push_of_ArrowsContoler, true);
+                    // The arrow lies two or three levels below its row.
+                    ArrowsContoler* rows = grand->gameObject().getComponent<ArrowsContoler>();
+                    if (!rows)
+                        if (Transform* great = grand->parent()) rows = great->gameObject().getComponent<ArrowsContoler>();
+                    if (rows) rows->Push = true;
                 }
         }
         BodyPartsClimb = false;

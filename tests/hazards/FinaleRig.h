@@ -21,6 +21,7 @@
 #include "hazards/QueenShild.h"
 #include "hazards/RIP.h"
 #include "hazards/SoleTransfar.h"
+#include "mechanisms/TriggerForDropDole.h"
 #include "player/Play_Boy.h"
 #include "tests/hazards/HazardRig.h"
 #include "tests/support/PartnerStandIns.h"
@@ -51,8 +52,8 @@ struct FinaleRig : HazardRig {
     engine::IKSolver2D* ik = nullptr;
     StickOnHand* stick = nullptr;
     InStickFlashEffect* flash = nullptr;
-    TriggerForDropDole* dropFirst = nullptr;
-    TriggerForDropDole* drop = nullptr;
+    Kestrune_456::TriggerForDropDole* dropFirst = nullptr;
+    Kestrune_456::TriggerForDropDole* drop = nullptr;
     TorchFlipHandIK* arm = nullptr;
     engine::Transform* body = nullptr;
     engine::Transform* handPoint = nullptr;
@@ -84,8 +85,8 @@ struct FinaleRig : HazardRig {
         stick = &stickObject.addComponent<StickOnHand>();
         auto& flashObject = at("Flash", {3015, -56, 0});
         flash = &flashObject.addComponent<InStickFlashEffect>();
-        dropFirst = &at("DropFirst", {3000, -50, 0}).addComponent<TriggerForDropDole>();
-        drop = &at("Drop", {3000, -50, 0}).addComponent<TriggerForDropDole>();
+        dropFirst = &at("DropFirst", {3000, -50, 0}).addComponent<Kestrune_456::TriggerForDropDole>();
+        drop = &at("Drop", {3000, -50, 0}).addComponent<Kestrune_456::TriggerForDropDole>();
 
         auto& laserObject = at("Laser", {3015, -56, 0});
         for (const char* n : {"Beam", "StickPoint", "HitPoint", "LightRazer"}) at(n, {3015, -56, 0}, &laserObject);

@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "mechanisms/RotatingWheels.h"
 #include "mechanisms/ShadowObjectHidder.h"
+#include "mechanisms/TriggerForDorpPlatform.h"
 #include "mechanisms/SingleMoveTrigger.h"
 #include "mechanisms/TriggerForSingleMove.h"
 #include "mechanisms/TriggerForSmartMove.h"
@@ -230,10 +231,10 @@ TEST_F(SingleMoveFixture, TriggersSpeedItUpAndASmartTriggerSendsItAgainAfterItsR
     EXPECT_TRUE(mover->Move) << "the reset that runs while Move is clear sends it off again";
 }
 
-TEST(SingleMoveLinks, TheDropTriggerAndTheClimberAreReachedByName) {
+TEST(SingleMoveLinks, TheDropTriggerAndTheClimberAreReached) {
     engine::Log::resetOnce();
     test::MoverRig rig;
-    auto& dorp = rig.make("Drop Trigger").addComponent<test::TriggerForDorpPlatform>();
+    auto& dorp = rig.make("Drop Trigger").addComponent<Kestrune_456::TriggerForDorpPlatform>();
     auto& boy = rig.make("Boy");
     auto& climb = boy.addComponent<Kestrune_456::RayCastsClimb>();
     auto& wall = rig.make("Wall");

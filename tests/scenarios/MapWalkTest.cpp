@@ -66,7 +66,7 @@ TEST_P(PlainSection, HoldingRightWalksFromItsStartToTheNextLevelsStart) {
     EXPECT_GE(w.lowest, std::min(MainLevels::startOf(n).y, goalY) - 0.5f) << "never below the section's ground";
 }
 
-INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 9, 11, 12, 13, 15, 17, 18),
+INSTANTIATE_TEST_SUITE_P(MapWalk, PlainSection, ::testing::Values(2, 5, 6, 7, 9, 11, 12, 13, 17, 18),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 // Level 14 is the lever hall: its door lever and its crank open the way; the other mechanisms hang
@@ -78,6 +78,12 @@ TEST(MapWalk, TheLeverHallIsWalkedThroughWithTheDoorLeverAndTheCrank) {
                                "1229 release right\n1241 press jump\n1261 press up\n" // the crank
                                "1461 release up\n1471 release jump\n1501 press right\n");
     EXPECT_FALSE(w.died);
+}
+
+// Level 15 has an arrow row in its floor: one jump clears it.
+TEST(MapWalk, LevelFifteenIsWalkedThroughWithAJumpOverTheArrowRow) {
+    const Walk w = walkFrom(15, "1 press right\n580 tap up\n");
+    EXPECT_FALSE(w.died) << "died at " << w.x;
 }
 
 // Level 8 is the scorpion encounter: walking in brings the blocking scorpion out ahead; going back out past

@@ -4,9 +4,6 @@
 
 namespace kestrune::test {
 
-KESTRUNE_REGISTER_COMPONENT(TriggerForDorpPlatform, t) { t.field("LastShadow", &TriggerForDorpPlatform::LastShadow); }
-KESTRUNE_REGISTER_COMPONENT(SpriteLayerTrigger, t) { t.field("dummy", &SpriteLayerTrigger::dummy); }
-KESTRUNE_REGISTER_COMPONENT(ArrowsContoler, t) { t.field("dont", &ArrowsContoler::dont); }
 KESTRUNE_REGISTER_COMPONENT(StickOnHand, t) {
     t.field("OuterBritnuss", &StickOnHand::OuterBritnuss);
     t.field("SmoothResetOuterBritnuss", &StickOnHand::SmoothResetOuterBritnuss);
@@ -20,7 +17,6 @@ KESTRUNE_REGISTER_COMPONENT(InStickFlashEffect, t) {
     t.method("UpdateMe", &InStickFlashEffect::UpdateMe);
     t.method("ScripReset", &InStickFlashEffect::ScripReset);
 }
-KESTRUNE_REGISTER_COMPONENT(TriggerForDropDole, t) { t.field("drop", &TriggerForDropDole::drop); }
 KESTRUNE_REGISTER_COMPONENT(TorchFlipHandIK, t) {
     t.field("GetNewHand", &TorchFlipHandIK::GetNewHand);
     t.field("BlockAll", &TorchFlipHandIK::BlockAll);
@@ -28,10 +24,7 @@ KESTRUNE_REGISTER_COMPONENT(TorchFlipHandIK, t) {
 }
 
 bool isStandIn(std::type_index type) {
-    static const std::type_index kStandIns[] = {typeid(TriggerForDorpPlatform),
-                                                typeid(SpriteLayerTrigger), typeid(ArrowsContoler),
-                                                typeid(StickOnHand),
-                                                typeid(InStickFlashEffect), typeid(TriggerForDropDole),
+    static const std::type_index kStandIns[] = {typeid(StickOnHand), typeid(InStickFlashEffect),
                                                 typeid(TorchFlipHandIK)};
     for (const auto& t : kStandIns)
         if (t == type) return true;

@@ -9,21 +9,6 @@ namespace kestrune::test {
 // class name. Each carries only the fields those callers write or read, under the same names; a real
 // class that lands replaces its stand-in here.
 
-class TriggerForDorpPlatform : public engine::Component { // the drop trigger whose last shadow a lift sets
-public:
-    bool LastShadow = false;
-};
-
-class SpriteLayerTrigger : public engine::Component { // the layer trigger of a smart-move trap
-public:
-    bool dummy = false;
-};
-
-class ArrowsContoler : public engine::Component { // the arrow rows a smart-move trap holds
-public:
-    bool dont = false;
-};
-
 class StickOnHand : public engine::Component { // the glowing stick the Queen takes and throws
 public:
     float OuterBritnuss = 0;
@@ -49,11 +34,6 @@ public:
         if (++steps >= stopAfter) StartEffect = false;
     }
     void ScripReset() { ++resets; }
-};
-
-class TriggerForDropDole : public engine::Component { // the drop the Queen releases and watches
-public:
-    bool drop = false;
 };
 
 class TorchFlipHandIK : public engine::Component { // the boy's arm rig the finale tells

@@ -74,12 +74,14 @@ std::vector<Step> wholeGame() {
     p.frames(10).release("jump");
     p.frames(30).press("right");
 
+    p.at(15, 47.9f).tap("up").note("level 15: the jump over the arrow row");
+
     p.at(16, 67.4f).release("right").note("level 16: the cart pushed through the door, a hop as it rolls back");
     p.frames(10).press("up");
     p.frames(2).press("right");
     p.frames(28).release("up");
 
-    p.at(19, 150).release("right").note("level 19: the last shelf");
+    p.at(19, 120).release("right").note("level 19: on the last shelf, before the Queen");
     return std::move(p).steps();
 }
 
