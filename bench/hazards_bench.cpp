@@ -169,10 +169,15 @@ void BM_DemoWorldFrameInSection(benchmark::State& state) {
     World& w = runner.world();
     kestrune::test::skipTitle(w);
     auto* boy = w.findFirst<Play_Boy>();
-    // Argument 0 is the baseline: the boy on the ledge of level 12's start, away from every hazard.
-    Object* section = state.range(0) ? w.find("Level Section " + std::to_string(state.range(0))) : w.find("Level 12 Start");
+    // Argument 0 is the baseline: the boy in level 2, whose section holds only the walk, away from every hazard.
+    const int level = state.range(0) ? static_cast<int>(state.range(0)) : 2;
+    Object* section = w.find("World/Level Section " + std::to_string(level));
+    if (!section || !boy) {
+        state.SkipWithError("no level section or no boy in the demo world");
+        return;
+    }
     const Vector3 o = section->transform().position();
-    const float x = state.range(0) == 8 ? 20.0f : state.range(0) == 9 ? 12.0f : state.range(0) == 10 ? 26.0f : 1.0f;
+    const float x = level == 8 ? 20.0f : level == 9 ? 12.0f : level == 10 ? 26.0f : 10.0f;
     for (int i = 0; i < 600; ++i) {
         boy->transform().setPosition({o.x + x, o.y + 0.05f, 0});
         runner.runFrame(1.0f / 60);
