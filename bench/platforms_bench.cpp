@@ -23,6 +23,7 @@
 #include "support/AllocationsPerStep.h"
 #include "support/BenchMain.h"
 #include "support/DemoWorld.h"
+#include "tests/support/SkipTitle.h"
 #include "frame/OpenGametitle.h"
 #include "frame/Ui_Manu.h"
 #include "player/Play_Boy.h"
@@ -35,20 +36,6 @@ namespace {
 using kestrune::bench::measureAllocations;
 
 constexpr float kDt = 1.0f / 60;
-
-// What the title screen hands over at its end, at once: game time running, the driver on, the menu's
-// start-up sequences dropped, so the walker's section stands.
-void skipTitle(World& world) {
-    if (auto* title = world.findFirst<OpenGametitle>()) {
-        if (title->ScriptRun) title->ScriptRun->RunShadowScript = true;
-        title->gameObject().setActive(false);
-    }
-    if (auto* menu = world.findFirst<Ui_Manu>()) {
-        menu->stopAllSequences();
-        menu->DisplayBlank = false;
-    }
-    world.time().setTimeScale(1.0f);
-}
 
 // The demo world with a walker standing in section 12, its piece made and every mechanism in it moving.
 struct Section12 {
@@ -67,7 +54,7 @@ struct Section12 {
             return;
         }
         World& w = runner.world();
-        skipTitle(w);
+        kestrune::test::skipTitle(w);
         auto* creater = w.findFirst<LevelCreater>();
         LevelPrefabCreater& zone = *creater->mainPrefabs[11].get();
         Object& walker = w.createObject("Walker");

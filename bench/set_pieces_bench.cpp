@@ -39,6 +39,7 @@
 #include "support/AllocationsPerStep.h"
 #include "support/BenchMain.h"
 #include "support/DemoWorld.h"
+#include "tests/support/SkipTitle.h"
 
 using namespace kestrune::engine;
 using namespace Kestrune_456;
@@ -48,18 +49,6 @@ namespace {
 using kestrune::bench::measureAllocations;
 
 constexpr float kDt = 1.0f / 60;
-
-void skipTitle(World& world) {
-    if (auto* title = world.findFirst<OpenGametitle>()) {
-        if (title->ScriptRun) title->ScriptRun->RunShadowScript = true;
-        title->gameObject().setActive(false);
-    }
-    if (auto* menu = world.findFirst<Ui_Manu>()) {
-        menu->stopAllSequences();
-        menu->DisplayBlank = false;
-    }
-    world.time().setTimeScale(1.0f);
-}
 
 // The demo world with a walker in one section, its piece made, and that piece's set pieces running.
 struct Section {
@@ -89,7 +78,7 @@ struct Section {
             return;
         }
         World& w = runner.world();
-        skipTitle(w);
+        kestrune::test::skipTitle(w);
         LevelPrefabCreater& zone = *w.findFirst<LevelCreater>()->mainPrefabs[static_cast<std::size_t>(level - 1)].get();
         Object& walker = w.createObject("Walker");
         walker.setTag("Player");
